@@ -1,0 +1,24 @@
+#pragma once
+
+#include "FlotationCase.h"
+
+namespace calc {
+
+// The flotation check proper. Takes a record whose derived members were zeroed
+// and whose inputs were converted, and computes the ring count, the weight of
+// the well G_k, the weight of the soil on the well G_гр, the buoyant force F,
+// the side friction T and the stability factor n_вс = T / (F − G_k − G_гр),
+// with the formulas of the water zone in which the groundwater level lies.
+//
+// Every step is evaluated in double from the stored floats and stored as a
+// float before the next step reads it. A floating-point fault throws
+// FloatingPointError; the member of the failing step keeps its previous value.
+void ComputeFlotation(FlotationCase& c);
+
+// Height of the cylindrical part h_в = H − h_тел − h_кон and the number of
+// rings N that fill it above the kineta: the raw count (h_в − h_кин) / h_кол is
+// stored, then rounded down, plus one ring when the fraction exceeds 0.2.
+// Shared by the calculation and the drawing.
+void ComputeCylinderAndRings(FlotationCase& c);
+
+}  // namespace calc
