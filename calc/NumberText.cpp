@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace calc {
@@ -51,14 +50,25 @@ struct DecimalDigits {
 DecimalDigits expand(double value, int significant)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, std::fabs(value));
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                   std::chars_format::scientific, significant - 1)
+                         .ptr;
     DecimalDigits result;
     const char* p = buffer;
-    for (; *p && *p != 'e'; ++p) {
+    for (; p != end && *p != 'e'; ++p) {
         if (isDigit(*p))
             result.digits.push_back(*p);
     }
-    result.exponent = std::atoi(p + 1);
+    int exponent = 0;
+    if (p != end) {
+        ++p;  // 'e'
+        const bool negative = *p == '-';
+        ++p;  // sign
+        std::from_chars(p, end, exponent);
+        if (negative)
+            exponent = -exponent;
+    }
+    result.exponent = exponent;
     return result;
 }
 

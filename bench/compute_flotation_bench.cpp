@@ -1,0 +1,58 @@
+// Cost of one flotation check: the calculation alone, and the whole calculate
+// sequence from the input texts.
+
+#include "Calculation.h"
+#include "ComputeFlotation.h"
+#include "NumberText.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+calc::InputTexts defaultTexts(const char* waterLevel)
+{
+    calc::InputTexts t;
+    t.soil = {"18", "40", "22", "25", "20", "12"};
+    t.well = {"33,9", "9,5", "1", "0,5", "0,5", "0,08", "0,3", "0,63", "0,5"};
+    t.wellHeight = "2";
+    t.waterLevel = waterLevel;
+    return t;
+}
+
+// The calculation on a record whose inputs are already converted; the water
+// level picks the zone: 0,2 the telescope, 0,35 the cone, 1,5 the cylinder.
+void BM_ComputeFlotation(benchmark::State& state, const char* waterLevel)
+{
+    calc::FlotationCase converted;
+    calc::RunCalculation(converted, defaultTexts(waterLevel));
+    for (auto _ : state) {
+        calc::FlotationCase c = converted;
+        calc::ComputeFlotation(c);
+        benchmark::DoNotOptimize(c);
+    }
+}
+BENCHMARK_CAPTURE(BM_ComputeFlotation, zone1, "0,2");
+BENCHMARK_CAPTURE(BM_ComputeFlotation, zone2, "0,35");
+BENCHMARK_CAPTURE(BM_ComputeFlotation, zone3, "1,5");
+
+void BM_RunCalculationFromTexts(benchmark::State& state)
+{
+    const calc::InputTexts texts = defaultTexts("1,5");
+    for (auto _ : state) {
+        calc::FlotationCase c;
+        calc::RunCalculation(c, texts);
+        benchmark::DoNotOptimize(c);
+    }
+}
+BENCHMARK(BM_RunCalculationFromTexts);
+
+void BM_FixedNumberText(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calc::fixedNumberText(35.7417183f, 2));
+}
+BENCHMARK(BM_FixedNumberText);
+
+}  // namespace
+
+BENCHMARK_MAIN();

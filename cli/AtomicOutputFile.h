@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace cli {
+
+// An output file that appears only when it is complete: the text goes to a
+// temporary file beside it, which replaces the target on commit. An existing
+// file is never left half-written.
+class AtomicOutputFile {
+public:
+    explicit AtomicOutputFile(std::string path);  // throws std::runtime_error
+    AtomicOutputFile(const AtomicOutputFile&) = delete;
+    AtomicOutputFile& operator=(const AtomicOutputFile&) = delete;
+    ~AtomicOutputFile();  // discards the temporary file unless committed
+
+    std::FILE* stream() const { return stream_; }
+    void commit();  // throws std::runtime_error
+
+private:
+    std::string path_;
+    std::string temporaryPath_;
+    std::FILE* stream_ = nullptr;
+};
+
+}  // namespace cli

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "CsvRecordReader.h"
+#include "RowOutcome.h"
+
+#include <functional>
+#include <vector>
+
+namespace cli {
+
+struct BatchSummary {
+    long rows = 0;
+    long errors = 0;
+};
+
+// Runs the window's calculate sequence on every row of the table, each on a
+// fresh record, and hands each outcome to the sinks as soon as it is known.
+// Rows with errors are reported and the rest are still computed. Throws
+// HeaderError when the header cannot be used (or is missing).
+BatchSummary runBatch(CsvRecordReader& reader, const std::vector<RowSink*>& sinks,
+                      const std::function<void()>& rowDone = {});
+
+}  // namespace cli

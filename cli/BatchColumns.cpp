@@ -1,0 +1,146 @@
+#include "BatchColumns.h"
+
+#include <algorithm>
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view kSand = "песок";
+constexpr std::string_view kFreeEntry = "произвольный";
+
+constexpr std::array<Column, 6> kSoilColumns{Column::Gamma, Column::Phi,    Column::Phi0,
+                                             Column::PhiGw, Column::Phi0Gw, Column::GammaGw};
+constexpr std::array<Column, 9> kWellColumns{Column::MKin, Column::MKol,   Column::MKon,
+                                             Column::HKin, Column::HKol,   Column::HKon,
+                                             Column::HTel, Column::DOuter, Column::DTelescope};
+
+// The sand values and the catalogue of standard wells, as the window fills its tables.
+const std::array<std::string, 6> kSandValues{"18", "40", "22", "25", "20", "12"};
+struct StandardWell {
+    std::string_view diameter;
+    std::array<std::string, 9> values;
+};
+const std::array<StandardWell, 3> kStandardWells{{
+    {"630", {"33,9", "9,5", "1", "0,5", "0,5", "0,08", "0,3", "0,63", "0,5"}},
+    {"800", {"48,5", "21,1", "6,7", "0,6", "0,5", "0,23", "0,3", "0,91", "0,63"}},
+    {"1000", {"67,8", "25,8", "24,9", "0,6", "0,5", "0,23", "0,3", "1,11", "0,63"}},
+}};
+
+constexpr std::string_view kInitialWellHeight = "2";
+constexpr std::string_view kInitialWaterLevel = "1,5";
+
+std::string_view trimBlanks(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::string quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
+
+std::string_view columnName(Column column) { return kColumnNames[static_cast<size_t>(column)]; }
+
+}  // namespace
+
+ColumnLayout::ColumnLayout(const CsvRecord& header) : columnCount_(header.fields.size())
+{
+    for (size_t i = 0; i < header.fields.size(); ++i) {
+        const std::string& name = header.fields[i];
+        const auto known = std::find(kColumnNames.begin(), kColumnNames.end(), name);
+        if (known == kColumnNames.end()) {
+            throw HeaderError("строка " + std::to_string(header.line) +
+                              ": неизвестный столбец " + quoted(name));
+        }
+        auto& slot = index_[static_cast<size_t>(known - kColumnNames.begin())];
+        if (slot) {
+            throw HeaderError("строка " + std::to_string(header.line) + ": столбец " +
+                              quoted(name) + " указан дважды");
+        }
+        slot = i;
+    }
+}
+
+std::optional<std::string_view> ColumnLayout::field(const CsvRecord& row, Column column) const
+{
+    const auto& index = index_[static_cast<size_t>(column)];
+    if (!index)
+        return std::nullopt;
+    // A short row leaves its missing trailing fields empty.
+    return *index < row.fields.size() ? std::string_view(row.fields[*index]) : std::string_view();
+}
+
+std::string_view ColumnLayout::name(const CsvRecord& row) const
+{
+    return field(row, Column::Name).value_or(std::string_view());
+}
+
+calc::InputTexts ColumnLayout::inputs(const CsvRecord& row) const
+{
+    if (row.fields.size() > columnCount_) {
+        throw RowError("строка " + std::to_string(row.line) + ": полей " +
+                       std::to_string(row.fields.size()) + ", а в заголовке столбцов " +
+                       std::to_string(columnCount_));
+    }
+    auto presetColumnsMustBeEmpty = [&](auto columns, std::string_view preset) {
+        for (Column column : columns) {
+            if (!field(row, column).value_or("").empty()) {
+                throw RowError("строка " + std::to_string(row.line) + ": столбец " +
+                               quoted(columnName(column)) + " должен быть пустым: для " +
+                               std::string(preset) + " значения берутся из таблицы программы");
+            }
+        }
+    };
+
+    calc::InputTexts texts;
+    const std::string_view soil = trimBlanks(field(row, Column::Soil).value_or(""));
+    if (soil.empty() || soil == kSand) {
+        presetColumnsMustBeEmpty(kSoilColumns, "грунта «песок»");
+        texts.soil = kSandValues;
+    } else if (soil == kFreeEntry) {
+        for (size_t i = 0; i < kSoilColumns.size(); ++i)
+            texts.soil[i] = field(row, kSoilColumns[i]).value_or("");
+    } else {
+        throw RowError("строка " + std::to_string(row.line) + ": столбец «soil»: " +
+                       quoted(soil) + " — ожидается «песок» или «произвольный»");
+    }
+
+    const std::string_view diameter = trimBlanks(field(row, Column::Diameter).value_or(""));
+    const auto standard = std::find_if(
+        kStandardWells.begin(), kStandardWells.end(), [&](const StandardWell& well) {
+            return well.diameter == (diameter.empty() ? kStandardWells[0].diameter : diameter);
+        });
+    if (standard != kStandardWells.end()) {
+        presetColumnsMustBeEmpty(kWellColumns,
+                                 "колодца " + std::string(standard->diameter) + " мм");
+        texts.well = standard->values;
+    } else if (diameter == kFreeEntry) {
+        for (size_t i = 0; i < kWellColumns.size(); ++i)
+            texts.well[i] = field(row, kWellColumns[i]).value_or("");
+    } else {
+        throw RowError("строка " + std::to_string(row.line) + ": столбец «diameter»: " +
+                       quoted(diameter) +
+                       " — ожидается «630», «800», «1000» или «произвольный»");
+    }
+
+    texts.wellHeight = field(row, Column::H).value_or(kInitialWellHeight);
+    texts.waterLevel = field(row, Column::H0).value_or(kInitialWaterLevel);
+    texts.extraMass = field(row, Column::MDop).value_or("");
+    texts.extraMassOn = !texts.extraMass.empty();
+    return texts;
+}
+
+std::string templateText()
+{
+    std::string header;
+    for (std::string_view name : kColumnNames) {
+        if (!header.empty())
+            header += ';';
+        header += name;
+    }
+    // Sand, the 630 mm well, H 2 m, groundwater 1,5 m below the surface.
+    return header + "\nКолодец 1;песок;;;;;;;630;;;;;;;;;;2;1,5;\n";
+}
+
+}  // namespace cli

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "CsvRecordReader.h"
+#include "InputTexts.h"
+
+#include <array>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+// The columns of the batch checker's input table.
+enum class Column {
+    Name, Soil, Gamma, Phi, Phi0, PhiGw, Phi0Gw, GammaGw, Diameter,
+    MKin, MKol, MKon, HKin, HKol, HKon, HTel, DOuter, DTelescope, H, H0, MDop,
+    Count
+};
+
+inline constexpr std::array<std::string_view, static_cast<size_t>(Column::Count)> kColumnNames{
+    "name", "soil",  "gamma", "phi",   "phi0",  "phi_gw", "phi0_gw", "gamma_gw", "diameter",
+    "m_kin", "m_kol", "m_kon", "h_kin", "h_kol", "h_kon", "h_tel",   "D",        "d",
+    "H",     "H0",    "m_dop"};
+
+// A header that cannot be used: an unknown or a repeated column.
+class HeaderError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A row that cannot become the inputs of a check; the message names the line
+// or the column.
+class RowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Where each column stands in the rows, from the header record.
+class ColumnLayout {
+public:
+    explicit ColumnLayout(const CsvRecord& header);  // throws HeaderError
+
+    size_t columnCount() const { return columnCount_; }
+
+    // The row's texts as a user would have typed them into the window:
+    // the soil and well presets fill the tables, absent H and H0 take the
+    // window's initial texts, an absent or empty m_dop leaves the switch off.
+    calc::InputTexts inputs(const CsvRecord& row) const;  // throws RowError
+
+    // The row's name, empty when the column is absent or the row is short.
+    std::string_view name(const CsvRecord& row) const;
+
+private:
+    std::optional<std::string_view> field(const CsvRecord& row, Column column) const;
+
+    std::array<std::optional<size_t>, static_cast<size_t>(Column::Count)> index_;
+    size_t columnCount_ = 0;
+};
+
+// The header and one example row: the default case of the window.
+std::string templateText();
+
+}  // namespace cli

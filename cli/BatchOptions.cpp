@@ -1,0 +1,69 @@
+#include "BatchOptions.h"
+
+#include <string_view>
+
+namespace cli {
+
+BatchOptions parseBatchOptions(int argc, char* argv[])
+{
+    BatchOptions options;
+    bool inputGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            options.action = BatchOptions::Action::PrintHelp;
+        } else if (arg == "--template") {
+            options.action = BatchOptions::Action::PrintTemplate;
+        } else if (arg == "--json") {
+            options.json = true;
+        } else if (arg == "--out") {
+            if (++i == argc)
+                throw UsageError("после --out нужно имя файла");
+            options.outputPath = argv[i];
+        } else if (arg.size() > 1 && arg.front() == '-' && arg != "-") {
+            throw UsageError("неизвестный параметр «" + std::string(arg) + "»");
+        } else if (inputGiven) {
+            throw UsageError("можно указать только один входной файл");
+        } else {
+            options.inputPath = arg;
+            inputGiven = true;
+        }
+    }
+    return options;
+}
+
+std::string usageText()
+{
+    return R"(Использование: flotation-check [--json] [--out ФАЙЛ] [ФАЙЛ]
+       flotation-check --template
+       flotation-check --help
+
+Проверяет на всплытие колодцы из таблицы: одна строка — один колодец.
+Таблица читается из ФАЙЛА или, если он не указан или равен «-», со
+стандартного ввода: текст UTF-8, поля через «;», первая строка — заголовок.
+
+Столбцы (в любом порядке, все необязательны):
+  name                       имя колодца для вывода
+  soil                       «песок» (по умолчанию) или «произвольный»
+  gamma phi phi0 phi_gw phi0_gw gamma_gw
+                             γ, ϕ, ϕ0, ϕ', ϕ0', γ' — только для «произвольный»
+  diameter                   «630» (по умолчанию), «800», «1000» или «произвольный»
+  m_kin m_kol m_kon h_kin h_kol h_kon h_tel D d
+                             характеристики колодца — только для «произвольный»
+  H H0                       высота колодца и уровень грунтовых вод, м
+                             (без столбца — «2» и «1,5», как в окне программы)
+  m_dop                      дополнительная масса, кг (пусто — без неё)
+Числа пишутся с десятичной запятой, как в окне программы.
+
+Параметры:
+  --json        вывод в формате JSON Lines: вся запись расчёта по строке
+  --out ФАЙЛ    записать результат в ФАЙЛ вместо стандартного вывода
+  --template    напечатать заголовок и пример строки
+  --help        эта справка
+
+Код возврата: 0 — все строки рассчитаны, 1 — в части строк ошибки,
+2 — ошибка вызова, файла или заголовка.
+)";
+}
+
+}  // namespace cli

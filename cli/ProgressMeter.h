@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+
+namespace cli {
+
+// Rows done and rows per second on a terminal's standard error, for long
+// inputs only; silent when standard error is not a terminal.
+class ProgressMeter {
+public:
+    explicit ProgressMeter(std::FILE* terminal);
+    ~ProgressMeter();
+
+    void rowDone()
+    {
+        if (enabled_ && (++rows_ & 0xFFF) == 0)
+            maybeShow();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    void maybeShow();
+
+    std::FILE* terminal_;
+    bool enabled_;
+    bool shown_ = false;
+    long rows_ = 0;
+    Clock::time_point start_ = Clock::now();
+    Clock::time_point lastShown_ = start_;
+};
+
+}  // namespace cli

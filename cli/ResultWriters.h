@@ -1,0 +1,32 @@
+#pragma once
+
+#include "OutputBuffer.h"
+#include "RowOutcome.h"
+#include "ReportValueTexts.h"
+
+namespace cli {
+
+// The result table: `;`-separated, the numbers as the report prints them.
+//   name;waterZone;N;G_k;G_gr;F;T;n;sign;verdict;error
+class CsvResultWriter : public RowSink {
+public:
+    explicit CsvResultWriter(OutputBuffer& output);
+    void write(const RowOutcome& outcome) override;
+
+private:
+    OutputBuffer& output_;
+};
+
+// JSON Lines: one object per row with the whole record, the report's value
+// texts and the verdict.
+class JsonLinesWriter : public RowSink {
+public:
+    explicit JsonLinesWriter(OutputBuffer& output) : output_(output) {}
+    void write(const RowOutcome& outcome) override;
+
+private:
+    OutputBuffer& output_;
+    calc::ReportValueTexts texts_;
+};
+
+}  // namespace cli

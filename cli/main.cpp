@@ -1,0 +1,91 @@
+// flotation-check: the flotation check for a whole table of wells, without a
+// window. Each row is converted and computed exactly as the desktop program
+// does it for the texts typed into its tables.
+
+#include "AtomicOutputFile.h"
+#include "BatchChecker.h"
+#include "BatchColumns.h"
+#include "BatchOptions.h"
+#include "CsvRecordReader.h"
+#include "OutputBuffer.h"
+#include "ProgressMeter.h"
+#include "ResultWriters.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr int kAllComputed = 0;
+constexpr int kSomeRowsFailed = 1;
+constexpr int kUsageOrFileError = 2;
+
+int fail(const std::string& message)
+{
+    std::fprintf(stderr, "flotation-check: %s\n", message.c_str());
+    return kUsageOrFileError;
+}
+
+bool isStandardStream(const std::string& path) { return path.empty() || path == "-"; }
+
+int check(const cli::BatchOptions& options)
+{
+    std::FILE* input = stdin;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> inputFile(nullptr, &std::fclose);
+    if (!isStandardStream(options.inputPath)) {
+        inputFile.reset(std::fopen(options.inputPath.c_str(), "rb"));
+        if (!inputFile)
+            return fail("не удалось открыть «" + options.inputPath + "»: " + std::strerror(errno));
+        input = inputFile.get();
+    }
+    std::optional<cli::AtomicOutputFile> outputFile;
+    if (!isStandardStream(options.outputPath))
+        outputFile.emplace(options.outputPath);
+
+    cli::OutputBuffer output(outputFile ? outputFile->stream() : stdout);
+    std::unique_ptr<cli::RowSink> writer;
+    if (options.json)
+        writer = std::make_unique<cli::JsonLinesWriter>(output);
+    else
+        writer = std::make_unique<cli::CsvResultWriter>(output);
+
+    cli::CsvRecordReader reader(input);
+    cli::ProgressMeter progress(stderr);
+    const cli::BatchSummary summary =
+        cli::runBatch(reader, {writer.get()}, [&progress] { progress.rowDone(); });
+    if (reader.failed())
+        return fail("ошибка чтения входных данных");
+    if (!output.flush())
+        return fail("ошибка записи результата: " + std::string(std::strerror(errno)));
+    if (outputFile)
+        outputFile->commit();
+    return summary.errors == 0 ? kAllComputed : kSomeRowsFailed;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    try {
+        const cli::BatchOptions options = cli::parseBatchOptions(argc, argv);
+        switch (options.action) {
+        case cli::BatchOptions::Action::PrintHelp:
+            std::fputs(cli::usageText().c_str(), stdout);
+            return kAllComputed;
+        case cli::BatchOptions::Action::PrintTemplate:
+            std::fputs(cli::templateText().c_str(), stdout);
+            return kAllComputed;
+        case cli::BatchOptions::Action::Check:
+            return check(options);
+        }
+    } catch (const cli::UsageError& e) {
+        std::fprintf(stderr, "flotation-check: %s\n\n%s", e.what(), cli::usageText().c_str());
+        return kUsageOrFileError;
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+    return kUsageOrFileError;
+}

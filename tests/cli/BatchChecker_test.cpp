@@ -1,0 +1,189 @@
+#include "BatchChecker.h"
+#include "BatchColumns.h"
+#include "OutputBuffer.h"
+#include "ResultWriters.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace cli;
+
+namespace {
+
+struct BatchRun {
+    std::vector<std::string> lines;  // output lines after the header
+    BatchSummary summary;
+};
+
+BatchRun run(const std::string& input, bool json = false)
+{
+    std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "rb");
+    char* buffer = nullptr;
+    size_t size = 0;
+    std::FILE* out = open_memstream(&buffer, &size);
+    BatchRun result;
+    {
+        OutputBuffer output(out);
+        CsvRecordReader reader(in);
+        std::unique_ptr<RowSink> writer;
+        if (json)
+            writer = std::make_unique<JsonLinesWriter>(output);
+        else
+            writer = std::make_unique<CsvResultWriter>(output);
+        result.summary = runBatch(reader, {writer.get()});
+    }
+    std::fclose(out);
+    std::fclose(in);
+    std::istringstream text(std::string(buffer, size));
+    std::free(buffer);
+    for (std::string line; std::getline(text, line);)
+        result.lines.push_back(line);
+    if (!json && !result.lines.empty()) {
+        EXPECT_EQ(result.lines.front(), "name;waterZone;N;G_k;G_gr;F;T;n;sign;verdict;error");
+        result.lines.erase(result.lines.begin());
+    }
+    return result;
+}
+
+std::string runOne(const std::string& header, const std::string& row)
+{
+    const BatchRun r = run(header + "\n" + row + "\n");
+    EXPECT_EQ(r.lines.size(), 1u);
+    return r.lines.empty() ? "" : r.lines.front();
+}
+
+TEST(BatchChecker, ComputesRowsAsTheWindowDoes)
+{
+    const BatchRun r = run(
+        "name;diameter;H0;m_dop\n"
+        "A;;1,5;\n"
+        "B;800;1,5;\n"
+        "C;630;0,35;\n"
+        "D;;1,5;100\n"
+        "E;;2;\n"
+        "F;;1,5;\n");
+    EXPECT_EQ(r.summary.rows, 6);
+    EXPECT_EQ(r.summary.errors, 1);
+    ASSERT_EQ(r.lines.size(), 6u);
+    EXPECT_EQ(r.lines[4], "E;;;;;;;;;;Уровень воды слишком глубок ");
+    EXPECT_EQ(r.lines[5], "F" + r.lines[0].substr(1)) << "rows after an error are computed";
+    EXPECT_EQ(r.lines[0], "A;3;3;0,621;0,709;1,559;8,150;35,74;> 1.5;выполняется;");
+    EXPECT_EQ(r.lines[1],
+              "B;3;2;0,955;2,572;3,252;12,104;-44,03;< 1.5;выполняется, так как (Gk+Ggr)>F;");
+    EXPECT_EQ(r.lines[2].substr(0, 4), "C;2;");
+    EXPECT_EQ(r.lines[3].substr(0, 12), "D;3;3;1,601;");
+}
+
+TEST(BatchChecker, FreeEntryTakesTheColumnsAsTyped)
+{
+    const std::string header =
+        "soil;gamma;phi;phi0;phi_gw;phi0_gw;gamma_gw;diameter;m_kin;m_kol;m_kon;h_kin;h_kol;"
+        "h_kon;h_tel;D;d;H;H0";
+    EXPECT_EQ(runOne("name;" + header,
+                     "X;произвольный;18;40;22;25;20;12;произвольный;33,9;9,5;1;0,5;0,5;0,08;0,3;"
+                     "0,63;0,5;2;1,5"),
+              "X;3;3;0,621;0,709;1,559;8,150;35,74;> 1.5;выполняется;");
+}
+
+struct RowErrorCase {
+    const char* title;
+    const char* header;
+    const char* row;
+    const char* error;
+};
+
+class RowErrors : public ::testing::TestWithParam<RowErrorCase> {};
+
+TEST_P(RowErrors, LeaveTheNumbersEmptyAndGiveTheMessage)
+{
+    const RowErrorCase& p = GetParam();
+    const BatchRun r = run(std::string(p.header) + "\n" + p.row + "\n");
+    ASSERT_EQ(r.lines.size(), 1u) << p.title;
+    EXPECT_EQ(r.lines[0], std::string("a;;;;;;;;;;") + p.error) << p.title;
+    EXPECT_EQ(r.summary.errors, 1) << p.title;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RowErrors,
+    ::testing::Values(
+        RowErrorCase{"water too deep", "name;H0", "a;2", "Уровень воды слишком глубок "},
+        RowErrorCase{"empty H0 is a conversion error", "name;H0", "a;",
+                     "Пустое значение не является числом"},
+        RowErrorCase{"empty free soil value", "name;soil;gamma", "a;произвольный;18",
+                     "Некорректные исходные данные"},
+        RowErrorCase{"a decimal point is not a number here", "name;H", "a;2.5",
+                     "Значение «2.5» не является числом"},
+        RowErrorCase{"zero ring height", "name;diameter;m_kin;m_kol;m_kon;h_kin;h_kol;h_kon;h_tel;D;d",
+                     "a;произвольный;33,9;9,5;1;0,5;0;0,08;0,3;0,63;0,5", "Деление на ноль"},
+        RowErrorCase{"a sand value given", "name;gamma", "a;18",
+                     "строка 2: столбец «gamma» должен быть пустым: для грунта «песок» значения "
+                     "берутся из таблицы программы"},
+        RowErrorCase{"a catalogue value given", "name;diameter;D", "a;800;0,9",
+                     "строка 2: столбец «D» должен быть пустым: для колодца 800 мм значения "
+                     "берутся из таблицы программы"},
+        RowErrorCase{"unknown soil", "name;soil", "a;глина",
+                     "строка 2: столбец «soil»: «глина» — ожидается «песок» или «произвольный»"},
+        RowErrorCase{"unknown diameter", "name;diameter", "a;700",
+                     "строка 2: столбец «diameter»: «700» — ожидается «630», «800», «1000» или "
+                     "«произвольный»"},
+        RowErrorCase{"too many fields", "name;H0", "a;1,5;x",
+                     "строка 2: полей 3, а в заголовке столбцов 2"}));
+
+TEST(BatchChecker, HeaderErrorsNameTheLineAndColumn)
+{
+    EXPECT_THROW(run("name;depth\n"), HeaderError);
+    EXPECT_THROW(run(""), HeaderError);
+    try {
+        run("H;name;H\n");
+        FAIL();
+    } catch (const HeaderError& e) {
+        EXPECT_STREQ(e.what(), "строка 1: столбец «H» указан дважды");
+    }
+}
+
+TEST(BatchChecker, QuotesNamesThatHoldTheSeparator)
+{
+    EXPECT_EQ(runOne("name", "\"К-1; ул. \"\"Садовая\"\"\"").rfind("\"К-1; ул. \"\"Садовая\"\"\";3;3;", 0),
+              0u);
+}
+
+TEST(BatchChecker, JsonLinesCarryTheRecordTextsAndVerdict)
+{
+    const BatchRun r = run("name;H0\nA;1,5\nB;9\n", true);
+    ASSERT_EQ(r.lines.size(), 2u);
+    const std::string& ok = r.lines[0];
+    EXPECT_EQ(ok.rfind("{\"line\":2,\"name\":\"A\",\"error\":null,\"inputStatus\":0,", 0), 0u);
+    EXPECT_NE(ok.find("\"stabilityFactor\":35.7417183"), std::string::npos);
+    EXPECT_NE(ok.find("\"diameterOuter\":0.629999995"), std::string::npos);
+    EXPECT_NE(ok.find("\"texts\":{\"unitWeight\":\"18,00\""), std::string::npos);
+    EXPECT_NE(ok.find("\"verdict\":{\"sign\":\"> 1.5\",\"text\":\"выполняется\","
+                      "\"reasonShown\":false}}"),
+              std::string::npos);
+
+    const std::string& refused = r.lines[1];
+    EXPECT_NE(refused.find("\"error\":\"Уровень воды слишком глубок \",\"inputStatus\":2"),
+              std::string::npos);
+    EXPECT_NE(refused.find("\"waterLevel\":9,"), std::string::npos);
+    EXPECT_NE(refused.find("\"texts\":null,\"verdict\":null}"), std::string::npos);
+}
+
+TEST(BatchChecker, JsonStaysValidForControlCharactersAndBrokenUtf8)
+{
+    const BatchRun r = run("name\n\"a\tb\\\xFF\"\n", true);
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_EQ(r.lines[0].rfind("{\"line\":2,\"name\":\"a\\u0009b\\\\\xEF\xBF\xBD\"", 0), 0u);
+}
+
+TEST(BatchChecker, TemplateRowIsTheDefaultCase)
+{
+    const BatchRun r = run(templateText());
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_EQ(r.lines[0], "Колодец 1;3;3;0,621;0,709;1,559;8,150;35,74;> 1.5;выполняется;");
+}
+
+}  // namespace

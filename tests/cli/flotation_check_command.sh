@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The batch checker run as a user runs it: pipes, files, exit codes.
+set -u
+check="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+out=$(printf 'name;H0\nA;1,5\n' | "$check"); rc=$?
+[ "$rc" = 0 ] || fail "example exits $rc"
+[ "$(echo "$out" | sed -n 2p)" = "A;3;3;0,621;0,709;1,559;8,150;35,74;> 1.5;выполняется;" ] \
+    || fail "example prints: $out"
+
+"$check" --template | "$check" - >/dev/null || fail "template piped back fails"
+
+printf 'name;H0\nA;1,5\nB;3\n' > "$work/in.csv"
+"$check" --out "$work/out.csv" "$work/in.csv"; rc=$?
+[ "$rc" = 1 ] || fail "a row error exits $rc, not 1"
+grep -q '^B;;;;;;;;;;Уровень воды слишком глубок $' "$work/out.csv" || fail "error row missing from --out"
+[ -z "$(ls "$work" | grep -v -e in.csv -e out.csv)" ] || fail "temporary files left: $(ls "$work")"
+
+printf 'name;depth\nA;1\n' | "$check" >/dev/null 2>"$work/err"; rc=$?
+[ "$rc" = 2 ] || fail "unknown column exits $rc, not 2"
+grep -q 'строка 1: неизвестный столбец «depth»' "$work/err" || fail "unknown column message: $(cat "$work/err")"
+
+echo old > "$work/keep.csv"
+printf 'name;depth\n' | "$check" --out "$work/keep.csv" 2>/dev/null
+[ "$(cat "$work/keep.csv")" = old ] || fail "a failed run replaced the output file"
+
+"$check" "$work/missing.csv" 2>/dev/null; rc=$?
+[ "$rc" = 2 ] || fail "missing input exits $rc, not 2"
+"$check" --bogus 2>/dev/null; rc=$?
+[ "$rc" = 2 ] || fail "unknown option exits $rc, not 2"
+"$check" --help | grep -q -- '--template' || fail "help does not list --template"
+
+[ "$failures" = 0 ] && echo "all command checks passed"
+exit "$failures"
