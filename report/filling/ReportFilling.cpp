@@ -1,0 +1,42 @@
+#include "ReportFilling.h"
+
+#include "LineEditing.h"
+#include "ReportInsertions.h"
+
+#include <QTextDocument>
+
+namespace reportdoc {
+
+namespace {
+
+constexpr int kFirstSectionLine = 43;
+constexpr int kLastSectionLine = 164;
+
+void insertAll(QTextDocument& document, const QList<Insertion>& insertions)
+{
+    for (const Insertion& insertion : insertions)
+        InsertTextAt(document, insertion.line, insertion.column, insertion.text);
+}
+
+}  // namespace
+
+void KeepZoneSection(QTextDocument& document, int sectionLine, int sectionLength)
+{
+    // From the bottom up, so that the lines still to be deleted keep their numbers.
+    for (int line = kLastSectionLine; line >= sectionLine + sectionLength + 1; --line)
+        DeleteLine(document, line);
+    for (int line = sectionLine - 2; line >= kFirstSectionLine; --line)
+        DeleteLine(document, line);
+}
+
+void FillReport(QTextDocument& document, const ReportSource& source)
+{
+    calc::ReportValueTexts values;
+    values.FormatReportValues(source.record);
+    insertAll(document, headInsertions(values, source));
+    KeepZoneSection(document, source.record.reportSectionLine, source.record.reportSectionLength);
+    insertAll(document, zoneInsertions(source.record.waterZone, values));
+    insertAll(document, verdictInsertions(source.record, values));
+}
+
+}  // namespace reportdoc

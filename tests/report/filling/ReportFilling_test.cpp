@@ -1,0 +1,74 @@
+// The whole built report, as plain text with one paragraph per line, against
+// golden files that an engineer has read: every number right after its label,
+// units right, each formula the one its label announces.
+//
+// After a deliberate change of the template or the formulas, run the test
+// with FLOTATION_UPDATE_GOLDEN=1 to rewrite the golden files, and read the
+// difference before committing it.
+
+#include "ReportFilling.h"
+#include "TemplateFixture.h"
+
+#include <QDir>
+#include <QTextBlock>
+
+using reporttest::loadTemplate;
+using reporttest::sourceFor;
+
+namespace {
+
+struct GoldenCase {
+    const char* name;
+    const char* waterLevel;
+    bool extraMassOn;
+    int waterZone;
+};
+
+class BuiltReport : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(BuiltReport, MatchesItsGoldenText)
+{
+    const GoldenCase& p = GetParam();
+    const ReportSource source = sourceFor(p.waterLevel, p.extraMassOn, "150");
+    ASSERT_EQ(source.record.waterZone, p.waterZone);
+    QTextDocument document;
+    loadTemplate(document);
+    reportdoc::FillReport(document, source);
+    const QString built = document.toPlainText() + QLatin1Char('\n');
+
+    QFile golden(QDir(QStringLiteral(FLOTATION_GOLDEN_DIR)).filePath(p.name + QStringLiteral(".txt")));
+    if (qEnvironmentVariableIsSet("FLOTATION_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        golden.write(built.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
+    const QStringList expectedLines = QString::fromUtf8(golden.readAll()).split(QLatin1Char('\n'));
+    const QStringList builtLines = built.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < std::max(expectedLines.size(), builtLines.size()); ++i) {
+        ASSERT_EQ(builtLines.value(i).toStdString(), expectedLines.value(i).toStdString())
+            << p.name << ", line " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BuiltReport,
+                         ::testing::Values(GoldenCase{"zone3-default", "1,5", false, 3},
+                                           GoldenCase{"zone3-extra-mass", "1,5", true, 3},
+                                           GoldenCase{"zone1", "0,2", false, 1},
+                                           GoldenCase{"zone2", "0,35", false, 2},
+                                           GoldenCase{"no-zone", "-0,5", false, 0}));
+
+TEST(BuiltReport, KeepsOnlyTheSectionOfItsZone)
+{
+    for (const auto& [level, zone, tailLine] :
+         {std::tuple{"0,2", 1, 83}, std::tuple{"0,35", 2, 85}, std::tuple{"1,5", 3, 83}}) {
+        QTextDocument document;
+        loadTemplate(document);
+        reportdoc::FillReport(document, sourceFor(level));
+        EXPECT_TRUE(document.findBlockByNumber(tailLine).text().startsWith("4. ПРОВЕРКА"))
+            << "zone " << zone;
+        EXPECT_EQ(document.blockCount(), 174 - 122 + (zone == 2 ? 42 : 40)) << "zone " << zone;
+    }
+}
+
+}  // namespace
