@@ -3,7 +3,7 @@
 # every page we wrote, the contents, the index and every figure are in it,
 # the contents lists each page under the page's own title, every link and
 # picture of a page finds its file, and the document declares Russian, whose
-# code page its contents and index are written in.
+# code page (windows-1251) its pages, contents and index are written in.
 #
 #   theory_document.sh EXTRACT_CHMLIB TEORIA.CHM SOURCE_DIR
 set -u
@@ -23,8 +23,8 @@ for file in Teoria.hhc Teoria.hhk style.css; do
     [ -s "$out/$file" ] || fail "$file is not in the document"
 done
 
-# Viewers read the contents and the index in the code page of the document's
-# language; a contents file left in UTF-8 would not match the titles below.
+# Viewers read the contents, the index and the page titles in the code page
+# of the document's language; a file left in UTF-8 would not match below.
 iconv -f WINDOWS-1251 -t UTF-8 "$out/Teoria.hhc" >"$work/contents" 2>/dev/null \
     || fail "the contents is not windows-1251 text"
 iconv -f WINDOWS-1251 -t UTF-8 "$out/Teoria.hhk" >"$work/index" 2>/dev/null \
@@ -40,12 +40,16 @@ for source_page in "$src"/html/*.html; do
     fi
     grep -qF "<param name=\"Local\" value=\"$page\">" "$work/contents" \
         || fail "the contents does not list $page"
-    title=$(sed -n 's:.*<title>\(.*\)</title>.*:\1:p' "$out/$page")
+    text="$work/page.html"
+    iconv -f WINDOWS-1251 -t UTF-8 "$out/$page" >"$text" 2>/dev/null \
+        || fail "$page is not windows-1251 text"
+    grep -qi 'charset=windows-1251' "$text" || fail "$page does not declare windows-1251"
+    title=$(sed -n 's:.*<title>\(.*\)</title>.*:\1:p' "$text")
     [ -n "$title" ] || fail "$page has no title"
     grep -qF "<param name=\"Name\" value=\"$title\">" "$work/contents" \
         || fail "the contents does not name $page «$title»"
-    grep -qi 'charset=utf-8' "$out/$page" || fail "$page does not declare UTF-8"
-    for link in $(grep -o -E '(href|src)="[^"#:]+' "$out/$page" | sed -E 's/^(href|src)="//'); do
+    grep -qF "$title" "$source_page" || fail "$page: its title «$title» is not the one written"
+    for link in $(grep -o -E '(href|src)="[^"#:]+' "$text" | sed -E 's/^(href|src)="//'); do
         [ -f "$out/$link" ] || fail "$page links to $link, which is not in the document"
     done
 done
