@@ -46,7 +46,8 @@ struct FlotationCase {
     float massCone = 0;             // m_кон, kg
     float coneDiameterAtWater = 0;  // d_w, m (water zone 2 only)
     float extraMass = 0;            // m_доп, kg
-    int32_t inputStatus = 0;        // 0 accepted, 1 an input is empty, 2 water too deep
+    int32_t inputStatus = 0;        // 0 accepted, 1 an input is empty, 2 water too deep,
+                                    // 3 water above the ground
     int32_t reportSectionLine = 0;  // first template line of the zone's section, plus one
     int32_t reportSectionLength = 0;  // lines of that section, minus two
     int32_t reportLineShift = 0;    // extra offset of the stability-factor line

@@ -17,6 +17,8 @@ InputCheckResult CheckInputs(float wellHeight, float waterLevel, const InputText
     InputCheckResult result;
     if (waterLevel >= wellHeight)
         result.status = kWaterTooDeep;
+    if (waterLevel < 0)
+        result.status = kWaterAboveGround;
     if (anyEmpty(texts.soil) || anyEmpty(texts.well) || texts.waterLevel.empty() ||
         texts.wellHeight.empty() || (texts.extraMassOn && texts.extraMass.empty()))
         result.status = kInputEmpty;
@@ -25,6 +27,8 @@ InputCheckResult CheckInputs(float wellHeight, float waterLevel, const InputText
         result.message = kEmptyInputMessage;
     else if (result.status == kWaterTooDeep)
         result.message = kWaterTooDeepMessage;
+    else if (result.status == kWaterAboveGround)
+        result.message = kWaterAboveGroundMessage;
     return result;
 }
 

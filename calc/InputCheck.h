@@ -10,9 +10,13 @@ namespace calc {
 inline constexpr int32_t kInputsAccepted = 0;
 inline constexpr int32_t kInputEmpty = 1;
 inline constexpr int32_t kWaterTooDeep = 2;
+inline constexpr int32_t kWaterAboveGround = 3;
 
 inline constexpr const char* kEmptyInputMessage = "Некорректные исходные данные";
 inline constexpr const char* kWaterTooDeepMessage = "Уровень воды слишком глубок ";
+inline constexpr const char* kWaterAboveGroundMessage =
+    "Уровень грунтовых вод выше поверхности земли (H0 < 0): затопленный колодец этой методикой "
+    "не рассчитывается";
 
 struct InputCheckResult {
     int32_t status = kInputsAccepted;
@@ -20,9 +24,13 @@ struct InputCheckResult {
 };
 
 // Validates the inputs of a calculation or a drawing before any geometry or
-// soil value is used: an empty text anywhere, or a water level at or below the
-// bottom of the well (H0 >= H). Emptiness wins over the water level. Only
-// emptiness is tested; blanks, non-numbers and odd values pass.
+// soil value is used: an empty text anywhere, a water level at or below the
+// bottom of the well (H0 >= H), or a water level above the ground surface
+// (H0 < 0). A flooded well lies in none of the water zones the method knows:
+// it would come out with no buoyancy at all and a verdict of "met", the
+// opposite of the truth, so it is refused. Emptiness wins over the water
+// level. Otherwise only emptiness is tested; blanks, non-numbers and other
+// odd values pass.
 InputCheckResult CheckInputs(float wellHeight, float waterLevel, const InputTexts& texts);
 
 }  // namespace calc

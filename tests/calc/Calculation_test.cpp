@@ -67,6 +67,16 @@ TEST(RunCalculation, ARefusedCheckChangesOnlyTheLevelsAndTheStatus)
     }
 }
 
+TEST(RunCalculation, AWaterLevelAboveTheGroundIsRefused)
+{
+    const FlotationCase before = afterDefaultCalculation();
+    FlotationCase c = before;
+    const InputCheckResult check = RunCalculation(c, withWaterLevel(defaultTexts(), "-0,5"));
+    EXPECT_EQ(check.status, kWaterAboveGround);
+    EXPECT_EQ(c.inputStatus, kWaterAboveGround);
+    EXPECT_EQ(differences(c, before), "waterLevel inputStatus ");
+}
+
 TEST(RunCalculation, AnEmptyInputWinsOverTheWaterLevel)
 {
     InputTexts t = withWaterLevel(defaultTexts(), "3");

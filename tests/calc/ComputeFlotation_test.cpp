@@ -2,6 +2,7 @@
 #include "CalcFixtures.h"
 #include "Calculation.h"
 #include "ComputeFlotation.h"
+#include "NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,19 @@ FlotationCase computed(const InputTexts& texts)
     FlotationCase c;
     const InputCheckResult check = RunCalculation(c, texts);
     EXPECT_EQ(check.status, kInputsAccepted) << check.message;
+    return c;
+}
+
+// The calculation on inputs the check would refuse (a water level above the
+// ground), to pin down what the formulas themselves make of them.
+FlotationCase computedWithoutCheck(const InputTexts& texts)
+{
+    FlotationCase c;
+    c.waterLevel = parseStoredNumber(texts.waterLevel);
+    c.wellHeight = parseStoredNumber(texts.wellHeight);
+    ReadInputs(c, texts);
+    c.waterUnitWeight = 10;
+    ComputeFlotation(c);
     return c;
 }
 
@@ -128,7 +142,7 @@ TEST(ComputeFlotation, ZoneBoundariesAtTheConeBottom)
 
 TEST(ComputeFlotation, NegativeWaterLevelLeavesEveryZoneUnapplied)
 {
-    const FlotationCase c = computed(withWaterLevel(defaultTexts(), "-0,5"));
+    const FlotationCase c = computedWithoutCheck(withWaterLevel(defaultTexts(), "-0,5"));
     EXPECT_EQ(c.waterZone, 0);
     EXPECT_EQ(c.reportSectionLine, 0);
     EXPECT_EQ(c.reportSectionLength, 0);
@@ -237,14 +251,22 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"cone height 0 with the water at the telescope bottom",
                   withWaterLevel(edited(defaultTexts(), 5, "0"), "0,3"),
                   FloatFault::DivisionByZero},
-        FaultCase{"zero denominator and zero friction", noMassNoZone(),
-                  FloatFault::InvalidOperation},
         FaultCase{"a product beyond the float range", [] {
                       InputTexts t = defaultTexts();
                       t.well[7] = "1e20";  // D² no longer fits a float
                       return t;
                   }(),
                   FloatFault::Overflow}));
+
+TEST(ComputeFlotation, ZeroDenominatorAndZeroFrictionIsAnInvalidOperation)
+{
+    try {
+        computedWithoutCheck(noMassNoZone());
+        FAIL();
+    } catch (const FloatingPointError& e) {
+        EXPECT_EQ(e.fault(), FloatFault::InvalidOperation);
+    }
+}
 
 TEST(ComputeFlotation, TheFailingStepKeepsItsPreviousValue)
 {

@@ -40,7 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"water at the bottom is too deep", 2, 2, kNoEdit, 2,
                   "Уровень воды слишком глубок "},
         CheckCase{"water below the bottom", 2, 3, kNoEdit, 2, "Уровень воды слишком глубок "},
-        CheckCase{"negative water level passes", 2, -0.5f, kNoEdit, 0, ""},
+        CheckCase{"water above the ground is refused", 2, -0.5f, kNoEdit, 3,
+                  "Уровень грунтовых вод выше поверхности земли (H0 < 0): затопленный колодец "
+                  "этой методикой не рассчитывается"},
+        CheckCase{"water at the ground surface passes", 2, 0, kNoEdit, 0, ""},
+        CheckCase{"an empty input wins over water above the ground", 2, -0.5f,
+                  [](InputTexts& t) { t.well[0].clear(); }, 1, "Некорректные исходные данные"},
         CheckCase{"empty soil row wins over deep water", 2, 3,
                   [](InputTexts& t) { t.soil[2].clear(); }, 1, "Некорректные исходные данные"},
         CheckCase{"empty well row", 2, 1.5f, [](InputTexts& t) { t.well[8].clear(); }, 1,

@@ -112,6 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, RowErrors,
     ::testing::Values(
         RowErrorCase{"water too deep", "name;H0", "a;2", "Уровень воды слишком глубок "},
+        RowErrorCase{"water above the ground", "name;H0", "a;-0,5",
+                     "Уровень грунтовых вод выше поверхности земли (H0 < 0): затопленный колодец "
+                     "этой методикой не рассчитывается"},
         RowErrorCase{"empty H0 is a conversion error", "name;H0", "a;",
                      "Пустое значение не является числом"},
         RowErrorCase{"empty free soil value", "name;soil;gamma", "a;произвольный;18",

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Calculation.h"
+#include "ComputeFlotation.h"
+#include "NumberText.h"
 #include "ReportSource.h"
 
 #include <QFile>
@@ -31,8 +33,19 @@ inline ReportSource sourceFor(const char* waterLevel, bool extraMassOn = false,
     texts.extraMassOn = extraMassOn;
     texts.extraMass = extraMass;
     ReportSource source;
-    const calc::InputCheckResult check = calc::RunCalculation(source.record, texts);
-    EXPECT_EQ(check.status, calc::kInputsAccepted);
+    if (calc::parseNumber(waterLevel) < 0) {
+        // A water level above the ground is refused before any report can be
+        // opened; its record is computed here only to see what the filling
+        // does with a case in which no water zone applies.
+        source.record.waterLevel = calc::parseStoredNumber(waterLevel);
+        source.record.wellHeight = calc::parseStoredNumber(texts.wellHeight);
+        calc::ReadInputs(source.record, texts);
+        source.record.waterUnitWeight = 10;
+        calc::ComputeFlotation(source.record);
+    } else {
+        const calc::InputCheckResult check = calc::RunCalculation(source.record, texts);
+        EXPECT_EQ(check.status, calc::kInputsAccepted);
+    }
     source.soilTypeText = QStringLiteral("песок");
     source.diameterText = QStringLiteral("630");
     source.extraMassOn = extraMassOn;
