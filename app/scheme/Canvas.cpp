@@ -182,6 +182,8 @@ void Canvas::fillRect(int left, int top, int right, int bottom)
 
 void Canvas::textOut(int x, int y, const QString& text)
 {
+    x = static_cast<int>(clampCoordinate(x));
+    y = static_cast<int>(clampCoordinate(y));
     const QFontMetrics metrics(font_, &image_);
     const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
     if (!box.intersects(image_.rect()))

@@ -29,9 +29,9 @@ namespace scheme {
 // Line from (x1, y1) to (x2, y2): the path has one point for every whole step
 // along the longer axis, from the start to the end, both included; the other
 // coordinate is its exact value on the line rounded to the nearest whole
-// number, halves upwards (the same points as Bresenham's line). Every path
-// point stamps the pen's footprint. A line from a point to itself stamps that
-// one point.
+// number, halves upwards (Bresenham's line, the same points whichever end it
+// starts from). Every path point stamps the pen's footprint. A line from a
+// point to itself stamps that one point.
 //
 // Polygon: the brush fills every pixel whose centre lies inside the polygon by
 // the even-odd rule (a centre exactly on a left edge is inside, on a right edge

@@ -24,7 +24,9 @@ int px(double value)
 
 bool isBlack(std::optional<QRgb> pixel) { return pixel && (*pixel & RGB_MASK) == 0; }
 
-// The scheme's lengths in pixels, untruncated, from the stored floats.
+// The scheme's lengths in pixels, untruncated, from the stored floats. A float
+// times 100 is exact in double, so half of such a length is exactly 50 times
+// the float, and the expressions below add up in the order they are written.
 struct Geometry {
     Geometry(const calc::FlotationCase& c, const DrawingState& state)
         : x0(state.drawOriginX),
@@ -46,7 +48,7 @@ struct Geometry {
     {
     }
 
-    double x0, y0;                 // left edge of the telescope; the ground surface
+    double x0, y0;  // left edge of the telescope; the ground surface
     double d, D, H, H0, hTel, hKon, hV;  // 100 × the record's lengths
     double xR;  // right wall of the whole well
     double xL;  // left wall of the cylindrical part
