@@ -11,10 +11,11 @@ namespace {
 // The calculate sequence on one row; the message on failure is the one the
 // window would show.
 std::optional<std::string> checkRow(const ColumnLayout& layout, const CsvRecord& row,
-                                    calc::FlotationCase& record)
+                                    calc::FlotationCase& record, std::optional<RowInputs>& inputs)
 {
     try {
-        const calc::InputCheckResult check = calc::RunCalculation(record, layout.inputs(row));
+        inputs = layout.inputs(row);
+        const calc::InputCheckResult check = calc::RunCalculation(record, inputs->texts);
         if (check.status != calc::kInputsAccepted)
             return check.message;
         return std::nullopt;
@@ -30,7 +31,8 @@ std::optional<std::string> checkRow(const ColumnLayout& layout, const CsvRecord&
 }  // namespace
 
 BatchSummary runBatch(CsvRecordReader& reader, const std::vector<RowSink*>& sinks,
-                      const std::function<void()>& rowDone)
+                      const std::function<void()>& rowDone,
+                      const std::vector<RowFileMaker*>& fileMakers)
 {
     CsvRecord record;
     if (!reader.next(record))
@@ -40,8 +42,15 @@ BatchSummary runBatch(CsvRecordReader& reader, const std::vector<RowSink*>& sink
     BatchSummary summary;
     while (reader.next(record)) {
         calc::FlotationCase flotationCase;
+        std::optional<RowInputs> inputs;
+        std::optional<std::string> error = checkRow(layout, record, flotationCase, inputs);
         RowOutcome outcome{record.line, layout.name(record), flotationCase,
-                           checkRow(layout, record, flotationCase)};
+                           inputs ? &*inputs : nullptr, std::move(error)};
+        for (RowFileMaker* maker : fileMakers) {
+            if (!outcome.computed())
+                break;
+            outcome.error = maker->make(outcome);
+        }
         ++summary.rows;
         if (!outcome.computed())
             ++summary.errors;

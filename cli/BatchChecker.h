@@ -14,10 +14,12 @@ struct BatchSummary {
 };
 
 // Runs the window's calculate sequence on every row of the table, each on a
-// fresh record, and hands each outcome to the sinks as soon as it is known.
-// Rows with errors are reported and the rest are still computed. Throws
-// HeaderError when the header cannot be used (or is missing).
+// fresh record; has the file makers make their files for each computed row,
+// and hands each outcome to the sinks as soon as it is known. Rows with errors
+// are reported and the rest are still computed. Throws HeaderError when the
+// header cannot be used (or is missing).
 BatchSummary runBatch(CsvRecordReader& reader, const std::vector<RowSink*>& sinks,
-                      const std::function<void()>& rowDone = {});
+                      const std::function<void()>& rowDone = {},
+                      const std::vector<RowFileMaker*>& fileMakers = {});
 
 }  // namespace cli

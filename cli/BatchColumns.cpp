@@ -76,7 +76,7 @@ std::string_view ColumnLayout::name(const CsvRecord& row) const
     return field(row, Column::Name).value_or(std::string_view());
 }
 
-calc::InputTexts ColumnLayout::inputs(const CsvRecord& row) const
+RowInputs ColumnLayout::inputs(const CsvRecord& row) const
 {
     if (row.fields.size() > columnCount_) {
         throw RowError("строка " + std::to_string(row.line) + ": полей " +
@@ -93,12 +93,14 @@ calc::InputTexts ColumnLayout::inputs(const CsvRecord& row) const
         }
     };
 
-    calc::InputTexts texts;
+    RowInputs inputs;
+    calc::InputTexts& texts = inputs.texts;
     const std::string_view soil = trimBlanks(field(row, Column::Soil).value_or(""));
     if (soil.empty() || soil == kSand) {
         presetColumnsMustBeEmpty(kSoilColumns, "грунта «песок»");
         texts.soil = kSandValues;
     } else if (soil == kFreeEntry) {
+        inputs.freeSoil = true;
         for (size_t i = 0; i < kSoilColumns.size(); ++i)
             texts.soil[i] = field(row, kSoilColumns[i]).value_or("");
     } else {
@@ -128,7 +130,7 @@ calc::InputTexts ColumnLayout::inputs(const CsvRecord& row) const
     texts.waterLevel = field(row, Column::H0).value_or(kInitialWaterLevel);
     texts.extraMass = field(row, Column::MDop).value_or("");
     texts.extraMassOn = !texts.extraMass.empty();
-    return texts;
+    return inputs;
 }
 
 std::string templateText()

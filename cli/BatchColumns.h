@@ -36,6 +36,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// One row's inputs: the texts a user would have typed into the window, and
+// the soil type chosen, which gives the drawing its soil colour.
+struct RowInputs {
+    calc::InputTexts texts;
+    bool freeSoil = false;  // "произвольный" rather than "песок"
+};
+
 // Where each column stands in the rows, from the header record.
 class ColumnLayout {
 public:
@@ -46,7 +53,7 @@ public:
     // The row's texts as a user would have typed them into the window:
     // the soil and well presets fill the tables, absent H and H0 take the
     // window's initial texts, an absent or empty m_dop leaves the switch off.
-    calc::InputTexts inputs(const CsvRecord& row) const;  // throws RowError
+    RowInputs inputs(const CsvRecord& row) const;  // throws RowError
 
     // The row's name, empty when the column is absent or the row is short.
     std::string_view name(const CsvRecord& row) const;

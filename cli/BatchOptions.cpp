@@ -20,6 +20,10 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
             if (++i == argc)
                 throw UsageError("после --out нужно имя файла");
             options.outputPath = argv[i];
+        } else if (arg == "--schemes") {
+            if (++i == argc || *argv[i] == '\0')
+                throw UsageError("после --schemes нужно имя папки");
+            options.schemesDir = argv[i];
         } else if (arg.size() > 1 && arg.front() == '-' && arg != "-") {
             throw UsageError("неизвестный параметр «" + std::string(arg) + "»");
         } else if (inputGiven) {
@@ -34,7 +38,7 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
 
 std::string usageText()
 {
-    return R"(Использование: flotation-check [--json] [--out ФАЙЛ] [ФАЙЛ]
+    return R"(Использование: flotation-check [--json] [--out ФАЙЛ] [--schemes ПАПКА] [ФАЙЛ]
        flotation-check --template
        flotation-check --help
 
@@ -58,6 +62,14 @@ std::string usageText()
 Параметры:
   --json        вывод в формате JSON Lines: вся запись расчёта по строке
   --out ФАЙЛ    записать результат в ФАЙЛ вместо стандартного вывода
+  --schemes ПАПКА
+                нарисовать схему каждого рассчитанного колодца, как в окне
+                программы, в файл PNG в ПАПКЕ (она создаётся, если её нет).
+                Имя файла — из столбца name или, если он пуст, номер строки;
+                «/», «\», «..» и управляющие символы заменяются на «_».
+                Существующие файлы не заменяются: к имени добавляется « (2)»,
+                « (3)» и так далее. Если рисунок не удался, строка
+                считается ошибочной, а причина пишется в столбец error.
   --template    напечатать заголовок и пример строки
   --help        эта справка
 

@@ -11,6 +11,7 @@ struct BatchOptions {
     bool json = false;
     std::string inputPath;   // empty or "-": standard input
     std::string outputPath;  // empty or "-": standard output
+    std::string schemesDir;  // empty: no pictures
 };
 
 class UsageError : public std::runtime_error {

@@ -8,19 +8,31 @@
 
 namespace cli {
 
+struct RowInputs;
+
 // What became of one row of the batch: the record as the calculation left it
 // and, unless the row was computed, the message the window would have shown.
 struct RowOutcome {
     long line = 0;
     std::string_view name;
     const calc::FlotationCase& record;
+    const RowInputs* inputs = nullptr;  // nothing when the row could not be read
     std::optional<std::string> error;
 
     bool computed() const { return !error.has_value(); }
 };
 
-// Receives every row's outcome in input order: the result table, and the
-// files made per computed row.
+// Makes a file of its own for each computed row, such as the well's
+// picture, before the row's outcome is written. A file that cannot be made
+// fails the row: its message becomes the row's error.
+class RowFileMaker {
+public:
+    virtual ~RowFileMaker() = default;
+    // The message when the file could not be made, nothing when it was.
+    virtual std::optional<std::string> make(const RowOutcome& outcome) = 0;
+};
+
+// Receives every row's outcome in input order: the result table.
 class RowSink {
 public:
     virtual ~RowSink() = default;

@@ -7,15 +7,19 @@
 #include "BatchColumns.h"
 #include "BatchOptions.h"
 #include "CsvRecordReader.h"
+#include "OffscreenGui.h"
 #include "OutputBuffer.h"
 #include "ProgressMeter.h"
 #include "ResultWriters.h"
+#include "SafeFileNames.h"
+#include "SchemePictures.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -31,8 +35,19 @@ int fail(const std::string& message)
 
 bool isStandardStream(const std::string& path) { return path.empty() || path == "-"; }
 
-int check(const cli::BatchOptions& options)
+int check(const cli::BatchOptions& options, char* programName)
 {
+    // Pictures need Qt's fonts and images; a plain check starts no Qt at all.
+    std::optional<cli::OffscreenGui> gui;
+    std::optional<cli::OutputFolder> schemeFolder;
+    std::optional<cli::SchemePictures> schemes;
+    std::vector<cli::RowFileMaker*> fileMakers;
+    if (!options.schemesDir.empty()) {
+        schemeFolder.emplace(options.schemesDir);
+        gui.emplace(programName);
+        fileMakers.push_back(&schemes.emplace(*schemeFolder));
+    }
+
     std::FILE* input = stdin;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> inputFile(nullptr, &std::fclose);
     if (!isStandardStream(options.inputPath)) {
@@ -55,7 +70,7 @@ int check(const cli::BatchOptions& options)
     cli::CsvRecordReader reader(input);
     cli::ProgressMeter progress(stderr);
     const cli::BatchSummary summary =
-        cli::runBatch(reader, {writer.get()}, [&progress] { progress.rowDone(); });
+        cli::runBatch(reader, {writer.get()}, [&progress] { progress.rowDone(); }, fileMakers);
     if (reader.failed())
         return fail("ошибка чтения входных данных");
     if (!output.flush())
@@ -79,7 +94,7 @@ int main(int argc, char* argv[])
             std::fputs(cli::templateText().c_str(), stdout);
             return kAllComputed;
         case cli::BatchOptions::Action::Check:
-            return check(options);
+            return check(options, argv[0]);
         }
     } catch (const cli::UsageError& e) {
         std::fprintf(stderr, "flotation-check: %s\n\n%s", e.what(), cli::usageText().c_str());

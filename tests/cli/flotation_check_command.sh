@@ -33,6 +33,24 @@ printf 'name;depth\n' | "$check" --out "$work/keep.csv" 2>/dev/null
 "$check" --bogus 2>/dev/null; rc=$?
 [ "$rc" = 2 ] || fail "unknown option exits $rc, not 2"
 "$check" --help | grep -q -- '--template' || fail "help does not list --template"
+"$check" --help | grep -q -- '--schemes ПАПКА' || fail "help does not list --schemes"
+
+# Pictures: made without a display, named after the rows, never replacing a
+# file; a picture that cannot be drawn is the row's error.
+printf 'name;H;H0\nК-1;2;1,5\nК-1;12;3\nвысокий;400;1\n' > "$work/wells.csv"
+env -u QT_QPA_PLATFORM "$check" --schemes "$work/pictures" "$work/wells.csv" \
+    > "$work/schemes.csv" 2>"$work/err"; rc=$?
+[ "$rc" = 1 ] || fail "a picture error exits $rc, not 1: $(cat "$work/err")"
+[ "$(ls "$work/pictures" | tr '\n' '|')" = "К-1 (2).png|К-1.png|" ] \
+    || fail "pictures made: $(ls "$work/pictures")"
+[ "$(head -c 4 "$work/pictures/К-1.png" | tail -c 3)" = PNG ] || fail "not a PNG file"
+grep -q '^высокий;;;;;;;;;;рисунок: Колодец высотой 400 м' "$work/schemes.csv" \
+    || fail "picture error row: $(cat "$work/schemes.csv")"
+"$check" --schemes 2>/dev/null; rc=$?
+[ "$rc" = 2 ] || fail "--schemes without a folder exits $rc, not 2"
+"$check" --schemes "$work/wells.csv" "$work/wells.csv" >/dev/null 2>"$work/err"; rc=$?
+[ "$rc" = 2 ] || fail "a file as the pictures folder exits $rc, not 2"
+grep -q 'не папка' "$work/err" || fail "file as folder message: $(cat "$work/err")"
 
 [ "$failures" = 0 ] && echo "all command checks passed"
 exit "$failures"

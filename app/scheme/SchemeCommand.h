@@ -1,0 +1,67 @@
+#pragma once
+
+#include "DrawingState.h"
+#include "SchemeStyle.h"
+
+#include "FlotationCase.h"
+#include "InputCheck.h"
+#include "InputTexts.h"
+
+#include <QImage>
+
+#include <optional>
+#include <stdexcept>
+
+namespace scheme {
+
+// The image of the main window at start, and the one the batch checker
+// starts every well from.
+inline constexpr int kInitialImageWidth = 489;
+inline constexpr int kInitialImageHeight = 1000;
+// The tallest image a drawing makes: a well of up to 326 m.
+inline constexpr int kMaxImageHeight = 32767;
+
+// A drawing that cannot be made: the well is too tall for an image, or the
+// memory for the image cannot be had. The message is for the user.
+class SchemeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the drawing command asks of the window once its steps have run.
+struct SchemePlan {
+    // The input check's verdict. When it refuses the inputs, its message is
+    // shown and the image, the scroll bar and the button stay as they were.
+    calc::InputCheckResult check;
+    // The image's new height; nothing when it keeps its height.
+    std::optional<int> imageHeight;
+    // Whether the scroll box shows its vertical scroll bar.
+    bool verticalScrollBar = false;
+
+    bool accepted() const { return check.status == calc::kInputsAccepted; }
+};
+
+// The steps of the drawing command before it paints:
+//  1. converts d, D, h_тел, h_кон, h_кин, h_кол, H0 and H, in this order, each
+//     stored in the record right after its conversion;
+//  2. runs the input check, and stops there when it refuses the inputs;
+//  3. computes h_в and the ring count;
+//  4. sets the origin in `state`: x0 = 0.35 × imageWidth + 10 × D, y0 = 30;
+//  5. plans the image: a well higher than 6 m makes it trunc(100·H + 80) px
+//     high with the vertical scroll bar shown; otherwise the height stays and
+//     the scroll bar is hidden.
+// Throws calc::ConversionError for a text that is not a number,
+// calc::FloatingPointError (a ring height of 0, for one), and SchemeError for
+// an image taller than kMaxImageHeight; `state` changes only when the plan is
+// accepted.
+SchemePlan PrepareWellScheme(calc::FlotationCase& c, const calc::InputTexts& texts,
+                             int imageWidth, DrawingState& state);
+
+// The drawing command without its window: PrepareWellScheme, then the image
+// made as high as planned, then DrawWellScheme. A refused input or an error
+// leaves the image as it was.
+SchemePlan DrawSchemeFromInputs(QImage& image, calc::FlotationCase& c,
+                                const calc::InputTexts& texts, const SchemeStyle& style,
+                                DrawingState& state);
+
+}  // namespace scheme

@@ -1,0 +1,57 @@
+// Cost of painting the well scheme: DrawWellScheme on the 489 × 3080 image of
+// a 30 m well (target: under 10 ms), and the default 2 m well for comparison.
+
+#include "SchemeCommand.h"
+#include "WellScheme.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+calc::InputTexts wellTexts(const char* wellHeight, const char* waterLevel)
+{
+    calc::InputTexts t;
+    t.soil = {"18", "40", "22", "25", "20", "12"};
+    t.well = {"33,9", "9,5", "1", "0,5", "0,5", "0,08", "0,3", "0,63", "0,5"};
+    t.wellHeight = wellHeight;
+    t.waterLevel = waterLevel;
+    return t;
+}
+
+void BM_DrawWellScheme(benchmark::State& state, const char* wellHeight, const char* waterLevel)
+{
+    QImage image(scheme::kInitialImageWidth, scheme::kInitialImageHeight, QImage::Format_RGB32);
+    calc::FlotationCase c;
+    scheme::DrawingState drawing;
+    const scheme::SchemeStyle style;
+    const scheme::SchemePlan plan =
+        scheme::DrawSchemeFromInputs(image, c, wellTexts(wellHeight, waterLevel), style, drawing);
+    if (!plan.accepted()) {
+        state.SkipWithError(plan.check.message.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        scheme::DrawWellScheme(image, c, style, drawing);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["rows"] = image.height();
+}
+BENCHMARK_CAPTURE(BM_DrawWellScheme, H30, "30", "1,5")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawWellScheme, H30_dry_to_28m, "30", "28")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawWellScheme, H2, "2", "1,5")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// Fonts need a QGuiApplication; it runs on the offscreen platform unless told otherwise.
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

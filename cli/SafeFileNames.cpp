@@ -1,0 +1,118 @@
+#include "SafeFileNames.h"
+
+#include "Utf8.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+namespace cli {
+
+namespace {
+
+// Room for " (99999)" and an extension within the usual 255-byte limit.
+constexpr size_t kMaxStemBytes = 200;
+constexpr int kMaxSuffix = 1'000'000;
+
+std::string_view trimBlanks(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool isUnsafeByte(unsigned char c) { return c < 0x20 || c == 0x7F || c == '/' || c == '\\'; }
+
+// U+0080 … U+009F, the C1 control characters.
+bool isC1Control(std::string_view sequence)
+{
+    return sequence.size() == 2 && static_cast<unsigned char>(sequence[0]) == 0xC2 &&
+           static_cast<unsigned char>(sequence[1]) <= 0x9F;
+}
+
+// A dot may stay only between two characters that are not dots.
+void replaceRiskyDots(std::string& stem)
+{
+    const std::string original = stem;
+    for (size_t i = 0; i < original.size(); ++i) {
+        if (original[i] != '.')
+            continue;
+        const bool first = i == 0, last = i + 1 == original.size();
+        if (first || last || original[i - 1] == '.' || original[i + 1] == '.')
+            stem[i] = '_';
+    }
+}
+
+std::string errnoText() { return std::strerror(errno); }
+
+}  // namespace
+
+std::string safeFileStem(std::string_view rowName, long line)
+{
+    const std::string_view name = trimBlanks(rowName);
+    if (name.empty())
+        return std::to_string(line);
+
+    std::string stem;
+    for (size_t i = 0; i < name.size();) {
+        const size_t length = utf8SequenceLength(name, i);
+        const std::string_view sequence = name.substr(i, length == 0 ? 1 : length);
+        const bool unsafe = length == 0 || (length == 1 && isUnsafeByte(sequence[0])) ||
+                            isC1Control(sequence);
+        const std::string_view kept = unsafe ? std::string_view("_") : sequence;
+        if (stem.size() + kept.size() > kMaxStemBytes)
+            break;
+        stem += kept;
+        i += sequence.size();
+    }
+    replaceRiskyDots(stem);
+    return stem;
+}
+
+OutputFolder::OutputFolder(std::string path) : path_(std::move(path))
+{
+    std::error_code error;
+    if (std::filesystem::exists(path_, error) && !std::filesystem::is_directory(path_, error))
+        throw FileWriteError("«" + path_ + "» — не папка");
+    std::filesystem::create_directories(path_, error);
+    if (error)
+        throw FileWriteError("не удалось создать папку «" + path_ + "»: " + error.message());
+}
+
+std::string OutputFolder::writeNewFile(const std::string& stem, std::string_view extension,
+                                       std::string_view contents)
+{
+    const std::string plainName = stem + "." + std::string(extension);
+    int& suffix = nextSuffix_.try_emplace(plainName, 1).first->second;
+    for (; suffix <= kMaxSuffix; ++suffix) {
+        const std::string name =
+            suffix == 1 ? plainName
+                        : stem + " (" + std::to_string(suffix) + ")." + std::string(extension);
+        const std::string path = (std::filesystem::path(path_) / name).string();
+        // "x": the file is created only if it does not exist yet.
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wbx"),
+                                                              &std::fclose);
+        if (!file) {
+            if (errno == EEXIST)
+                continue;
+            throw FileWriteError("не удалось создать «" + path + "»: " + errnoText());
+        }
+        const bool written =
+            std::fwrite(contents.data(), 1, contents.size(), file.get()) == contents.size();
+        const bool closed = std::fclose(file.release()) == 0;
+        if (!written || !closed) {
+            const std::string reason = errnoText();
+            std::remove(path.c_str());
+            throw FileWriteError("не удалось записать «" + path + "»: " + reason);
+        }
+        ++suffix;
+        return path;
+    }
+    throw FileWriteError("в папке «" + path_ + "» слишком много файлов с именем «" + plainName +
+                         "»");
+}
+
+}  // namespace cli

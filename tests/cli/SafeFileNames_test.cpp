@@ -1,0 +1,96 @@
+#include "SafeFileNames.h"
+#include "ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+using namespace cli;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct StemCase {
+    const char* name;
+    const char* stem;
+};
+
+class SafeFileStem : public ::testing::TestWithParam<StemCase> {};
+
+TEST_P(SafeFileStem, CannotLeaveTheFolderOrHideTheFile)
+{
+    EXPECT_EQ(safeFileStem(GetParam().name, 12), GetParam().stem) << "name «" << GetParam().name << "»";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SafeFileStem,
+    ::testing::Values(StemCase{"К-1", "К-1"},
+                      StemCase{"  Колодец 7, ул. Садовая ", "Колодец 7, ул. Садовая"},
+                      StemCase{"", "12"},
+                      StemCase{" \t ", "12"},
+                      StemCase{"a/b\\c", "a_b_c"},
+                      StemCase{"../../etc/passwd", "______etc_passwd"},
+                      StemCase{"..", "__"},
+                      StemCase{".hidden", "_hidden"},
+                      StemCase{"end.", "end_"},
+                      StemCase{"a..b.c", "a__b.c"},
+                      StemCase{"tab\there\nline\x7f", "tab_here_line_"},
+                      StemCase{"c1\xC2\x85x", "c1_x"},
+                      StemCase{"bad\xFF\xC3utf8", "bad__utf8"}));
+
+TEST(SafeFileStem, CutsLongNamesAtACharacterBoundary)
+{
+    std::string name;
+    for (int i = 0; i < 150; ++i)
+        name += "Ж";  // two bytes each
+    const std::string stem = safeFileStem(name, 1);
+    EXPECT_EQ(stem.size(), 200u);
+    EXPECT_EQ(stem, name.substr(0, 200));
+}
+
+class OutputFolderTest : public ::testing::Test {
+protected:
+    static std::string read(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    cli::testing::ScratchFolder scratch_;
+    const fs::path& root_ = scratch_.path();
+};
+
+TEST_F(OutputFolderTest, CreatesTheFolderAndNeverReplacesAFile)
+{
+    const fs::path dir = root_ / "a" / "b";
+    {
+        std::error_code ignored;
+        fs::create_directories(dir, ignored);
+        std::ofstream(dir / "К-1.png") << "from before";
+    }
+    OutputFolder folder(dir.string());
+    EXPECT_EQ(folder.writeNewFile("К-1", "png", "one"), (dir / "К-1 (2).png").string());
+    EXPECT_EQ(folder.writeNewFile("К-1", "png", "two"), (dir / "К-1 (3).png").string());
+    EXPECT_EQ(folder.writeNewFile("К-2", "png", "three"), (dir / "К-2.png").string());
+    EXPECT_EQ(folder.writeNewFile("К-1", "rtf", "four"), (dir / "К-1.rtf").string());
+    EXPECT_EQ(read(dir / "К-1.png"), "from before");
+    EXPECT_EQ(read(dir / "К-1 (2).png"), "one");
+    EXPECT_EQ(read(dir / "К-1 (3).png"), "two");
+
+    OutputFolder newRun(dir.string());
+    EXPECT_EQ(newRun.writeNewFile("К-1", "png", "five"), (dir / "К-1 (4).png").string())
+        << "a later run keeps the earlier files too";
+}
+
+TEST_F(OutputFolderTest, RefusesAFileAsTheFolder)
+{
+    fs::create_directories(root_);
+    std::ofstream(root_ / "plain") << "x";
+    EXPECT_THROW(OutputFolder((root_ / "plain").string()), FileWriteError);
+    EXPECT_THROW(OutputFolder((root_ / "plain" / "below").string()), FileWriteError);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "BatchChecker.h"
+#include "OutputBuffer.h"
+#include "ResultWriters.h"
+#include "SchemePictures.h"
+#include "ScratchFolder.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace cli;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SchemePicturesTest : public ::testing::Test {
+protected:
+    // Runs the batch with pictures; returns the result lines after the header.
+    std::vector<std::string> run(const std::string& input)
+    {
+        std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "rb");
+        char* buffer = nullptr;
+        size_t size = 0;
+        std::FILE* out = open_memstream(&buffer, &size);
+        {
+            OutputBuffer output(out);
+            CsvRecordReader reader(in);
+            CsvResultWriter writer(output);
+            OutputFolder folder(dir_.string());
+            SchemePictures pictures(folder);
+            summary_ = runBatch(reader, {&writer}, {}, {&pictures});
+        }
+        std::fclose(out);
+        std::fclose(in);
+        std::istringstream text(std::string(buffer, size));
+        std::free(buffer);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(text, line);)
+            lines.push_back(line);
+        if (!lines.empty())
+            lines.erase(lines.begin());
+        return lines;
+    }
+
+    QImage picture(const std::string& fileName) const
+    {
+        return QImage(QString::fromStdString((dir_ / fileName).string()));
+    }
+
+    cli::testing::ScratchFolder scratch_;
+    const fs::path& dir_ = scratch_.path();
+    BatchSummary summary_;
+};
+
+TEST_F(SchemePicturesTest, DrawsEveryComputedRowAsTheWindowDoes)
+{
+    const std::vector<std::string> lines = run(
+        "name;soil;gamma;phi;phi0;phi_gw;phi0_gw;gamma_gw;H;H0\n"
+        "К-1;;;;;;;;2;1,5\n"
+        "К/2;произвольный;18;40;22;25;20;12;2;1,5\n"
+        ";;;;;;;;12;3\n"
+        "К-1;;;;;;;;6;1\n"
+        "сухой;;;;;;;;2;2\n");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(summary_.errors, 1) << "only the refused row";
+
+    const QImage sand = picture("К-1.png");
+    ASSERT_FALSE(sand.isNull());
+    EXPECT_EQ(sand.size(), QSize(489, 1000));
+    EXPECT_EQ(sand.pixel(30, 120), qRgb(202, 181, 7)) << "sand";
+    EXPECT_EQ(sand.pixel(30, 200), qRgb(166, 202, 240)) << "wet soil";
+    EXPECT_EQ(sand.pixel(10, 10), qRgb(0xF0, 0xF0, 0xF0)) << "background";
+
+    const QImage free = picture("К_2.png");
+    ASSERT_FALSE(free.isNull());
+    EXPECT_EQ(free.pixel(30, 120), qRgb(148, 107, 15)) << "free soil";
+
+    EXPECT_EQ(picture("4.png").size(), QSize(489, 1280)) << "unnamed row: its line number";
+    EXPECT_EQ(picture("К-1 (2).png").size(), QSize(489, 1000)) << "same name: suffix";
+    EXPECT_FALSE(fs::exists(dir_ / "сухой.png")) << "a refused row has no picture";
+}
+
+TEST_F(SchemePicturesTest, DrawingThatFailsIsTheRowsError)
+{
+    const std::vector<std::string> lines = run("name;H;H0\nвысокий;400;1\nК-1;2;1,5\n");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0],
+              "высокий;;;;;;;;;;рисунок: Колодец высотой 400 м не помещается на рисунок: рисунок "
+              "строится для колодцев высотой не более 326 м");
+    EXPECT_EQ(lines[1].rfind("К-1;3;3;", 0), 0u);
+    EXPECT_EQ(summary_.errors, 1);
+    EXPECT_FALSE(fs::exists(dir_ / "высокий.png"));
+    EXPECT_TRUE(fs::exists(dir_ / "К-1.png"));
+}
+
+}  // namespace
