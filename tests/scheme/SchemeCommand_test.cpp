@@ -164,11 +164,11 @@ TEST(SchemeCommand, FailuresLeaveTheImageAsItWas)
 
 TEST(SchemeCommand, AbsurdNumbersStillDrawAndEnd)
 {
-    // Far outside any image: the water a million kilometres above the
-    // ground, a well a hundred kilometres wide. Everything is clipped.
+    // Far outside any image: a well a hundred kilometres wide, a telescope
+    // of a thousand kilometres. Everything is clipped.
     for (const auto& [wellHeight, waterLevel, diameter] :
-         {std::tuple{"300", "-1E9", "0,63"}, std::tuple{"2", "1,5", "1E5"},
-          std::tuple{"-1E30", "-3E30", "0,63"}}) {
+         {std::tuple{"300", "299,99", "1E5"}, std::tuple{"2", "1,5", "1E5"},
+          std::tuple{"2", "1,5", "-1E30"}}) {
         InputTexts texts = withHeights(calc::testing::defaultTexts(), wellHeight, waterLevel);
         texts.well[calc::well_row::diameterOuter] = diameter;
         QImage image = windowImage();
@@ -176,6 +176,19 @@ TEST(SchemeCommand, AbsurdNumbersStillDrawAndEnd)
         DrawingState state;
         EXPECT_TRUE(DrawSchemeFromInputs(image, c, texts, {}, state).accepted());
     }
+}
+
+TEST(SchemeCommand, WaterAboveTheGroundIsRefusedLikeTheCalculation)
+{
+    QImage image = windowImage();
+    const QImage before = image;
+    calc::FlotationCase c;
+    DrawingState state;
+    const auto plan = DrawSchemeFromInputs(
+        image, c, withHeights(calc::testing::defaultTexts(), "300", "-1E9"), {}, state);
+    EXPECT_FALSE(plan.accepted());
+    EXPECT_EQ(plan.check.status, calc::kWaterAboveGround);
+    EXPECT_EQ(image, before);
 }
 
 }  // namespace
