@@ -1,0 +1,79 @@
+// Cost of printing a report: laying out about three pages of formatted Russian
+// text for the page, and writing them as a PDF file, as the batch checker
+// does for every row.
+
+#include "ReportPageGeometry.h"
+#include "ReportPdf.h"
+#include "SampleReport.h"
+#include "TQRep.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Fifteen sections fill three A4 pages, like a report of the water in the
+// cylindrical part.
+constexpr int kReportSections = 15;
+
+void BM_LayOutReport(benchmark::State& state)
+{
+    const TQRep layout;
+    const auto report = sampleReport(kReportSections);
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&sink);
+    writer.setPageLayout(reportpage::pageLayout());
+    int pages = 0;
+    for (auto _ : state) {
+        const ReportPages laidOut = layout.prepare(*report, writer);
+        pages = laidOut.count();
+        benchmark::DoNotOptimize(pages);
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_LayOutReport)->Unit(benchmark::kMillisecond);
+
+void BM_WriteReportPdf(benchmark::State& state)
+{
+    const TQRep layout;
+    const auto report = sampleReport(kReportSections);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    for (auto _ : state)
+        writeReportPdf(layout, *report, path);
+    state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
+}
+BENCHMARK(BM_WriteReportPdf)->Unit(benchmark::kMillisecond);
+
+// The batch checker makes its page layout once; the first report of a run
+// also pays for loading the logo and the fonts.
+void BM_FirstReportOfARun(benchmark::State& state)
+{
+    const auto report = sampleReport(kReportSections);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    for (auto _ : state) {
+        const TQRep layout;
+        writeReportPdf(layout, *report, path);
+    }
+}
+BENCHMARK(BM_FirstReportOfARun)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
