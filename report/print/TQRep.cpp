@@ -21,11 +21,11 @@ std::unique_ptr<QTextDocument> textForPage(const QTextDocument& document, QPaint
                                            qreal textWidth)
 {
     std::unique_ptr<QTextDocument> text(document.clone());
+    text->documentLayout()->setPaintDevice(&device);
     QFont font(QString::fromLatin1(reportpage::defaultFontFamily));
     font.setPointSizeF(reportpage::defaultFontPoints);
     text->setDefaultFont(font);
     text->setDocumentMargin(0);
-    text->documentLayout()->setPaintDevice(&device);
     text->setTextWidth(textWidth);
     return text;
 }

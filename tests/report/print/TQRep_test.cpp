@@ -1,10 +1,13 @@
 #include "PageImages.h"
+#include "PdfFile.h"
 #include "ReportPageGeometry.h"
 #include "SampleReport.h"
 #include "TQRep.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QPdfWriter>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -215,6 +218,36 @@ TEST_F(TQRepPages, TextWithoutColourPrintsBlackUnderADarkDesktopPalette)
     EXPECT_GT(count(page, textRows(kRuleBottom + 0.2, kBandBottom),
                     [](QRgb p) { return qGray(p) < 60; }),
               0);
+}
+
+// The print run tells after each page how far it is, for the progress
+// window, and stops when told to.
+TEST_F(TQRepPages, PrintTellsEachPageSentAndStopsWhenAsked)
+{
+    const auto report = sampleReport(15);
+    const auto printTo = [&](QBuffer& sink, const TQRep::PageSent& pageSent) {
+        sink.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&sink);
+        writer.setPageLayout(reportpage::pageLayout());
+        return layout.print(*report, writer, pageSent);
+    };
+
+    QBuffer whole;
+    std::vector<std::pair<int, int>> told;
+    EXPECT_EQ(printTo(whole, [&](int sent, int count) {
+                  told.emplace_back(sent, count);
+                  return true;
+              }),
+              TQRep::Outcome::Printed);
+    ASSERT_GT(told.size(), 1u);
+    const int pages = static_cast<int>(told.size());
+    for (int i = 0; i < pages; ++i)
+        EXPECT_EQ(told[i], std::make_pair(i + 1, pages));
+    EXPECT_EQ(pdffile::pageCount(whole.data()), pages);
+
+    QBuffer stopped;
+    EXPECT_EQ(printTo(stopped, [](int, int) { return false; }), TQRep::Outcome::Cancelled);
+    EXPECT_EQ(pdffile::pageCount(stopped.data()), 1);
 }
 
 }  // namespace
