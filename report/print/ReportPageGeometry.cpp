@@ -2,6 +2,7 @@
 
 #include <QMarginsF>
 #include <QPageSize>
+#include <QTransform>
 
 namespace reportpage {
 
@@ -17,25 +18,19 @@ QPageLayout pageLayout()
                        QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
 }
 
-PageFrame PageFrame::forDevice(qreal dpiX, qreal dpiY, const QSizeF& printable)
+PageFrame PageFrame::forDevice(qreal dpiX, qreal dpiY, const QPageLayout& layout)
 {
-    const qreal xScale = dpiX / kMillimetresPerInch;
-    const qreal yScale = dpiY / kMillimetresPerInch;
-    const auto toPixels = [=](const QRectF& mm) {
-        return QRectF(mm.x() * xScale, mm.y() * yScale, mm.width() * xScale,
-                      mm.height() * yScale);
-    };
-    const auto pointToPixels = [=](const QPointF& mm) {
-        return QPointF(mm.x() * xScale, mm.y() * yScale);
-    };
+    const QTransform toPixels =
+        QTransform::fromScale(dpiX / kMillimetresPerInch, dpiY / kMillimetresPerInch);
+    const QSizeF printableMm = layout.paintRect(QPageLayout::Millimeter).size();
 
     PageFrame frame;
-    frame.printable = printable;
-    frame.logo = toPixels(logoMm);
-    frame.rule = toPixels(ruleMm);
-    frame.firstPageText = pointToPixels(firstPageTextMm);
-    frame.laterPageText = pointToPixels(laterPageTextMm);
-    frame.textWidth = textWidthMm * xScale;
+    frame.printable = toPixels.mapRect(QRectF(QPointF(), printableMm)).size();
+    frame.logo = toPixels.mapRect(logoMm);
+    frame.rule = toPixels.mapRect(ruleMm);
+    frame.firstPageText = toPixels.map(firstPageTextMm);
+    frame.laterPageText = toPixels.map(laterPageTextMm);
+    frame.textWidth = toPixels.map(QPointF(textWidthMm, 0)).x();
     return frame;
 }
 

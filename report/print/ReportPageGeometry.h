@@ -28,7 +28,7 @@ inline constexpr const char* defaultFontFamily = "Arial";
 inline constexpr qreal defaultFontPoints = 10.0;
 
 // The same geometry in the pixels of one paint device, whose origin is the
-// top-left corner of the printable area.
+// top-left corner of the printable area of the page `layout` describes.
 struct PageFrame {
     QSizeF printable;
     QRectF logo;
@@ -37,7 +37,7 @@ struct PageFrame {
     QPointF laterPageText;
     qreal textWidth = 0;
 
-    static PageFrame forDevice(qreal dpiX, qreal dpiY, const QSizeF& printable);
+    static PageFrame forDevice(qreal dpiX, qreal dpiY, const QPageLayout& layout);
 
     qreal firstPageTextHeight() const { return printable.height() - firstPageText.y(); }
     qreal laterPageTextHeight() const { return printable.height() - laterPageText.y(); }

@@ -9,7 +9,7 @@
 
 namespace {
 
-void failed(const QPrinter& printer)
+[[noreturn]] void throwPrinterFailure(const QPrinter& printer)
 {
     const QString name = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
                                                                          : printer.printerName();
@@ -66,7 +66,7 @@ void ReportPrinter::print(const QTextDocument& document)
     };
     const TQRep::Outcome outcome = layout_.print(document, printer_, pageSent);
     if (outcome == TQRep::Outcome::Failed || printer_.printerState() == QPrinter::Error)
-        failed(printer_);
+        throwPrinterFailure(printer_);
 }
 
 std::unique_ptr<QPrintPreviewDialog> ReportPrinter::createPreview(const QTextDocument& document)
@@ -78,7 +78,7 @@ std::unique_ptr<QPrintPreviewDialog> ReportPrinter::createPreview(const QTextDoc
                          // The preview paints on its own engine; printing
                          // from the preview paints on the printer itself.
                          if (layout_.print(document, *printer) == TQRep::Outcome::Failed)
-                             failed(*printer);
+                             throwPrinterFailure(*printer);
                      });
     return dialog;
 }

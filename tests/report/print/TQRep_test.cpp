@@ -202,6 +202,31 @@ TEST_F(TQRepPages, TextKeepsItsAlignmentColoursAndSizes)
     EXPECT_NEAR(right.height() / centre.height(), 2.0, 0.3);
 }
 
+// Text pasted from a web page often carries font sizes in pixels; they are
+// screen pixels and print as large as on the screen, not as printer dots.
+TEST_F(TQRepPages, FontSizesInPixelsPrintAsOnTheScreen)
+{
+    QTextDocument report;
+    QTextCursor cursor(&report);
+    QTextBlockFormat block;
+    block.setBottomMargin(6);
+    cursor.setBlockFormat(block);
+    QTextCharFormat points;
+    points.setFontPointSize(18);
+    cursor.insertText(QStringLiteral("ЖЖЖЖ ЖЖЖЖ"), points);
+    cursor.insertBlock(block);
+    QTextCharFormat pixels;
+    pixels.setProperty(QTextFormat::FontPixelSize, 24);  // 18 pt at 96 dpi
+    cursor.insertText(QStringLiteral("ЖЖЖЖ ЖЖЖЖ"), pixels);
+
+    const QImage page = render(layout, report).at(0);
+    const auto bands = inkBands(page, textRows(kRuleBottom + 0.2, kBandBottom));
+    ASSERT_EQ(bands.size(), 2u);
+    const qreal pointHeight = bands[0].second - bands[0].first;
+    const qreal pixelHeight = bands[1].second - bands[1].first;
+    EXPECT_NEAR(pixelHeight / pointHeight, 1.0, 0.1);
+}
+
 TEST_F(TQRepPages, TextWithoutColourPrintsBlackUnderADarkDesktopPalette)
 {
     const QPalette desktop = QGuiApplication::palette();
