@@ -1,0 +1,123 @@
+// Cost of printing a report: laying out about three pages of formatted Russian
+// text for the page, and writing them as a PDF file, as the batch checker
+// does for every row; and the same for the default report built from the
+// shipped template.
+
+#include "Calculation.h"
+#include "ReportFilling.h"
+#include "ReportPageGeometry.h"
+#include "ReportPdf.h"
+#include "SampleReport.h"
+#include "TQRep.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Fifteen sections fill three A4 pages, like a report of the water in the
+// cylindrical part.
+constexpr int kReportSections = 15;
+
+// The report of the window's start-up inputs, water in the cylindrical part.
+std::unique_ptr<QTextDocument> defaultReport()
+{
+    calc::InputTexts texts;
+    texts.soil = {"18", "40", "22", "25", "20", "12"};
+    texts.well = {"33,9", "9,5", "1", "0,5", "0,5", "0,08", "0,3", "0,63", "0,5"};
+    texts.wellHeight = "2";
+    texts.waterLevel = "1,5";
+    ReportSource source;
+    calc::RunCalculation(source.record, texts);
+    source.soilTypeText = QStringLiteral("песок");
+    source.diameterText = QStringLiteral("630");
+
+    auto report = std::make_unique<QTextDocument>();
+    QFile templateFile(QStringLiteral(FLOTATION_TEMPLATE_PATH));
+    if (templateFile.open(QIODevice::ReadOnly))
+        report->setHtml(QString::fromUtf8(templateFile.readAll()));
+    reportdoc::FillReport(*report, source);
+    return report;
+}
+
+void BM_LayOutReport(benchmark::State& state)
+{
+    const TQRep layout;
+    const auto report = sampleReport(kReportSections);
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&sink);
+    writer.setPageLayout(reportpage::pageLayout());
+    int pages = 0;
+    for (auto _ : state) {
+        const ReportPages laidOut = layout.prepare(*report, writer);
+        pages = laidOut.count();
+        benchmark::DoNotOptimize(pages);
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_LayOutReport)->Unit(benchmark::kMillisecond);
+
+void BM_WriteReportPdf(benchmark::State& state)
+{
+    const TQRep layout;
+    const auto report = sampleReport(kReportSections);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    for (auto _ : state)
+        writeReportPdf(layout, *report, path);
+    state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
+}
+BENCHMARK(BM_WriteReportPdf)->Unit(benchmark::kMillisecond);
+
+void BM_WriteDefaultReportPdf(benchmark::State& state)
+{
+    const TQRep layout;
+    const auto report = defaultReport();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    for (auto _ : state)
+        writeReportPdf(layout, *report, path);
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&sink);
+    writer.setPageLayout(reportpage::pageLayout());
+    state.counters["pages"] = layout.prepare(*report, writer).count();
+}
+BENCHMARK(BM_WriteDefaultReportPdf)->Unit(benchmark::kMillisecond);
+
+// The batch checker makes its page layout once; the first report of a run
+// also pays for loading the logo and the fonts.
+void BM_FirstReportOfARun(benchmark::State& state)
+{
+    const auto report = sampleReport(kReportSections);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    for (auto _ : state) {
+        const TQRep layout;
+        writeReportPdf(layout, *report, path);
+    }
+}
+BENCHMARK(BM_FirstReportOfARun)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <vector>
+
+namespace reportpage {
+
+// The vertical extent of one laid-out line of text, in document coordinates.
+struct LineSpan {
+    qreal top = 0;
+    qreal bottom = 0;
+};
+
+// Splits a text whose lines take `lines` (in any order) into pages that hold
+// `firstPageHeight` of it, then `laterPageHeight` each. Returns where each
+// page begins in the text; the first page begins at 0 and there is always at
+// least one page. Every line that does not fit whole on a page moves to the
+// next one, which begins at the top of the highest such line, so a page may
+// end a little above its full height. A break never falls inside a line, also
+// where lines stand side by side (table cells), except when a line taller
+// than a whole page has to be cut at the page bottom.
+// Both heights must be positive (std::invalid_argument otherwise).
+std::vector<qreal> pageTops(std::vector<LineSpan> lines, qreal firstPageHeight,
+                            qreal laterPageHeight);
+
+}  // namespace reportpage

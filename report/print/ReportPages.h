@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ReportPageGeometry.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QTextDocument>
+
+#include <memory>
+#include <vector>
+
+// One report laid out for one paint device: its own copy of the text, set in
+// the device's pixels at the report's text width, and where that text is
+// divided into pages. Everything is in device pixels; page positions are
+// relative to the top-left corner of the printable area.
+class ReportPages {
+public:
+    ReportPages(std::unique_ptr<QTextDocument> text, const reportpage::PageFrame& frame,
+                std::vector<qreal> pageTops);
+
+    int count() const { return static_cast<int>(pageTops_.size()); }
+    const reportpage::PageFrame& frame() const { return frame_; }
+    const QTextDocument& text() const { return *text_; }
+
+    // Where on page `index` the text's top-left corner is placed.
+    QPointF textOrigin(int index) const;
+
+    // The part of the text shown on page `index`, in the text's coordinates:
+    // from the page's first line down to where the next page begins or the
+    // page ends, as wide as the printable area.
+    QRectF textWindow(int index) const;
+
+private:
+    qreal textHeight(int index) const;
+
+    std::unique_ptr<QTextDocument> text_;
+    reportpage::PageFrame frame_;
+    std::vector<qreal> pageTops_;
+};

@@ -1,0 +1,36 @@
+#include "ReportPdf.h"
+
+#include "PrintError.h"
+#include "ReportPageGeometry.h"
+#include "TQRep.h"
+
+#include <QDir>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QString>
+
+namespace {
+
+[[noreturn]] void fail(const char* what, const QString& filePath, const QString& reason)
+{
+    throw PrintError(QString::fromUtf8(what)
+                         .arg(QDir::toNativeSeparators(filePath), reason)
+                         .toStdString());
+}
+
+}  // namespace
+
+void writeReportPdf(const TQRep& layout, const QTextDocument& document, const QString& filePath)
+{
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        fail("Не удалось создать файл «%1»: %2", filePath, file.errorString());
+
+    QPdfWriter writer(&file);
+    writer.setPageLayout(reportpage::pageLayout());
+    if (layout.print(document, writer) != TQRep::Outcome::Printed)
+        fail("Не удалось записать отчет в файл «%1»: %2", filePath,
+             QStringLiteral("ошибка при создании PDF"));
+    if (!file.commit())
+        fail("Не удалось записать файл «%1»: %2", filePath, file.errorString());
+}

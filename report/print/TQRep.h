@@ -1,0 +1,54 @@
+#pragma once
+
+#include "PrintLogo.h"
+#include "ReportPages.h"
+
+#include <functional>
+
+class QPageLayout;
+class QPagedPaintDevice;
+class QPaintDevice;
+class QPainter;
+class QTextDocument;
+
+// The page layout of the printed report. The first page carries the maker's
+// logo at the top right and a rule across the page below it, then the report
+// text; later pages carry the text alone, from the top margin. Pages break
+// between lines of text. The text keeps its fonts, alignment and colours;
+// text without a font of its own is set in Arial 10 pt. Nothing is kept
+// between runs: every run lays out the text it is given at that moment.
+// Works on any paged device (printer, PDF writer) and needs no widgets.
+class TQRep {
+public:
+    enum class Outcome {
+        Printed,
+        DeviceUnavailable,  // the device could not be opened; nothing was sent
+        Cancelled,          // stopped by the page-sent callback
+        Failed,             // the device reported an error while finishing
+    };
+
+    // Told after each page is sent: how many are sent, out of how many.
+    // Returning false stops the run after that page.
+    using PageSent = std::function<bool(int sent, int count)>;
+
+    TQRep() = default;
+
+    // Lays `document` out for pages of `layout` on `device`, whose resolution
+    // and fonts are used. Throws PrintError when the page is too short to
+    // hold any text below the first page's logo and rule.
+    ReportPages prepare(const QTextDocument& document, QPaintDevice& device,
+                        const QPageLayout& layout) const;
+    ReportPages prepare(const QTextDocument& document, QPagedPaintDevice& device) const;
+
+    // Paints page `index` with the painter's origin at the top-left corner of
+    // the printable area, in the device's pixels.
+    void paintPage(QPainter& painter, const ReportPages& pages, int index) const;
+
+    // Lays `document` out for the device's current page layout and sends
+    // every page to it. An empty document still gives one page.
+    Outcome print(const QTextDocument& document, QPagedPaintDevice& device,
+                  const PageSent& pageSent = {}) const;
+
+private:
+    PrintLogo logo_;
+};

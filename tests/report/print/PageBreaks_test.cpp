@@ -1,0 +1,64 @@
+#include "PageBreaks.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using reportpage::LineSpan;
+using reportpage::pageTops;
+
+namespace {
+
+struct BreakCase {
+    const char* title;
+    std::vector<LineSpan> lines;
+    qreal firstPage;
+    qreal laterPage;
+    std::vector<qreal> tops;
+};
+
+class PageBreakTable : public ::testing::TestWithParam<BreakCase> {};
+
+TEST_P(PageBreakTable, BreaksBetweenLines)
+{
+    const BreakCase& c = GetParam();
+    EXPECT_EQ(pageTops(c.lines, c.firstPage, c.laterPage), c.tops) << c.title;
+}
+
+// Lines of 10 with a gap of 2: tops 0, 12, 24, ...
+std::vector<LineSpan> evenLines(int count)
+{
+    std::vector<LineSpan> lines;
+    for (int i = 0; i < count; ++i)
+        lines.push_back({12.0 * i, 12.0 * i + 10});
+    return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PageBreakTable,
+    ::testing::Values(
+        BreakCase{"no text still gives a page", {}, 50, 100, {0}},
+        BreakCase{"text that fits", evenLines(4), 50, 100, {0}},
+        BreakCase{"last line ends exactly at the page bottom", evenLines(5), 58, 100, {0}},
+        BreakCase{"a line one unit too long moves whole", evenLines(5), 57, 100, {0, 48}},
+        BreakCase{"break in the gap starts the page at the next line", evenLines(5), 47, 100,
+                  {0, 48}},
+        BreakCase{"later pages are taller than the first", evenLines(25), 50, 100,
+                  {0, 48, 144, 240}},
+        BreakCase{"lines in any order", {{24, 34}, {0, 10}, {12, 22}}, 30, 100, {0, 24}},
+        BreakCase{"a line beside another is not cut",
+                  {{0, 10}, {20, 40}, {25, 35}, {45, 55}}, 37, 100, {0, 20}},
+        BreakCase{"overlapping lines move the break up to the first of them",
+                  {{0, 10}, {20, 32}, {30, 42}, {40, 52}}, 45, 100, {0, 20}},
+        BreakCase{"a line taller than a page is cut at the page bottom",
+                  {{0, 250}, {250, 260}}, 100, 100, {0, 100, 200}},
+        BreakCase{"a tall line after a short one starts a page, then is cut",
+                  {{0, 10}, {12, 162}}, 50, 100, {0, 12, 112}}));
+
+TEST(PageBreaks, RefusesPagesWithoutHeight)
+{
+    EXPECT_THROW(pageTops(evenLines(3), 0, 100), std::invalid_argument);
+    EXPECT_THROW(pageTops(evenLines(3), 100, -1), std::invalid_argument);
+}
+
+}  // namespace
