@@ -1,0 +1,81 @@
+#include "DocumentBuilder.h"
+
+#include <QTextDocument>
+
+namespace rtf {
+
+DocumentBuilder::DocumentBuilder(QTextDocument& document) : cursor_(&document)
+{
+    cursor_.movePosition(QTextCursor::End);
+}
+
+void DocumentBuilder::appendText(const QString& text, const QTextCharFormat& format)
+{
+    if (text.isEmpty())
+        return;
+    flushCellSeparators(format);
+    if (!paragraphOpen_)
+        openParagraph(format);
+    if (format != runFormat_) {
+        flushRun();
+        runFormat_ = format;
+    }
+    runText_ += text;
+}
+
+void DocumentBuilder::appendCharacter(QChar character, const QTextCharFormat& format)
+{
+    appendText(QString(character), format);
+}
+
+void DocumentBuilder::endCell()
+{
+    ++pendingCellSeparators_;
+}
+
+void DocumentBuilder::flushCellSeparators(const QTextCharFormat& format)
+{
+    if (pendingCellSeparators_ == 0)
+        return;
+    const int count = pendingCellSeparators_;
+    pendingCellSeparators_ = 0;
+    appendText(QString(count, QLatin1Char('\t')), format);
+}
+
+void DocumentBuilder::openParagraph(const QTextCharFormat& markFormat)
+{
+    if (firstBlockUsed_)
+        cursor_.insertBlock(QTextBlockFormat(), markFormat);
+    else
+        cursor_.setBlockCharFormat(markFormat);
+    firstBlockUsed_ = true;
+    paragraphOpen_ = true;
+}
+
+void DocumentBuilder::flushRun()
+{
+    if (runText_.isEmpty())
+        return;
+    cursor_.insertText(runText_, runFormat_);
+    runText_.clear();
+}
+
+void DocumentBuilder::endParagraph(const QTextBlockFormat& format,
+                                   const QTextCharFormat& markFormat)
+{
+    pendingCellSeparators_ = 0;
+    flushRun();
+    if (!paragraphOpen_)
+        openParagraph(markFormat);
+    cursor_.setBlockFormat(format);
+    cursor_.setBlockCharFormat(markFormat);
+    paragraphOpen_ = false;
+}
+
+void DocumentBuilder::finish(const QTextBlockFormat& format, const QTextCharFormat& markFormat)
+{
+    if (paragraphOpen_)
+        endParagraph(format, markFormat);
+}
+
+}  // namespace rtf

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+
+class QTextDocument;
+
+namespace rtf {
+
+// Writes the reader's text into a QTextDocument paragraph by paragraph.
+// Text is gathered into runs of one format and inserted when the format
+// changes, so the document sees few large insertions. A paragraph gets its
+// block format when it ends, because RTF lets paragraph properties come
+// anywhere before the paragraph mark. One ended paragraph is one block.
+class DocumentBuilder {
+public:
+    // `document` must be empty; it is written through a cursor at its end.
+    explicit DocumentBuilder(QTextDocument& document);
+
+    void appendText(const QString& text, const QTextCharFormat& format);
+    void appendCharacter(QChar character, const QTextCharFormat& format);
+
+    // A table cell ended; cells of one row are separated by tabs.
+    void endCell();
+
+    // Ends the current paragraph, empty or not. `markFormat` is the format
+    // of the paragraph mark, which sets the height of an empty line.
+    void endParagraph(const QTextBlockFormat& format, const QTextCharFormat& markFormat);
+
+    // Whether the current paragraph holds text yet.
+    bool paragraphHasText() const { return paragraphOpen_; }
+
+    // Ends the last paragraph if text follows the last paragraph mark.
+    void finish(const QTextBlockFormat& format, const QTextCharFormat& markFormat);
+
+private:
+    void openParagraph(const QTextCharFormat& markFormat);
+    void flushRun();
+    void flushCellSeparators(const QTextCharFormat& format);
+
+    QTextCursor cursor_;
+    QString runText_;
+    QTextCharFormat runFormat_;
+    int pendingCellSeparators_ = 0;
+    bool paragraphOpen_ = false;
+    bool firstBlockUsed_ = false;
+};
+
+}  // namespace rtf
