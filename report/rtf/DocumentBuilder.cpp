@@ -2,7 +2,33 @@
 
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace rtf {
+
+namespace {
+
+// Characters that QTextCursor::insertText would turn into document
+// structure (new blocks, frame boundaries) or that are no text: C0 controls
+// but the tab, the paragraph separator, Qt's frame marks and the object
+// replacement character. A paragraph is made only by a paragraph mark.
+bool isStructural(char16_t u)
+{
+    return (u < 0x20 && u != '\t') || u == 0x2029 || u == 0xFDD0 || u == 0xFDD1 || u == 0xFFFC;
+}
+
+QString withoutStructuralCharacters(const QString& text)
+{
+    QString clean;
+    clean.reserve(text.size());
+    for (const QChar c : text) {
+        if (!isStructural(c.unicode()))
+            clean.append(c);
+    }
+    return clean;
+}
+
+}  // namespace
 
 DocumentBuilder::DocumentBuilder(QTextDocument& document) : cursor_(&document)
 {
@@ -11,6 +37,8 @@ DocumentBuilder::DocumentBuilder(QTextDocument& document) : cursor_(&document)
 
 void DocumentBuilder::appendText(const QString& text, const QTextCharFormat& format)
 {
+    if (std::ranges::any_of(text, [](QChar c) { return isStructural(c.unicode()); }))
+        return appendText(withoutStructuralCharacters(text), format);
     if (text.isEmpty())
         return;
     flushCellSeparators(format);

@@ -52,6 +52,8 @@ std::optional<QString> decodePlainText(QByteArrayView bytes)
         if (!isTextCharacter(c))
             return std::nullopt;
     }
+    // A form feed (a page break of line printers) has no place in a line.
+    text->remove(QLatin1Char('\f'));
     text->replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text->replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;

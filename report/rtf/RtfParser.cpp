@@ -520,6 +520,7 @@ void Parser::character(int codePoint)
     // C0 controls other than the tab are not text.
     if (codePoint < 0x20 && codePoint != '\t')
         return;
+    flushBytes();
     if (inBody())
         builder_.appendCharacter(QChar(codePoint), state().charFormat);
     else if (state().destination == Destination::FontTable)
