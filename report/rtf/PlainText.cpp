@@ -52,8 +52,11 @@ std::optional<QString> decodePlainText(QByteArrayView bytes)
         if (!isTextCharacter(c))
             return std::nullopt;
     }
-    // A form feed (a page break of line printers) has no place in a line.
-    text->remove(QLatin1Char('\f'));
+    // A form feed (a page break of line printers) has no place in a line;
+    // the object mark and Qt's frame marks would become document structure.
+    for (const char16_t mark : {u'\f', u'\uFFFC', u'\uFDD0', u'\uFDD1'})
+        text->remove(QChar(mark));
+    text->replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     text->replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text->replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;

@@ -41,7 +41,8 @@ private:
     void writeHeader();
     void writeBlock(const QTextBlock& block);
     void writeBlockFormat(const QTextBlockFormat& format);
-    void writeCharFormat(const QTextCharFormat& format);
+    enum class Scope { Run, ParagraphMark };
+    void writeCharFormat(const QTextCharFormat& format, Scope scope);
     void writeText(QStringView text);
     void writeEscapedName(const QString& name);
     void writeCharacter(char16_t u);
@@ -68,6 +69,8 @@ Writer::Writer(const QTextDocument& document) : document_(document)
 {
     const QFont font = document.defaultFont();
     defaultFamily_ = font.family();
+    if (defaultFamily_.isEmpty())
+        defaultFamily_ = QStringLiteral("Times New Roman");  // the usual default of RTF readers
     defaultPointSize_ = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
     if (defaultPointSize_ <= 0)
         defaultPointSize_ = 12;
@@ -151,12 +154,18 @@ void Writer::writeHeader()
 void Writer::writeBlock(const QTextBlock& block)
 {
     writeBlockFormat(block.blockFormat());
+    // Each run is a group of its own on a \plain paragraph, so that no
+    // run's format can leak into the next; the paragraph mark's format
+    // follows the runs.
+    out_ += "\\plain";
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
-        writeCharFormat(fragment.charFormat());
+        out_ += '{';
+        writeCharFormat(fragment.charFormat(), Scope::Run);
         writeText(fragment.text());
+        out_ += '}';
     }
-    writeCharFormat(block.charFormat());
+    writeCharFormat(block.charFormat(), Scope::ParagraphMark);
     out_ += "\\par\n";
 }
 
@@ -191,9 +200,9 @@ void Writer::writeBlockFormat(const QTextBlockFormat& format)
         word("\\pagebb");
 }
 
-void Writer::writeCharFormat(const QTextCharFormat& format)
+void Writer::writeCharFormat(const QTextCharFormat& format, Scope scope)
 {
-    word("\\plain\\f", fontIndex_.value(family(format)));
+    word("\\f", fontIndex_.value(family(format)));
     word("\\fs", halfPoints(format));
     if (format.fontWeight() >= QFont::DemiBold)
         word("\\b");
@@ -230,11 +239,15 @@ void Writer::writeCharFormat(const QTextCharFormat& format)
         word("\\cf", colorIndex_.value(format.foreground().color().rgb()));
     if (format.background().style() != Qt::NoBrush)
         word("\\highlight", colorIndex_.value(format.background().color().rgb()));
-    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
-        word("\\super");
-    else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
-        word("\\sub");
-    out_ += ' ';
+    // Super- and subscript belong to text. LibreOffice moves a paragraph
+    // mark that carries them into the next paragraph.
+    if (scope == Scope::Run) {
+        if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+            word("\\super");
+        else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+            word("\\sub");
+        out_ += ' ';
+    }
 }
 
 void Writer::writeText(QStringView text)

@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                  rtf::LoadedAs::PlainText, {"Колодец", "№ 5", ""}},
         LoadCase{"Utf16WithBom", QByteArray("\xFF\xFE\x1F\x04\x40\x04\n\0a\0", 10),
                  rtf::LoadedAs::PlainText, {"Пр", "a"}},
+        LoadCase{"Utf16ObjectMarkFoundByFuzzing", rtftest::fixture("fuzz_utf16_object_mark.txt"),
+                 rtf::LoadedAs::PlainText, {""}},
         LoadCase{"OldMacLineBreaks", "one\rtwo", rtf::LoadedAs::PlainText, {"one", "two"}},
         LoadCase{"Empty", "", rtf::LoadedAs::PlainText, {""}},
         LoadCase{"RtfTooDeepIsShownAsText", kDeepRtf, rtf::LoadedAs::PlainText,

@@ -83,7 +83,7 @@ TEST(RtfWriter, FontAndColourTablesListEachEntryOnce)
     const QByteArray rtf = rtf::writeDocument(document);
     EXPECT_EQ(rtf.count("Arial;"), 1);
     EXPECT_TRUE(rtf.contains("{\\colortbl;\\red255\\green0\\blue0;}")) << rtf.constData();
-    EXPECT_TRUE(rtf.contains("\\cf1\\highlight1 c")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("{\\f1\\fs24\\cf1\\highlight1 c}")) << rtf.constData();
 }
 
 // The fallback table must agree with the code page itself.
