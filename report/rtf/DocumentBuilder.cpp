@@ -30,9 +30,18 @@ QString withoutStructuralCharacters(const QString& text)
 
 }  // namespace
 
+// The whole read is one edit block: outside one, each insertion through a
+// cursor makes the document create its layout and lay the text out anew.
+// The cursor of an empty document is already at its end; moving it there
+// would create the layout as well.
 DocumentBuilder::DocumentBuilder(QTextDocument& document) : cursor_(&document)
 {
-    cursor_.movePosition(QTextCursor::End);
+    cursor_.beginEditBlock();
+}
+
+DocumentBuilder::~DocumentBuilder()
+{
+    cursor_.endEditBlock();
 }
 
 void DocumentBuilder::appendText(const QString& text, const QTextCharFormat& format)
@@ -53,6 +62,13 @@ void DocumentBuilder::appendText(const QString& text, const QTextCharFormat& for
 
 void DocumentBuilder::appendCharacter(QChar character, const QTextCharFormat& format)
 {
+    // The common case, one more character of the current run, without
+    // building a string for it.
+    if (paragraphOpen_ && pendingCellSeparators_ == 0 && !isStructural(character.unicode()) &&
+        format == runFormat_) {
+        runText_ += character;
+        return;
+    }
     appendText(QString(character), format);
 }
 

@@ -18,6 +18,9 @@ class DocumentBuilder {
 public:
     // `document` must be empty; it is written through a cursor at its end.
     explicit DocumentBuilder(QTextDocument& document);
+    ~DocumentBuilder();
+    DocumentBuilder(const DocumentBuilder&) = delete;
+    DocumentBuilder& operator=(const DocumentBuilder&) = delete;
 
     void appendText(const QString& text, const QTextCharFormat& format);
     void appendCharacter(QChar character, const QTextCharFormat& format);

@@ -55,9 +55,14 @@ void readDocument(QByteArrayView bytes, QTextDocument& document)
     document.clear();
     clearPageMargins(document);
     try {
-        detail::Parser parser(skipPreamble(bytes), document);
-        parser.run();
-        if (const auto margins = parser.pageMargins())
+        std::optional<QMarginsF> margins;
+        {
+            // The parser's edit block ends with it, before the flags are set.
+            detail::Parser parser(skipPreamble(bytes), document);
+            parser.run();
+            margins = parser.pageMargins();
+        }
+        if (margins)
             setPageMargins(document, *margins);
         document.setModified(false);
     } catch (...) {
