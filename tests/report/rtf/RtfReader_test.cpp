@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"table.rtf",
                     {"Before", "A1\tB1\tC1", "A2\t\tfirst" + kLineBreak + "second", "After"}},
         FixtureCase{"field.rtf", {"See the site now.", "7"}},
+        FixtureCase{"word_shape.rtf", {"Расчет колодца", "\u00B7\tВода H0 \u2013 1,2 м"}},
         FixtureCase{"extra_brace.rtf", {"bold still here"}},
         FixtureCase{"early_end.rtf", {"first", "second third"}},
         FixtureCase{"formats.rtf",
@@ -99,6 +100,29 @@ TEST(RtfReader, FontsFollowTheFontTableAndTheDefaultFont)
     EXPECT_EQ(firstFamily(formatAt(document, positionOf(document, "é"))), "Arial");
     EXPECT_EQ(firstFamily(formatAt(document, positionOf(document, "йд"))), "Times New Roman Cyr");
     EXPECT_EQ(firstFamily(formatAt(document, positionOf(document, "code"))), "Courier New");
+}
+
+TEST(RtfReader, FormatsOfAWordDocument)
+{
+    QTextDocument document;
+    read(fixture("word_shape.rtf"), document);
+    const QTextCharFormat title = formatAt(document, positionOf(document, "Расчет"));
+    EXPECT_EQ(title.fontWeight(), QFont::Bold);
+    EXPECT_EQ(title.fontPointSize(), 14.0);
+    EXPECT_EQ(firstFamily(title), "Times New Roman");
+    EXPECT_EQ(formatAt(document, positionOf(document, "колодца")).fontWeight(), QFont::Normal);
+    EXPECT_EQ(document.begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
+
+    const QTextCharFormat water = formatAt(document, positionOf(document, "Вода"));
+    EXPECT_EQ(firstFamily(water), "Calibri");
+    EXPECT_EQ(water.fontPointSize(), 11.0);  // the document's default size
+    EXPECT_EQ(water.foreground().color(), QColor(192, 0, 0));
+    EXPECT_EQ(formatAt(document, positionOf(document, "0")).verticalAlignment(),
+              QTextCharFormat::AlignSubScript);
+    EXPECT_EQ(document.lastBlock().blockFormat().leftMargin(), 48.0);
+    EXPECT_EQ(document.lastBlock().blockFormat().textIndent(), -24.0);
+    EXPECT_NEAR(rtf::pageMargins(document).left(), 30.0, 0.01);
 }
 
 TEST(RtfReader, CharacterFormats)
