@@ -10,8 +10,10 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace rtf {
@@ -26,6 +28,27 @@ constexpr int kA4HeightTwips = 16838;  // 297 mm
 bool isDocumentMarker(char16_t u)
 {
     return u == 0xFFFC || u == 0xFDD0 || u == 0xFDD1 || u == 0x2029;
+}
+
+// The control word of a format's underline, or null for none.
+const char* underlineWord(const QTextCharFormat& format)
+{
+    static constexpr std::array<std::pair<QTextCharFormat::UnderlineStyle, const char*>, 6> kWords{{
+        {QTextCharFormat::SingleUnderline, "\\ul"},
+        {QTextCharFormat::DashUnderline, "\\uldash"},
+        {QTextCharFormat::DotLine, "\\uld"},
+        {QTextCharFormat::DashDotLine, "\\uldashd"},
+        {QTextCharFormat::DashDotDotLine, "\\uldashdd"},
+        {QTextCharFormat::WaveUnderline, "\\ulwave"},
+    }};
+    const QTextCharFormat::UnderlineStyle style = format.underlineStyle();
+    for (const auto& [known, name] : kWords) {
+        if (known == style)
+            return name;
+    }
+    // The spell-check wave is the editor's, not the document's.
+    return format.fontUnderline() && style != QTextCharFormat::SpellCheckUnderline ? "\\ul"
+                                                                                   : nullptr;
 }
 
 class Writer {
@@ -208,31 +231,8 @@ void Writer::writeCharFormat(const QTextCharFormat& format, Scope scope)
         word("\\b");
     if (format.fontItalic())
         word("\\i");
-    switch (format.underlineStyle()) {
-    case QTextCharFormat::NoUnderline:
-    case QTextCharFormat::SpellCheckUnderline:
-        if (format.fontUnderline())
-            word("\\ul");
-        break;
-    case QTextCharFormat::DashUnderline:
-        word("\\uldash");
-        break;
-    case QTextCharFormat::DotLine:
-        word("\\uld");
-        break;
-    case QTextCharFormat::DashDotLine:
-        word("\\uldashd");
-        break;
-    case QTextCharFormat::DashDotDotLine:
-        word("\\uldashdd");
-        break;
-    case QTextCharFormat::WaveUnderline:
-        word("\\ulwave");
-        break;
-    default:
-        word("\\ul");
-        break;
-    }
+    if (const char* underline = underlineWord(format))
+        word(underline);
     if (format.fontStrikeOut())
         word("\\strike");
     if (format.foreground().style() != Qt::NoBrush)

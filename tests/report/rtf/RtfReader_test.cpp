@@ -276,13 +276,23 @@ TEST(RtfReader, HostileNumbersAndWordsAreHarmless)
     }
 }
 
+struct TextCase {
+    const char* rtf;
+    const char* text;
+};
+
+void expectTexts(std::initializer_list<TextCase> cases)
+{
+    for (const TextCase& c : cases) {
+        QTextDocument document;
+        rtf::readDocument(QByteArray(c.rtf), document);
+        EXPECT_EQ(document.toPlainText(), QString::fromUtf8(c.text)) << c.rtf;
+    }
+}
+
 TEST(RtfReader, SkipsTheUnicodeFallbackOnlyWithinItsGroup)
 {
-    struct Case {
-        const char* rtf;
-        const char* text;
-    };
-    const Case cases[] = {
+    expectTexts({
         {R"({\rtf1 \uc1\u1072?b})", "аb"},
         {R"({\rtf1 \uc2\u1072??b})", "аb"},
         {R"({\rtf1 \uc2\u1072\'e0\'e0b})", "аb"},
@@ -290,21 +300,12 @@ TEST(RtfReader, SkipsTheUnicodeFallbackOnlyWithinItsGroup)
         {R"({\rtf1 {\uc2 x}\u1072?b})", "xаb"},   // \uc belongs to its group
         {R"({\rtf1 \uc1\u1072\emdash b})", "аb"},  // a control word counts one
         {R"({\rtf1 \uc0\u1072 b})", "аb"},
-    };
-    for (const Case& c : cases) {
-        QTextDocument document;
-        rtf::readDocument(QByteArray(c.rtf), document);
-        EXPECT_EQ(document.toPlainText(), QString::fromUtf8(c.text)) << c.rtf;
-    }
+    });
 }
 
 TEST(RtfReader, CodePagesOfDocumentAndFont)
 {
-    struct Case {
-        const char* rtf;
-        const char* text;
-    };
-    const Case cases[] = {
+    expectTexts({
         {R"({\rtf1\ansi \'e9})", "é"},
         {R"({\rtf1\ansi\ansicpg1251 \'e9})", "й"},
         {R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset0 A;}}\f0\'e9})", "é"},
@@ -312,12 +313,7 @@ TEST(RtfReader, CodePagesOfDocumentAndFont)
         {R"({\rtf1\ansi\ansicpg932 \'82\'a0x})", "あx"},      // two bytes, one character
         {R"({\rtf1\ansi\ansicpg65001 \'d0\'b6})", "ж"},
         {R"({\rtf1\ansi\ansicpg1251 \'98})", "\xEF\xBF\xBD"},  // undefined: U+FFFD
-    };
-    for (const Case& c : cases) {
-        QTextDocument document;
-        rtf::readDocument(QByteArray(c.rtf), document);
-        EXPECT_EQ(document.toPlainText(), QString::fromUtf8(c.text)) << c.rtf;
-    }
+    });
 }
 
 }  // namespace
