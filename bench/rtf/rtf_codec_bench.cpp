@@ -86,6 +86,25 @@ void BM_WriteRtf(benchmark::State& state)
 }
 BENCHMARK(BM_WriteRtf)->Unit(benchmark::kMillisecond);
 
+// A worst case for the reader's bookkeeping: about 10 MB of one-letter
+// groups in alternating formats, nested groups and \'hh runs. Reading
+// time must stay linear in the size.
+void BM_ReadManySmallGroups(benchmark::State& state)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1251 ";
+    const QByteArray piece = "{\\b a}{\\i\\cf1 b}{{{{c}}}}\\'e0\\'e1\\u1072?\\par ";
+    while (rtf.size() < kTargetBytes)
+        rtf += piece;
+    rtf += '}';
+    for (auto _ : state) {
+        QTextDocument document;
+        rtf::readDocument(rtf, document);
+        benchmark::DoNotOptimize(document.characterCount());
+    }
+    state.SetBytesProcessed(state.iterations() * rtf.size());
+}
+BENCHMARK(BM_ReadManySmallGroups)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -51,22 +51,19 @@ void DocumentBuilder::appendText(const QString& text, const QTextCharFormat& for
     if (text.isEmpty())
         return;
     flushCellSeparators(format);
-    if (!paragraphOpen_)
-        openParagraph(format);
-    if (format != runFormat_) {
-        flushRun();
-        runFormat_ = format;
-    }
-    runText_ += text;
+    if (!runs_.empty() && runs_.back().format == format)
+        runs_.back().text += text;
+    else
+        runs_.push_back({text, format});
 }
 
 void DocumentBuilder::appendCharacter(QChar character, const QTextCharFormat& format)
 {
     // The common case, one more character of the current run, without
     // building a string for it.
-    if (paragraphOpen_ && pendingCellSeparators_ == 0 && !isStructural(character.unicode()) &&
-        format == runFormat_) {
-        runText_ += character;
+    if (!runs_.empty() && pendingCellSeparators_ == 0 && !isStructural(character.unicode()) &&
+        runs_.back().format == format) {
+        runs_.back().text += character;
         return;
     }
     appendText(QString(character), format);
@@ -86,39 +83,25 @@ void DocumentBuilder::flushCellSeparators(const QTextCharFormat& format)
     appendText(QString(count, QLatin1Char('\t')), format);
 }
 
-void DocumentBuilder::openParagraph(const QTextCharFormat& markFormat)
-{
-    if (firstBlockUsed_)
-        cursor_.insertBlock(QTextBlockFormat(), markFormat);
-    else
-        cursor_.setBlockCharFormat(markFormat);
-    firstBlockUsed_ = true;
-    paragraphOpen_ = true;
-}
-
-void DocumentBuilder::flushRun()
-{
-    if (runText_.isEmpty())
-        return;
-    cursor_.insertText(runText_, runFormat_);
-    runText_.clear();
-}
-
 void DocumentBuilder::endParagraph(const QTextBlockFormat& format,
                                    const QTextCharFormat& markFormat)
 {
     pendingCellSeparators_ = 0;
-    flushRun();
-    if (!paragraphOpen_)
-        openParagraph(markFormat);
-    cursor_.setBlockFormat(format);
-    cursor_.setBlockCharFormat(markFormat);
-    paragraphOpen_ = false;
+    if (firstBlockUsed_) {
+        cursor_.insertBlock(format, markFormat);
+    } else {
+        cursor_.setBlockFormat(format);
+        cursor_.setBlockCharFormat(markFormat);
+        firstBlockUsed_ = true;
+    }
+    for (const Run& run : runs_)
+        cursor_.insertText(run.text, run.format);
+    runs_.clear();
 }
 
 void DocumentBuilder::finish(const QTextBlockFormat& format, const QTextCharFormat& markFormat)
 {
-    if (paragraphOpen_)
+    if (paragraphHasText())
         endParagraph(format, markFormat);
 }
 

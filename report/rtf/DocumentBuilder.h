@@ -5,15 +5,18 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 
+#include <vector>
+
 class QTextDocument;
 
 namespace rtf {
 
 // Writes the reader's text into a QTextDocument paragraph by paragraph.
-// Text is gathered into runs of one format and inserted when the format
-// changes, so the document sees few large insertions. A paragraph gets its
-// block format when it ends, because RTF lets paragraph properties come
-// anywhere before the paragraph mark. One ended paragraph is one block.
+// A paragraph's text is gathered in runs of one format and inserted when
+// the paragraph ends, together with its block format: RTF lets paragraph
+// properties come anywhere before the paragraph mark, and inserting a
+// finished block costs the document far less than changing one. One ended
+// paragraph is one block.
 class DocumentBuilder {
 public:
     // `document` must be empty; it is written through a cursor at its end.
@@ -33,21 +36,22 @@ public:
     void endParagraph(const QTextBlockFormat& format, const QTextCharFormat& markFormat);
 
     // Whether the current paragraph holds text yet.
-    bool paragraphHasText() const { return paragraphOpen_; }
+    bool paragraphHasText() const { return !runs_.empty(); }
 
     // Ends the last paragraph if text follows the last paragraph mark.
     void finish(const QTextBlockFormat& format, const QTextCharFormat& markFormat);
 
 private:
-    void openParagraph(const QTextCharFormat& markFormat);
-    void flushRun();
+    struct Run {
+        QString text;
+        QTextCharFormat format;
+    };
+
     void flushCellSeparators(const QTextCharFormat& format);
 
     QTextCursor cursor_;
-    QString runText_;
-    QTextCharFormat runFormat_;
+    std::vector<Run> runs_;
     int pendingCellSeparators_ = 0;
-    bool paragraphOpen_ = false;
     bool firstBlockUsed_ = false;
 };
 
