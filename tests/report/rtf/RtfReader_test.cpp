@@ -16,12 +16,6 @@ using rtftest::fixture;
 using rtftest::formatAt;
 using rtftest::positionOf;
 
-QTextDocument* read(const QByteArray& bytes, QTextDocument& document)
-{
-    rtf::readDocument(bytes, document);
-    return &document;
-}
-
 struct FixtureCase {
     const char* file;
     QStringList paragraphs;
@@ -95,7 +89,7 @@ TEST(RtfReader, ParagraphMarksMakeBlocksAndTheLastMarkAddsNone)
 TEST(RtfReader, FontsFollowTheFontTableAndTheDefaultFont)
 {
     QTextDocument document;
-    read(fixture("font_table.rtf"), document);
+    rtf::readDocument(fixture("font_table.rtf"), document);
     EXPECT_EQ(firstFamily(formatAt(document, positionOf(document, "caf"))), "Times New Roman Cyr");
     EXPECT_EQ(firstFamily(formatAt(document, positionOf(document, "é"))), "Arial");
     EXPECT_EQ(firstFamily(formatAt(document, positionOf(document, "йд"))), "Times New Roman Cyr");
@@ -105,7 +99,7 @@ TEST(RtfReader, FontsFollowTheFontTableAndTheDefaultFont)
 TEST(RtfReader, FormatsOfAWordDocument)
 {
     QTextDocument document;
-    read(fixture("word_shape.rtf"), document);
+    rtf::readDocument(fixture("word_shape.rtf"), document);
     const QTextCharFormat title = formatAt(document, positionOf(document, "Расчет"));
     EXPECT_EQ(title.fontWeight(), QFont::Bold);
     EXPECT_EQ(title.fontPointSize(), 14.0);
@@ -128,7 +122,7 @@ TEST(RtfReader, FormatsOfAWordDocument)
 TEST(RtfReader, CharacterFormats)
 {
     QTextDocument document;
-    read(fixture("formats.rtf"), document);
+    rtf::readDocument(fixture("formats.rtf"), document);
     const auto at = [&](const char* text) {
         return formatAt(document, positionOf(document, QString::fromUtf8(text)));
     };
@@ -155,7 +149,7 @@ TEST(RtfReader, CharacterFormats)
 TEST(RtfReader, ParagraphFormatsInDocumentUnits)
 {
     QTextDocument document;
-    read(fixture("formats.rtf"), document);
+    rtf::readDocument(fixture("formats.rtf"), document);
     const QTextBlockFormat title = document.findBlockByNumber(0).blockFormat();
     EXPECT_EQ(title.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(title.topMargin(), 16.0);  // 240 twips
@@ -185,7 +179,7 @@ TEST(RtfReader, ParagraphFormatsInDocumentUnits)
 TEST(RtfReader, FieldResultKeepsItsFormat)
 {
     QTextDocument document;
-    read(fixture("field.rtf"), document);
+    rtf::readDocument(fixture("field.rtf"), document);
     const QTextCharFormat link = formatAt(document, positionOf(document, "the site"));
     EXPECT_EQ(link.foreground().color(), QColor(0, 0, 255));
     EXPECT_EQ(link.underlineStyle(), QTextCharFormat::SingleUnderline);
