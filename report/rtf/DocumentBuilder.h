@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+
+#include <vector>
+
+class QTextDocument;
+
+namespace rtf {
+
+// Writes the reader's text into a QTextDocument paragraph by paragraph.
+// A paragraph's text is gathered in runs of one format and inserted when
+// the paragraph ends, together with its block format: RTF lets paragraph
+// properties come anywhere before the paragraph mark, and inserting a
+// finished block costs the document far less than changing one. One ended
+// paragraph is one block.
+class DocumentBuilder {
+public:
+    // `document` must be empty; it is written through a cursor at its end.
+    explicit DocumentBuilder(QTextDocument& document);
+    ~DocumentBuilder();
+    DocumentBuilder(const DocumentBuilder&) = delete;
+    DocumentBuilder& operator=(const DocumentBuilder&) = delete;
+
+    void appendText(const QString& text, const QTextCharFormat& format);
+    void appendCharacter(QChar character, const QTextCharFormat& format);
+
+    // A table cell ended; cells of one row are separated by tabs.
+    void endCell();
+
+    // Ends the current paragraph, empty or not. `markFormat` is the format
+    // of the paragraph mark, which sets the height of an empty line.
+    void endParagraph(const QTextBlockFormat& format, const QTextCharFormat& markFormat);
+
+    // Whether the current paragraph holds text yet.
+    bool paragraphHasText() const { return !runs_.empty(); }
+
+    // Ends the last paragraph if text follows the last paragraph mark.
+    void finish(const QTextBlockFormat& format, const QTextCharFormat& markFormat);
+
+private:
+    struct Run {
+        QString text;
+        QTextCharFormat format;
+    };
+
+    void flushCellSeparators(const QTextCharFormat& format);
+
+    QTextCursor cursor_;
+    std::vector<Run> runs_;
+    int pendingCellSeparators_ = 0;
+    bool firstBlockUsed_ = false;
+};
+
+}  // namespace rtf

@@ -1,0 +1,32 @@
+#include "DocumentLoader.h"
+
+#include "PageMargins.h"
+#include "PlainText.h"
+#include "RtfReader.h"
+
+#include <QTextDocument>
+
+namespace rtf {
+
+LoadedAs loadDocument(QByteArrayView bytes, QTextDocument& document)
+{
+    if (looksLikeRtf(bytes)) {
+        try {
+            readDocument(bytes, document);
+            return LoadedAs::Rtf;
+        } catch (const ReadError&) {
+            // Not readable as RTF after all: show it as the text it is.
+        }
+    }
+    const std::optional<QString> text = decodePlainText(bytes);
+    if (!text) {
+        document.clear();
+        throw ReadError(ReadFailure::NotText);
+    }
+    document.setPlainText(*text);
+    clearPageMargins(document);
+    document.setModified(false);
+    return LoadedAs::PlainText;
+}
+
+}  // namespace rtf

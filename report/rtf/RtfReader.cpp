@@ -1,0 +1,74 @@
+#include "RtfReader.h"
+
+#include "PageMargins.h"
+#include "RtfParser.h"
+
+#include <QTextDocument>
+
+namespace rtf {
+
+namespace {
+
+constexpr QByteArrayView kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// The bytes from the document's opening brace on.
+QByteArrayView skipPreamble(QByteArrayView bytes)
+{
+    if (bytes.startsWith(kUtf8ByteOrderMark))
+        bytes = bytes.sliced(kUtf8ByteOrderMark.size());
+    qsizetype start = 0;
+    while (start < bytes.size() && (bytes[start] == ' ' || bytes[start] == '\t' ||
+                                    bytes[start] == '\r' || bytes[start] == '\n'))
+        ++start;
+    return bytes.sliced(start);
+}
+
+// Turns undo off for the read and back to what it was afterwards.
+class UndoPause {
+public:
+    explicit UndoPause(QTextDocument& document)
+        : document_(document), wasEnabled_(document.isUndoRedoEnabled())
+    {
+        document_.setUndoRedoEnabled(false);
+    }
+    ~UndoPause() { document_.setUndoRedoEnabled(wasEnabled_); }
+    UndoPause(const UndoPause&) = delete;
+    UndoPause& operator=(const UndoPause&) = delete;
+
+private:
+    QTextDocument& document_;
+    bool wasEnabled_;
+};
+
+}  // namespace
+
+bool looksLikeRtf(QByteArrayView bytes)
+{
+    return skipPreamble(bytes).startsWith("{\\rtf");
+}
+
+void readDocument(QByteArrayView bytes, QTextDocument& document)
+{
+    if (!looksLikeRtf(bytes))
+        throw ReadError(ReadFailure::NotRtf);
+    UndoPause undoPause(document);
+    document.clear();
+    clearPageMargins(document);
+    try {
+        std::optional<QMarginsF> margins;
+        {
+            // The parser's edit block ends with it, before the flags are set.
+            detail::Parser parser(skipPreamble(bytes), document);
+            parser.run();
+            margins = parser.pageMargins();
+        }
+        if (margins)
+            setPageMargins(document, *margins);
+        document.setModified(false);
+    } catch (...) {
+        document.clear();
+        throw;
+    }
+}
+
+}  // namespace rtf

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+
+class QTextDocument;
+
+namespace rtf {
+
+// The document as RTF, in 7-bit ASCII:
+//   {\rtf1\ansi\ansicpg1251\deff0\uc1, a font table (\fcharset204, font 0
+//   is the document's default font), a colour table, A4 paper with the
+//   document's page margins (PageMargins.h).
+// Each block becomes one paragraph ended by one \par, so readDocument gives
+// back as many blocks. Per paragraph: alignment, indents, space before and
+// after, page break before; per run of text: font family and size, bold,
+// italic, underline, strike-out, text and background colour, super- and
+// subscript. Every character beyond ASCII is written as a signed \uN
+// followed by its Windows-1251 byte, or '?' where that code page has none.
+// U+2028 becomes \line, a tab \tab. Pictures and other objects are left out.
+QByteArray writeDocument(const QTextDocument& document);
+
+}  // namespace rtf

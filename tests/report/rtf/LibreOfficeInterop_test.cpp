@@ -1,0 +1,130 @@
+// Interoperation with a real office suite: what we write must open in
+// LibreOffice with the same paragraphs, and what LibreOffice writes must
+// read back with the same text and formats. Skipped where soffice is not
+// installed (scripts/test installs it).
+#include "RtfReader.h"
+#include "RtfWriter.h"
+
+#include "RichDocument.h"
+#include "RtfTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using rtftest::blockTexts;
+using rtftest::describe;
+
+class LibreOffice : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        soffice_ = QStandardPaths::findExecutable("soffice");
+        if (soffice_.isEmpty())
+            GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+        ASSERT_TRUE(folder_.isValid());
+    }
+
+    QString saveFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    // Converts `input` with LibreOffice's `filter` and returns the result.
+    QByteArray convert(const QString& input, const QString& filter, const QString& extension)
+    {
+        const QString outDir = folder_.filePath("out-" + extension);
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        // A profile of its own, so that no running office instance takes over.
+        process.start(soffice_, {"-env:UserInstallation=" +
+                                     QUrl::fromLocalFile(folder_.filePath("profile")).toString(),
+                                 "--headless", "--norestore", "--convert-to", filter, "--outdir",
+                                 outDir, input});
+        EXPECT_TRUE(process.waitForFinished(180000)) << "soffice did not finish";
+        const QString output = QDir(outDir).filePath(QFileInfo(input).completeBaseName() + "." +
+                                                     extension);
+        QFile file(output);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly))
+            << "no " << output.toStdString() << ": " << process.readAll().toStdString();
+        return file.readAll();
+    }
+
+    // Reading what LibreOffice made of `rtf` gives what reading `rtf` gives.
+    void expectSameAfterLibreOffice(const QString& name, const QByteArray& rtf)
+    {
+        QTextDocument direct;
+        rtf::readDocument(rtf, direct);
+        QTextDocument viaOffice;
+        rtf::readDocument(convert(saveFile(name, rtf), "rtf", "rtf"), viaOffice);
+
+        ASSERT_EQ(blockTexts(viaOffice), blockTexts(direct));
+        for (QTextBlock a = direct.begin(), b = viaOffice.begin(); a.isValid();
+             a = a.next(), b = b.next()) {
+            EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+                      a.blockFormat().alignment() & Qt::AlignHorizontal_Mask)
+                << "block " << a.blockNumber();
+            for (int i = 0; i < a.length() - 1; ++i) {
+                // A line break shows no format; a table's takes its paragraph mark's.
+                if (a.text().at(i) == QChar::LineSeparator)
+                    continue;
+                ASSERT_EQ(describe(rtftest::formatAt(viaOffice, b.position() + i)),
+                          describe(rtftest::formatAt(direct, a.position() + i)))
+                    << "block " << a.blockNumber() << " character " << i;
+            }
+        }
+    }
+
+    QString soffice_;
+    QTemporaryDir folder_;
+};
+
+TEST_F(LibreOffice, OpensOurDocumentWithTheSameParagraphs)
+{
+    QTextDocument document;
+    rtftest::fillRichDocument(document);
+    const QByteArray text =
+        convert(saveFile("ours.rtf", rtf::writeDocument(document)), "txt:Text (encoded):UTF8", "txt");
+
+    // Plain text has no line break inside a paragraph: \line comes out as one.
+    QStringList expected;
+    for (const QString& paragraph : blockTexts(document))
+        expected += paragraph.split(QChar::LineSeparator);
+    QString converted = QString::fromUtf8(text);
+    if (converted.startsWith(QChar::ByteOrderMark))
+        converted.remove(0, 1);
+    QStringList lines = converted.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();  // the end of the last paragraph
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(LibreOffice, WritesRtfThatReadsBackAsOurDocument)
+{
+    QTextDocument document;
+    rtftest::fillRichDocument(document);
+    expectSameAfterLibreOffice("ours.rtf", rtf::writeDocument(document));
+}
+
+TEST_F(LibreOffice, WritesRtfThatReadsBackAsTheFixture)
+{
+    for (const char* name : {"formats.rtf", "cp1251_hex.rtf", "table.rtf"}) {
+        SCOPED_TRACE(name);
+        expectSameAfterLibreOffice(name, rtftest::fixture(name));
+    }
+}
+
+}  // namespace
