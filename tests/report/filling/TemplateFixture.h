@@ -5,6 +5,8 @@
 #include "NumberText.h"
 #include "ReportSource.h"
 
+#include "RtfReader.h"
+
 #include <QFile>
 #include <QTextDocument>
 
@@ -12,12 +14,12 @@
 
 namespace reporttest {
 
-// The report template as the program ships it.
+// The report template as the program ships it, read as the program reads it.
 inline void loadTemplate(QTextDocument& document)
 {
     QFile file(QStringLiteral(FLOTATION_TEMPLATE_PATH));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << FLOTATION_TEMPLATE_PATH;
-    document.setHtml(QString::fromUtf8(file.readAll()));
+    rtf::readDocument(file.readAll(), document);
 }
 
 // A report source from the window's start-up texts, with the water level,
