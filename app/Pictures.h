@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QIcon>
+#include <QSize>
+
+// The pictures of the windows, drawn as SVG and kept in the program's
+// resources, so they stay sharp at any screen scale.
+namespace pictures {
+
+inline constexpr QSize kButtonPictureSize{48, 48};
+inline constexpr QSize kWellPictureSize{82, 188};
+inline constexpr QSize kBannerSize{418, 114};
+
+QIcon calculator();   // the "Расчет " button
+QIcon tickedList();   // the "Отчет " button: a sheet with a ticked list
+QIcon wellCutaway();  // the "Рисунок  колодца" button
+QIcon applicationIcon();
+QIcon aboutBanner();  // the maker's banner of the About window
+
+}  // namespace pictures
