@@ -178,11 +178,16 @@ void InputGrid::focusInEvent(QFocusEvent* event)
 
 void InputGrid::watchEditor(QWidget* editor) { editor->installEventFilter(this); }
 
-void InputGrid::leaveEditorTo(QWidget* editor, bool forward)
+void InputGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    commitData(editor);
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
-    focusNextPrevChild(forward);
+    // Tab and Shift+Tab in the cell editor keep the value and leave the grid
+    // for the next or previous control, as they do on the grid itself: the
+    // cells are no tab chain of their own.
+    const bool tabbed = hint == QAbstractItemDelegate::EditNextItem ||
+                        hint == QAbstractItemDelegate::EditPreviousItem;
+    QTableWidget::closeEditor(editor, tabbed ? QAbstractItemDelegate::NoHint : hint);
+    if (tabbed)
+        focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
 }
 
 bool InputGrid::eventFilter(QObject* watched, QEvent* event)
@@ -192,18 +197,10 @@ bool InputGrid::eventFilter(QObject* watched, QEvent* event)
         return QTableWidget::eventFilter(watched, event);
 
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) {
-            // Tab in the cell editor keeps the value and leaves the grid,
-            // as Tab does on the grid itself.
-            leaveEditorTo(editor, key.key() == Qt::Key_Tab);
-            return true;
-        }
-        if (discards(key))
+    case QEvent::KeyPress:
+        if (discards(static_cast<const QKeyEvent&>(*event)))
             return true;
         break;
-    }
     case QEvent::FocusOut:
         // Leaving the editor for the grid keeps the focus inside the grid.
         focusReturnsFromEditor_ = QApplication::focusWidget() == this;

@@ -55,6 +55,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     friend class InputGridDelegate;
@@ -62,7 +63,6 @@ private:
     void watchEditor(QWidget* editor);
     bool discards(const QKeyEvent& key) const;
     void drawCell(QPainter& painter, const QStyleOptionViewItem& cell, int row, int column) const;
-    void leaveEditorTo(QWidget* editor, bool forward);
 
     KeyPressHandler keyPressHandler_;
     DrawCellHandler drawCellHandler_;
