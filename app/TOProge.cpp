@@ -34,7 +34,6 @@ TOProge::TOProge(QWidget* parent) : QDialog(parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setFixedHeight(kBannerHeight);
-    Image1->setPixmap(pictures::aboutBanner().pixmap(pictures::kBannerSize, devicePixelRatio()));
     Image1->setAccessibleName(QStringLiteral("ПолиКолодец"));
 
     Label2 = new QLabel(kRightsNotice, this);
@@ -52,4 +51,12 @@ TOProge::TOProge(QWidget* parent) : QDialog(parent)
 
     resize(kClientSize);
     move(kFirstPosition);
+}
+
+void TOProge::showEvent(QShowEvent* event)
+{
+    // The banner is drawn when the window is first shown, not at start-up.
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(pictures::aboutBanner(devicePixelRatio()));
+    QDialog::showEvent(event);
 }

@@ -14,6 +14,9 @@ public:
 
     QLabel* Image1;
     QLabel* Label2;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 // The one About window of the program, created last at start-up.
