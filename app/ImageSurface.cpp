@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPaintEvent>
 
+#include <utility>
+
 ImageSurface::ImageSurface(QSize size, QWidget* parent)
     : QWidget(parent), image_(size, QImage::Format_RGB32)
 {

@@ -2,6 +2,7 @@
 
 #include "GridColumns.h"
 #include "Placement.h"
+#include "TableControls.h"
 #include "WindowFonts.h"
 
 #include <QComboBox>
@@ -60,26 +61,15 @@ SoilTable::SoilTable(QWidget* panel)
 {
     LabelGrunt = placement::label(panel, "LabelGrunt", QStringLiteral("Тип грунта"), {8, 24},
                                   fonts::boldFont());
-    TipGrunta = new QComboBox(panel);
-    TipGrunta->setObjectName(QStringLiteral("TipGrunta"));
-    TipGrunta->setEditable(true);
-    TipGrunta->addItems({QStringLiteral("песок"), QStringLiteral("произвольный")});
-    TipGrunta->setGeometry(80, 16, 105, 21);
-    TipGrunta->setAccessibleName(LabelGrunt->text());
-    LabelGrunt->setBuddy(TipGrunta);
+    TipGrunta = table_controls::choiceBox(
+        panel, "TipGrunta", {QStringLiteral("песок"), QStringLiteral("произвольный")},
+        {80, 16, 105, 21}, LabelGrunt);
 
     LabelParGr = placement::label(panel, "LabelParGr", QStringLiteral("Параметры грунта"),
                                   {8, 56}, fonts::boldFont());
-    ParamGrunt = new InputGrid(kParameters, panel);
-    ParamGrunt->setObjectName(QStringLiteral("ParamGrunt"));
-    ParamGrunt->setGeometry(8, 72, 393, 121);
-    ParamGrunt->setColumnWidth(kSymbol, kSymbolWidth);
-    ParamGrunt->setColumnWidth(kValue, kValueWidth);
-    ParamGrunt->setAccessibleName(LabelParGr->text());
-    ParamGrunt->setEnabled(false);
-    ParamGrunt->setKeyPressHandler(&SoilTable::ParamGruntKeyPress);
+    ParamGrunt = table_controls::valueGrid(panel, "ParamGrunt", kParameters, {8, 72, 393, 121},
+                                           LabelParGr, &SoilTable::ParamGruntKeyPress);
     ParamGrunt->setDrawCellHandler(&SoilTable::ParamGruntDrawCell);
-    LabelParGr->setBuddy(ParamGrunt);
 }
 
 void SoilTable::fillInitial()

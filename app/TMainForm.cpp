@@ -215,8 +215,12 @@ void TMainForm::RaschetClick()
 void TMainForm::ShowResult()
 {
     RezPanel->showVerdict(flotationCase_);
-    Raschet->hide();
+    // The keyboard user who calculated goes on to the report.
+    const bool calculatedFromHere = Raschet->hasFocus();
     ButOtch->show();
+    if (calculatedFromHere)
+        ButOtch->setFocus(Qt::OtherFocusReason);
+    Raschet->hide();
     menu_->Otchet->setEnabled(true);
 }
 

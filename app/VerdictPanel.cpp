@@ -98,7 +98,8 @@ VerdictPanel::VerdictPanel(QWidget* parent) : QFrame(parent)
 
     auto* lines = new QVBoxLayout(this);
     lines->setContentsMargins(8, 6, 8, 6);
-    lines->setSpacing(3);
+    lines->setSpacing(4);
+    lines->addStretch();
     lines->addLayout(factor);
     lines->addWidget(Label8);
     lines->addLayout(verdict);

@@ -2,6 +2,7 @@
 
 #include "GridColumns.h"
 #include "Placement.h"
+#include "TableControls.h"
 #include "WindowFonts.h"
 
 #include <QComboBox>
@@ -37,29 +38,19 @@ WellTable::WellTable(QWidget* panel)
 {
     LabelDk = placement::label(panel, "LabelDk", QStringLiteral("Диаметр колодца"), {8, 216},
                                fonts::boldFont());
-    Dkol = new QComboBox(panel);
-    Dkol->setObjectName(QStringLiteral("Dkol"));
-    Dkol->setEditable(true);
-    Dkol->addItems({QStringLiteral("630"), QStringLiteral("800"), QStringLiteral("1000"),
-                    QStringLiteral("произвольный")});
-    Dkol->setGeometry(128, 208, 97, 21);
-    Dkol->setAccessibleName(LabelDk->text());
-    LabelDk->setBuddy(Dkol);
+    Dkol = table_controls::choiceBox(panel, "Dkol",
+                                     {QStringLiteral("630"), QStringLiteral("800"),
+                                      QStringLiteral("1000"), QStringLiteral("произвольный")},
+                                     {128, 208, 97, 21}, LabelDk);
     RazmerD = placement::label(panel, "RazmerD", QStringLiteral("мм"), {232, 216},
                                fonts::boldFont());
 
     LabelHarki = placement::label(panel, "LabelHarki",
                                   QStringLiteral("Массово-габаритные характеристики колодца "),
                                   {8, 240}, fonts::boldFont());
-    HarakKol = new InputGrid(kCharacteristics, panel);
-    HarakKol->setObjectName(QStringLiteral("HarakKol"));
-    HarakKol->setGeometry(8, 256, 393, 169);
-    HarakKol->setColumnWidth(kSymbol, kSymbolWidth);
-    HarakKol->setColumnWidth(kValue, kValueWidth);
-    HarakKol->setAccessibleName(LabelHarki->text().trimmed());
-    HarakKol->setEnabled(false);
-    HarakKol->setKeyPressHandler(&WellTable::HarakKolKeyPress);
-    LabelHarki->setBuddy(HarakKol);
+    HarakKol = table_controls::valueGrid(panel, "HarakKol", kCharacteristics,
+                                         {8, 256, 393, 169}, LabelHarki,
+                                         &WellTable::HarakKolKeyPress);
 }
 
 void WellTable::fillInitial(const InputGrid& soilGrid)

@@ -4,6 +4,7 @@
 
 #include "VerdictPanel.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -142,3 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 Kind::Error, "Деление на ноль"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, CalculatingFromTheKeyboardMovesTheFocusToTheReportButton)
+{
+    ASSERT_EQ(QApplication::focusWidget(), control("Raschet"));
+    QTest::keyClick(control("Raschet"), Qt::Key_Space);
+    EXPECT_TRUE(inVerdictState());
+    EXPECT_EQ(QApplication::focusWidget(), control("ButOtch"));
+}
