@@ -1,13 +1,6 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "Startup.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(
-        QStringLiteral("Проверка устойчивости колодца из полимерного материала на всплытие"));
-    window.resize(838, 770);
-    window.show();
-    return app.exec();
+    return startup::runProgram(argc, argv);
 }

@@ -1,0 +1,40 @@
+#include "ImageSurface.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+
+#include <utility>
+
+ImageSurface::ImageSurface(QSize size, QWidget* parent)
+    : QWidget(parent), image_(size, QImage::Format_RGB32)
+{
+    image_.fill(Qt::white);
+    setFixedSize(size);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ImageSurface::setImageHeight(int height, const QColor& fill)
+{
+    if (height == image_.height() || height <= 0)
+        return;
+    QImage resized(image_.width(), height, QImage::Format_RGB32);
+    resized.fill(fill);
+    QPainter painter(&resized);
+    painter.drawImage(0, 0, image_);
+    painter.end();
+    image_ = std::move(resized);
+    setFixedSize(image_.size());
+    update();
+}
+
+void ImageSurface::fill(const QColor& colour)
+{
+    image_.fill(colour);
+    update();
+}
+
+void ImageSurface::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.drawImage(event->rect(), image_, event->rect());
+}

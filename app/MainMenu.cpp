@@ -1,0 +1,26 @@
+#include "MainMenu.h"
+
+#include <QMenuBar>
+
+namespace {
+
+QAction* action(QWidget* owner, const char* name, const QString& caption)
+{
+    auto* action = owner->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+}  // namespace
+
+MainMenu::MainMenu(QMenuBar* bar)
+{
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    Otchet = action(bar, "Otchet", QStringLiteral("Отчет "));
+    Otchet->setEnabled(false);
+    Help = bar->addMenu(QStringLiteral("Справка"));
+    Help->setObjectName(QStringLiteral("Help"));
+    N2 = action(Help, "N2", QStringLiteral("Теория"));
+    N3 = action(Help, "N3", QStringLiteral("О программе"));
+    Exit = action(bar, "Exit", QStringLiteral("Выход"));
+}

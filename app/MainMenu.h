@@ -1,0 +1,17 @@
+#pragma once
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+// The main window's menu bar `MainMenu1`: "Отчет " (disabled until a verdict
+// is shown), "Справка" with "Теория" and "О программе", and "Выход".
+struct MainMenu {
+    explicit MainMenu(QMenuBar* bar);
+
+    QAction* Otchet;
+    QMenu* Help;
+    QAction* N2;
+    QAction* N3;
+    QAction* Exit;
+};

@@ -1,0 +1,77 @@
+#include "Startup.h"
+
+#include "FlotationApplication.h"
+#include "Pictures.h"
+#include "QtMessageBoxes.h"
+#include "TFormOtchet.h"
+#include "TMainForm.h"
+#include "TOProge.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace startup {
+
+namespace {
+const QString kMessageCaption = QStringLiteral("Проверка колодца на всплытие");
+}  // namespace
+
+ProgramWindows::ProgramWindows(ui::MessageBoxes& messageBoxes)
+{
+    mainForm_ = std::make_unique<TMainForm>(messageBoxes);
+    MainForm = mainForm_.get();
+
+    formOtchet_ = std::make_unique<TFormOtchet>(MainForm);
+    FormOtchet = formOtchet_.get();
+    FormOtchet->setInputsSource([mainForm = MainForm] { return mainForm->reportInputs(); });
+
+    // QRep, the print page layout (TQRep), is created here, third, once it lands.
+
+    oProge_ = std::make_unique<TOProge>(MainForm);
+    OProge = oProge_.get();
+}
+
+ProgramWindows::~ProgramWindows()
+{
+    OProge = nullptr;
+    FormOtchet = nullptr;
+    MainForm = nullptr;
+}
+
+void installRussianTranslations(QApplication& app)
+{
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    QLocale::setDefault(russian);
+    auto* translator = new QTranslator(&app);
+    if (translator->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(translator);
+}
+
+int runReportingErrors(FlotationApplication& app, const std::function<void()>& steps)
+{
+    try {
+        steps();
+    } catch (...) {
+        app.showError(std::current_exception());
+    }
+    return 0;
+}
+
+int runProgram(int& argc, char** argv, const std::function<void(QWidget& mainWindow)>& afterShow)
+{
+    ui::QtMessageBoxes messageBoxes(kMessageCaption);
+    FlotationApplication app(argc, argv, messageBoxes);
+    return runReportingErrors(app, [&] {
+        app.setWindowIcon(pictures::applicationIcon());
+        installRussianTranslations(app);
+        ProgramWindows windows(messageBoxes);
+        windows.mainForm().show();
+        if (afterShow)
+            afterShow(windows.mainForm());
+        app.exec();
+    });
+}
+
+}  // namespace startup

@@ -1,0 +1,297 @@
+#include "TMainForm.h"
+
+#include "Calculation.h"
+#include "ComboChange.h"
+#include "DataFiles.h"
+#include "HandlerGuard.h"
+#include "ImageSurface.h"
+#include "MainMenu.h"
+#include "MessageBoxes.h"
+#include "ParameterPanel.h"
+#include "PictureButton.h"
+#include "Pictures.h"
+#include "SoilTable.h"
+#include "TFormOtchet.h"
+#include "TOProge.h"
+#include "VerdictPanel.h"
+#include "WellTable.h"
+#include "WindowFonts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QUrl>
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+const QString kCaption =
+    QStringLiteral("Проверка устойчивости колодца из полимерного материала на всплытие");
+const QString kExitQuestion = QStringLiteral("Действительно закрыть приложение?");
+const QString kTheoryDocument = QStringLiteral("Teoria.chm");
+
+// Sizes in pixels at 96 dpi.
+constexpr QPoint kFirstPosition{251, 162};
+constexpr int kClientWidth = 830;
+constexpr int kClientHeight = 716;
+constexpr int kDrawingWidth = 398;
+constexpr QSize kDrawingSize{489, 1000};
+
+PictureButton* pictureButton(QWidget* parent, const char* name, const QString& caption,
+                             const QIcon& picture, QSize pictureSize, QRect place)
+{
+    auto* button = new PictureButton(caption, picture, pictureSize, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(fonts::largeBoldFont());
+    button->setGeometry(place);
+    return button;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(ui::MessageBoxes& messageBoxes, QWidget* parent)
+    : QMainWindow(parent), messageBoxes_(messageBoxes)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(kCaption);
+    setFont(fonts::windowFont());
+
+    menu_ = std::make_unique<MainMenu>(menuBar());
+    // The menu keeps the desktop's own font, as menus do.
+    menuBar()->setFont(QApplication::font(menuBar()));
+    menu_->Help->setFont(QApplication::font(menu_->Help));
+
+    auto* client = new QWidget(this);
+    auto* split = new QHBoxLayout(client);
+    split->setContentsMargins(0, 0, 0, 0);
+    split->setSpacing(0);
+    Panel1 = new QFrame(client);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    split->addWidget(Panel1, 1);
+
+    ScrollBox1 = new QScrollArea(client);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setFixedWidth(kDrawingWidth);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
+    ScrollBox1->setAccessibleName(QStringLiteral("Рисунок колодца"));
+    RisKol = new ImageSurface(kDrawingSize);
+    RisKol->setObjectName(QStringLiteral("RisKol"));
+    RisKol->fill(buttonFaceColour());
+    ScrollBox1->setWidget(RisKol);
+    split->addWidget(ScrollBox1);
+    setCentralWidget(client);
+
+    buildPanel1();
+    connectHandlers();
+    setKeyboardOrder();
+
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    move(kFirstPosition);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::buildPanel1()
+{
+    soil_ = std::make_unique<SoilTable>(Panel1);
+    well_ = std::make_unique<WellTable>(Panel1);
+    PanelParam = new ParameterPanel(Panel1);
+    Shema = pictureButton(Panel1, "Shema", QStringLiteral("Рисунок  колодца"),
+                          pictures::wellCutaway(), pictures::kWellPictureSize,
+                          {272, 440, 145, 265});
+    Raschet = pictureButton(Panel1, "Raschet", QStringLiteral("Расчет "), pictures::calculator(),
+                            pictures::kButtonPictureSize, {24, 528, 105, 73});
+    ButOtch = pictureButton(Panel1, "ButOtch", QStringLiteral("Отчет "), pictures::tickedList(),
+                            pictures::kButtonPictureSize, {144, 528, 113, 73});
+    ButOtch->hide();
+    RezPanel = new VerdictPanel(Panel1);
+    RezPanel->hide();
+}
+
+void TMainForm::connectHandlers()
+{
+    connect(Raschet, &QToolButton::clicked, this, [this] { handle(&TMainForm::RaschetClick); });
+    connect(Shema, &QToolButton::clicked, this, [this] { handle(&TMainForm::ShemaClick); });
+    connect(ButOtch, &QToolButton::clicked, this, [this] { handle(&TMainForm::ButOtchClick); });
+    connect(menu_->Otchet, &QAction::triggered, this, [this] { handle(&TMainForm::OtchetClick); });
+    connect(menu_->N2, &QAction::triggered, this, [this] { handle(&TMainForm::N2Click); });
+    connect(menu_->N3, &QAction::triggered, this, [this] { handle(&TMainForm::N3Click); });
+    connect(menu_->Exit, &QAction::triggered, this, [this] { handle(&TMainForm::ExitClick); });
+
+    onUserChange(soil_->TipGrunta, this,
+                 [this](std::optional<int> chosen) { TipGruntaChange(chosen); });
+    onUserChange(well_->Dkol, this, [this](std::optional<int> chosen) { DkolChange(chosen); });
+    connect(soil_->ParamGrunt, &InputGrid::entered, this, &TMainForm::ParamGruntEnter);
+    connect(well_->HarakKol, &InputGrid::entered, this, &TMainForm::HarakKolEnter);
+    connect(PanelParam->Hkol, &QLineEdit::textChanged, this, &TMainForm::HkolChange);
+    connect(PanelParam->UGV, &QLineEdit::textChanged, this, &TMainForm::UGVChange);
+    connect(PanelParam->Dop_m, &QLineEdit::textChanged, this, &TMainForm::Dop_mChange);
+    connect(PanelParam->CheckDopM, &QCheckBox::toggled, this, &TMainForm::CheckDopMClick);
+}
+
+void TMainForm::setKeyboardOrder()
+{
+    const std::array<QWidget*, 11> order{
+        Raschet, soil_->TipGrunta, soil_->ParamGrunt, well_->Dkol, well_->HarakKol, Shema,
+        ButOtch, PanelParam->Hkol, PanelParam->UGV, PanelParam->Dop_m, PanelParam->CheckDopM};
+    for (size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    Raschet->setFocus();
+}
+
+void TMainForm::handle(void (TMainForm::*handler)())
+{
+    ui::runHandler(messageBoxes_, this, [this, handler] { (this->*handler)(); });
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!activated_) {
+        activated_ = true;
+        FormActivate();
+    }
+}
+
+void TMainForm::FormActivate()
+{
+    soil_->fillInitial();
+    soilColourFactor = SoilTable::kSandColourFactor;
+    well_->fillInitial(*soil_->ParamGrunt);
+}
+
+calc::InputTexts TMainForm::inputTexts() const
+{
+    calc::InputTexts texts;
+    texts.soil = soil_->valueTexts();
+    texts.well = well_->valueTexts();
+    texts.wellHeight = PanelParam->Hkol->text().toStdString();
+    texts.waterLevel = PanelParam->UGV->text().toStdString();
+    texts.extraMassOn = PanelParam->CheckDopM->isChecked();
+    texts.extraMass = PanelParam->Dop_m->text().toStdString();
+    return texts;
+}
+
+ReportInputs TMainForm::reportInputs() const
+{
+    return {flotationCase_, soil_->TipGrunta->currentText(), well_->Dkol->currentText(),
+            PanelParam->CheckDopM->isChecked()};
+}
+
+QImage& TMainForm::drawingImage() { return RisKol->image(); }
+
+void TMainForm::refreshDrawing() { RisKol->update(); }
+
+void TMainForm::setDrawingHeight(int height) { RisKol->setImageHeight(height, buttonFaceColour()); }
+
+void TMainForm::setDrawingScrollBarShown(bool shown)
+{
+    ScrollBox1->setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+QColor TMainForm::buttonFaceColour() const { return palette().color(QPalette::Button); }
+
+QToolButton* TMainForm::drawingButton() const { return Shema; }
+
+void TMainForm::RaschetClick()
+{
+    const calc::InputCheckResult check = calc::RunCalculation(flotationCase_, inputTexts());
+    if (check.status != calc::kInputsAccepted) {
+        messageBoxes_.information(this, QString::fromStdString(check.message));
+        return;
+    }
+    ShowResult();
+}
+
+void TMainForm::ShowResult()
+{
+    RezPanel->showVerdict(flotationCase_);
+    // The keyboard user who calculated goes on to the report.
+    const bool calculatedFromHere = Raschet->hasFocus();
+    ButOtch->show();
+    if (calculatedFromHere)
+        ButOtch->setFocus(Qt::OtherFocusReason);
+    Raschet->hide();
+    menu_->Otchet->setEnabled(true);
+}
+
+void TMainForm::ClearResult()
+{
+    RezPanel->hide();
+    RisKol->fill(buttonFaceColour());
+    Shema->show();
+    Raschet->show();
+    ButOtch->hide();
+    menu_->Otchet->setEnabled(false);
+}
+
+void TMainForm::ShemaClick()
+{
+    // The drawing of the well scheme is wired in here.
+}
+
+void TMainForm::ButOtchClick()
+{
+    if (FormOtchet)
+        FormOtchet->exec();
+}
+
+void TMainForm::OtchetClick() { ButOtchClick(); }
+
+void TMainForm::N2Click()
+{
+    // Whether a viewer opened the document is not examined: a missing file or
+    // a missing viewer leaves everything as it was.
+    const QString path = datafiles::find(kTheoryDocument);
+    if (!path.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void TMainForm::N3Click()
+{
+    if (OProge)
+        OProge->exec();
+}
+
+void TMainForm::ExitClick()
+{
+    if (messageBoxes_.questionYesNo(this, kExitQuestion) == ui::Answer::Yes)
+        close();
+}
+
+void TMainForm::TipGruntaChange(std::optional<int> chosenItem)
+{
+    soilColourFactor = soil_->applySoilType(chosenItem == SoilTable::Sand);
+    ClearResult();
+}
+
+void TMainForm::DkolChange(std::optional<int> chosenItem)
+{
+    well_->applyDiameter(well_->diameterItem(chosenItem));
+    ClearResult();
+}
+
+void TMainForm::ParamGruntEnter() { ClearResult(); }
+
+void TMainForm::HarakKolEnter() { ClearResult(); }
+
+void TMainForm::HkolChange() { ClearResult(); }
+
+void TMainForm::UGVChange() { ClearResult(); }
+
+void TMainForm::Dop_mChange() { ClearResult(); }
+
+void TMainForm::CheckDopMClick()
+{
+    PanelParam->showExtraMass(PanelParam->CheckDopM->isChecked());
+    ClearResult();
+}

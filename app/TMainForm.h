@@ -1,0 +1,116 @@
+#pragma once
+
+#include "FlotationCase.h"
+#include "InputTexts.h"
+#include "ReportInputs.h"
+
+#include <QMainWindow>
+#include <QPoint>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class ImageSurface;
+class ParameterPanel;
+class PictureButton;
+class QFrame;
+class QScrollArea;
+class QToolButton;
+class SoilTable;
+class VerdictPanel;
+class WellTable;
+struct MainMenu;
+
+namespace ui {
+class MessageBoxes;
+}
+
+// The main window: the soil and well tables, the well height, water level and
+// additional mass, the calculate, report and drawing buttons, the result
+// panel, and on the right the drawing of the well. It owns the record of the
+// calculation. Every change of an input, and the focus entering either grid,
+// takes the verdict away again (ClearResult), so that a verdict is only ever
+// shown for the inputs it was computed from.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TMainForm(ui::MessageBoxes& messageBoxes, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // The record of the last calculation; all zero until the first one.
+    calc::FlotationCase& flotationCase() { return flotationCase_; }
+    const calc::FlotationCase& flotationCase() const { return flotationCase_; }
+
+    // The input texts as the tables and edits hold them now.
+    calc::InputTexts inputTexts() const;
+
+    // What the report window reads when it builds the report.
+    ReportInputs reportInputs() const;
+
+    // The drawing surface `RisKol` in `ScrollBox1`, for the well drawing:
+    // draw on the image, then call refreshDrawing() to show it.
+    QImage& drawingImage();
+    void refreshDrawing();
+    void setDrawingHeight(int height);
+    void setDrawingScrollBarShown(bool shown);
+    // The colour a blank drawing is filled with: the system's button face.
+    QColor buttonFaceColour() const;
+    QToolButton* drawingButton() const;
+
+    // The soil colour of the drawing: 0.04 for sand, 0.08 for other soil.
+    float soilColourFactor = 0;
+    // The outline of the drawn well; the last point repeats the first.
+    std::array<QPoint, 7> wellOutline{};
+
+    // Handlers, named after their control and event.
+    void FormActivate();
+    void RaschetClick();
+    void ShowResult();
+    void ClearResult();
+    void ShemaClick();
+    void ButOtchClick();
+    void OtchetClick();
+    void N2Click();
+    void N3Click();
+    void ExitClick();
+    void TipGruntaChange(std::optional<int> chosenItem);
+    void DkolChange(std::optional<int> chosenItem);
+    void ParamGruntEnter();
+    void HarakKolEnter();
+    void HkolChange();
+    void UGVChange();
+    void Dop_mChange();
+    void CheckDopMClick();
+
+protected:
+    // The activation initialisation runs once, when the window is first shown.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildPanel1();
+    void connectHandlers();
+    void setKeyboardOrder();
+    // Runs a handler, showing whatever it throws in an error box.
+    void handle(void (TMainForm::*handler)());
+
+    ui::MessageBoxes& messageBoxes_;
+    calc::FlotationCase flotationCase_;
+    bool activated_ = false;
+
+    QFrame* Panel1 = nullptr;
+    std::unique_ptr<SoilTable> soil_;
+    std::unique_ptr<WellTable> well_;
+    ParameterPanel* PanelParam = nullptr;
+    PictureButton* Shema = nullptr;
+    PictureButton* Raschet = nullptr;
+    PictureButton* ButOtch = nullptr;
+    VerdictPanel* RezPanel = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    ImageSurface* RisKol = nullptr;
+    std::unique_ptr<MainMenu> menu_;
+};
+
+// The one main window of the program, created first at start-up.
+extern TMainForm* MainForm;

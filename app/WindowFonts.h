@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+
+// The fonts of the windows. Sizes are pixels at 96 dpi (Qt scales them on
+// HiDPI screens): the window font is "MS Sans Serif" 8 pt, an 11-pixel
+// character height; the large font is 10 pt, 13 pixels.
+namespace fonts {
+
+QFont windowFont();
+QFont boldFont();       // the window font in bold
+QFont largeBoldFont();  // 13 pixels, bold
+
+}  // namespace fonts

@@ -1,0 +1,19 @@
+#include "ErrorText.h"
+
+#include <stdexcept>
+
+namespace ui {
+
+QString errorText(const std::exception_ptr& error)
+{
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    return {};
+}
+
+}  // namespace ui

@@ -1,0 +1,31 @@
+// The main() of the window tests: one application object for the whole run,
+// on the offscreen platform unless a display is asked for. Errors that
+// escape an event reach the scripted boxes, where a test can find them.
+#include "AppTestMain.h"
+
+#include "FlotationApplication.h"
+#include "Startup.h"
+
+#include <gtest/gtest.h>
+
+namespace apptest {
+
+namespace {
+ui::ScriptedMessageBoxes* applicationBoxes = nullptr;
+}
+
+ui::ScriptedMessageBoxes& applicationMessageBoxes() { return *applicationBoxes; }
+
+}  // namespace apptest
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    ui::ScriptedMessageBoxes boxes;
+    apptest::applicationBoxes = &boxes;
+    FlotationApplication app(argc, argv, boxes);
+    startup::installRussianTranslations(app);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,96 @@
+#include "MainWindowFixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTest>
+
+MainWindowTest::MainWindowTest()
+{
+    windows_ = std::make_unique<startup::ProgramWindows>(boxes);
+    form().show();
+    form().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form()));
+}
+
+MainWindowTest::~MainWindowTest() = default;
+
+QAction* MainWindowTest::menuItem(const char* name) const
+{
+    auto* found = form().findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+QStringList MainWindowTest::column(const InputGrid* grid, int column)
+{
+    QStringList texts;
+    for (int row = 1; row <= grid->dataRows(); ++row)
+        texts << grid->text(row, column);
+    return texts;
+}
+
+void MainWindowTest::click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+void MainWindowTest::clickCell(InputGrid* grid, int row, int column)
+{
+    const QRect cell = grid->visualRect(grid->model()->index(row - 1, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+void MainWindowTest::choose(QComboBox* box, int item)
+{
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QPoint at = list->visualRect(list->model()->index(item, 0)).center();
+    QTest::mouseMove(list->viewport(), at);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTRY_VERIFY(!list->isVisible());
+}
+
+void MainWindowTest::calculate()
+{
+    auto* button = control<QToolButton>("Raschet");
+    ASSERT_TRUE(button->isVisible());
+    click(button);
+}
+
+void MainWindowTest::tick(bool ticked)
+{
+    auto* box = control<QCheckBox>("CheckDopM");
+    if (box->isChecked() != ticked)
+        click(box);
+}
+
+void MainWindowTest::tabFrom(QWidget* from)
+{
+    from->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+bool MainWindowTest::inInputState() const
+{
+    return !control("RezPanel")->isVisible() && control("Raschet")->isVisible() &&
+           !control("ButOtch")->isVisible() && !menuItem("Otchet")->isEnabled() &&
+           control("Shema")->isVisible();
+}
+
+bool MainWindowTest::inVerdictState() const
+{
+    return control("RezPanel")->isVisible() && !control("Raschet")->isVisible() &&
+           control("ButOtch")->isVisible() && menuItem("Otchet")->isEnabled();
+}
+
+bool MainWindowTest::drawingIsBlank() const
+{
+    const QImage& image = form().drawingImage();
+    const QRgb face = form().buttonFaceColour().rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((line[x] | 0xff000000u) != (face | 0xff000000u))
+                return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "InputGrid.h"
+#include "ScriptedMessageBoxes.h"
+#include "Startup.h"
+#include "TMainForm.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The program's four windows as start-up creates them, the main window shown
+// and active, with scripted message boxes. Controls are found by their names.
+class MainWindowTest : public ::testing::Test {
+public:
+    MainWindowTest();
+    ~MainWindowTest() override;
+
+    template <typename T = QWidget>
+    T* control(const char* name) const
+    {
+        T* found = form().findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QAction* menuItem(const char* name) const;
+
+    TMainForm& form() const { return windows_->mainForm(); }
+    InputGrid* soilGrid() const { return control<InputGrid>("ParamGrunt"); }
+    InputGrid* wellGrid() const { return control<InputGrid>("HarakKol"); }
+    QComboBox* soilType() const { return control<QComboBox>("TipGrunta"); }
+    QComboBox* diameter() const { return control<QComboBox>("Dkol"); }
+    QLineEdit* edit(const char* name) const { return control<QLineEdit>(name); }
+
+    // Column `column` of rows 1 to n of a grid.
+    static QStringList column(const InputGrid* grid, int column);
+
+    // User actions on the real widgets.
+    void click(QWidget* widget);
+    void clickCell(InputGrid* grid, int row, int column);
+    void choose(QComboBox* box, int item);
+    void calculate();
+    void tick(bool ticked);
+    // Moves the keyboard focus as the Tab key does, from `from`.
+    void tabFrom(QWidget* from);
+
+    // The input state: no verdict, "Расчет " offered, no report.
+    bool inInputState() const;
+    // The verdict state: a verdict shown, the report offered.
+    bool inVerdictState() const;
+    // The drawing is blank: all of it in the button-face colour.
+    bool drawingIsBlank() const;
+
+    ui::ScriptedMessageBoxes boxes;
+
+private:
+    std::unique_ptr<startup::ProgramWindows> windows_;
+};

@@ -1,0 +1,299 @@
+// The main window as the user meets it: the state after start-up, the menu,
+// the keyboard order, resizing, exit, the theory document and the windows
+// it opens.
+#include "MainWindowFixture.h"
+
+#include "TFormOtchet.h"
+#include "TOProge.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+const QStringList kSandValues{"18", "40", "22", "25", "20", "12"};
+const QStringList kWell630{"33,9", "9,5", "1", "0,5", "0,5", "0,08", "0,3", "0,63", "0,5"};
+const QStringList kHeader{"Параметр", "Значение", "Размерность", "Краткое описание"};
+
+QStringList headerOf(const InputGrid* grid)
+{
+    QStringList texts;
+    for (int column = 0; column < InputGrid::kColumns; ++column)
+        texts << grid->text(0, column);
+    return texts;
+}
+
+// Runs `action`, which opens a modal window, closes whatever modal window it
+// opened and returns it.
+QWidget* modalWindowOpenedBy(const std::function<void()>& action)
+{
+    QPointer<QWidget> opened;
+    QTimer::singleShot(0, [&] {
+        opened = QApplication::activeModalWidget();
+        if (opened)
+            opened->close();
+    });
+    action();
+    return opened;
+}
+
+}  // namespace
+
+TEST_F(MainWindowTest, StartsWithSandAnd630WellLockedAndNoResult)
+{
+    EXPECT_EQ(form().windowTitle(),
+              "Проверка устойчивости колодца из полимерного материала на всплытие");
+    EXPECT_EQ(soilType()->currentText(), "песок");
+    EXPECT_EQ(diameter()->currentText(), "630");
+    EXPECT_EQ(column(soilGrid(), 1), kSandValues);
+    EXPECT_EQ(column(wellGrid(), 1), kWell630);
+    EXPECT_FALSE(soilGrid()->isEnabled());
+    EXPECT_FALSE(wellGrid()->isEnabled());
+    EXPECT_EQ(edit("Hkol")->text(), "2");
+    EXPECT_EQ(edit("UGV")->text(), "1,5");
+    EXPECT_FALSE(control<QCheckBox>("CheckDopM")->isChecked());
+    EXPECT_FALSE(edit("Dop_m")->isVisible());
+    EXPECT_EQ(edit("Dop_m")->text(), "0");
+    EXPECT_TRUE(inInputState());
+    EXPECT_FLOAT_EQ(form().soilColourFactor, 0.04f);
+    EXPECT_EQ(form().flotationCase(), calc::FlotationCase{});
+    EXPECT_EQ(QApplication::focusWidget(), control("Raschet"));
+}
+
+TEST_F(MainWindowTest, GridsShowHeadersNamesUnitsAndDescriptions)
+{
+    EXPECT_EQ(headerOf(soilGrid()), kHeader);
+    EXPECT_EQ(headerOf(wellGrid()), kHeader);
+    EXPECT_EQ(column(soilGrid(), 0), QStringList(6, QString()));  // the symbols are drawn
+    EXPECT_EQ(column(soilGrid(), 2),
+              (QStringList{"кН/м^3", "град", "град", "град", "град", "кН/м^3"}));
+    EXPECT_EQ(column(soilGrid(), 3).first(), "объемный вес грунта");
+    EXPECT_EQ(column(soilGrid(), 3).last(), "объемный вес грунта зоны ГВ");
+    EXPECT_EQ(column(wellGrid(), 0), (QStringList{"m_кин", "m_кол", "m_кон", "h_кин", "h_кол",
+                                                  "h_кон", "h_тел", "D", "d"}));
+    EXPECT_EQ(column(wellGrid(), 2),
+              (QStringList{"кг", "кг", "кг", "м", "м", "м", "м", "м", "м"}));
+    EXPECT_EQ(column(wellGrid(), 3).first(), "Масса кинеты");
+    EXPECT_EQ(column(wellGrid(), 3).at(1), "Масса кольца  ");
+    EXPECT_EQ(column(wellGrid(), 3).last(), "Наружный диаметр телескопа  ");
+
+    for (InputGrid* grid : {soilGrid(), wellGrid()}) {
+        EXPECT_EQ(grid->columnWidth(0), 60);
+        EXPECT_EQ(grid->columnWidth(1), 60);
+        EXPECT_EQ(grid->columnWidth(2), 80);
+        EXPECT_EQ(grid->rowHeight(0), 15);
+        EXPECT_EQ(grid->horizontalScrollBar()->isVisible(), false);
+    }
+    EXPECT_EQ(soilGrid()->columnWidth(3), 180);
+    EXPECT_EQ(wellGrid()->columnWidth(3), 185);
+}
+
+TEST_F(MainWindowTest, ControlsStandAtTheirPlaces)
+{
+    const std::vector<std::pair<const char*, QRect>> places{
+        {"TipGrunta", {80, 16, 105, 21}},   {"ParamGrunt", {8, 72, 393, 121}},
+        {"Dkol", {128, 208, 97, 21}},       {"HarakKol", {8, 256, 393, 169}},
+        {"PanelParam", {16, 432, 249, 89}}, {"Shema", {272, 440, 145, 265}},
+        {"Raschet", {24, 528, 105, 73}},    {"ButOtch", {144, 528, 113, 73}},
+        {"RezPanel", {24, 608, 233, 97}},   {"Hkol", {176, 12, 41, 21}},
+        {"UGV", {176, 36, 41, 21}},         {"Dop_m", {176, 60, 41, 21}},
+        {"CheckDopM", {8, 64, 161, 17}},
+    };
+    for (const auto& [name, place] : places)
+        EXPECT_EQ(control(name)->geometry(), place) << name;
+    EXPECT_EQ(control("Panel1")->width(), 432);
+    EXPECT_EQ(control("ScrollBox1")->width(), 398);
+    EXPECT_EQ(control("ScrollBox1")->height(), 716);
+    EXPECT_EQ(form().drawingImage().size(), QSize(489, 1000));
+}
+
+TEST_F(MainWindowTest, ResizingMovesNoControlAndKeepsTheDrawingWidth)
+{
+    const QRect shema = control("Shema")->geometry();
+    const QRect grid = soilGrid()->geometry();
+    form().resize(form().width() + 150, form().height() + 120);
+    QApplication::processEvents();
+    EXPECT_EQ(control("Shema")->geometry(), shema);
+    EXPECT_EQ(soilGrid()->geometry(), grid);
+    EXPECT_EQ(control("Panel1")->width(), 432 + 150);
+    EXPECT_EQ(control("ScrollBox1")->width(), 398);
+    EXPECT_EQ(control("ScrollBox1")->height(), 716 + 120);
+    EXPECT_EQ(control<QScrollArea>("ScrollBox1")->horizontalScrollBarPolicy(),
+              Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(MainWindowTest, MenuBarHasReportHelpAndExit)
+{
+    const QList<QAction*> items = form().menuBar()->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0]->text(), "Отчет ");
+    EXPECT_FALSE(items[0]->isEnabled());
+    EXPECT_EQ(items[1]->text(), "Справка");
+    ASSERT_NE(items[1]->menu(), nullptr);
+    const QList<QAction*> help = items[1]->menu()->actions();
+    ASSERT_EQ(help.size(), 2);
+    EXPECT_EQ(help[0]->text(), "Теория");
+    EXPECT_EQ(help[1]->text(), "О программе");
+    EXPECT_EQ(items[2]->text(), "Выход");
+}
+
+TEST_F(MainWindowTest, TabFollowsTheKeyboardOrder)
+{
+    // The grids take the focus only while they are open for entry, and the
+    // additional-mass edit only while it is shown.
+    choose(soilType(), 1);
+    choose(diameter(), 3);
+    tick(true);
+    const std::vector<const char*> order{"Raschet", "TipGrunta", "ParamGrunt", "Dkol", "HarakKol",
+                                         "Shema",   "Hkol",      "UGV",        "Dop_m",
+                                         "CheckDopM"};
+    control("Raschet")->setFocus(Qt::OtherFocusReason);
+    for (size_t i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_TRUE(focused == control(order[i]) || focused->parentWidget() == control(order[i]))
+            << "after " << order[i - 1] << " came " << focused->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, ActivationFillsTheTablesOnlyOnce)
+{
+    choose(soilType(), 1);
+    form().hide();
+    form().show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form()));
+    EXPECT_EQ(column(soilGrid(), 1), QStringList(6, QString()));
+    EXPECT_TRUE(soilGrid()->isEnabled());
+}
+
+TEST_F(MainWindowTest, ExitAnsweredNoChangesNothing)
+{
+    calculate();
+    const calc::FlotationCase before = form().flotationCase();
+    boxes.answerNext(ui::Answer::No);
+    menuItem("Exit")->trigger();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].kind, ui::ScriptedMessageBoxes::Kind::QuestionYesNo);
+    EXPECT_EQ(boxes.shown()[0].text, "Действительно закрыть приложение?");
+    EXPECT_TRUE(form().isVisible());
+    EXPECT_TRUE(inVerdictState());
+    EXPECT_EQ(form().flotationCase(), before);
+    EXPECT_EQ(column(soilGrid(), 1), kSandValues);
+}
+
+TEST_F(MainWindowTest, ExitAnsweredYesClosesTheWindow)
+{
+    boxes.answerNext(ui::Answer::Yes);
+    menuItem("Exit")->trigger();
+    EXPECT_FALSE(form().isVisible());
+}
+
+TEST_F(MainWindowTest, ClosingByTheFrameAsksNothing)
+{
+    form().close();
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+// Receives what "Теория" hands to the desktop.
+class DocumentOpener : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+TEST_F(MainWindowTest, TheoryOpensTheDocumentFromTheWorkingFolder)
+{
+    DocumentOpener opener;
+    QDesktopServices::setUrlHandler("file", &opener, "open");
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+
+    menuItem("N2")->trigger();  // no document: nothing happens
+    EXPECT_TRUE(opener.opened.isEmpty());
+
+    QFile document(folder.filePath("Teoria.chm"));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.close();
+    menuItem("N2")->trigger();
+    ASSERT_EQ(opener.opened.size(), 1);
+    EXPECT_EQ(QFileInfo(opener.opened[0].toLocalFile()).canonicalFilePath(),
+              QFileInfo(document.fileName()).canonicalFilePath());
+
+    QDir::setCurrent(previous);
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_TRUE(inInputState());
+}
+
+TEST_F(MainWindowTest, ReportButtonAndMenuItemOpenTheSameReportWindow)
+{
+    calculate();
+    const calc::FlotationCase computed = form().flotationCase();
+    QWidget* byButton = modalWindowOpenedBy([&] { click(control("ButOtch")); });
+    QWidget* byMenu = modalWindowOpenedBy([&] { menuItem("Otchet")->trigger(); });
+    EXPECT_EQ(byButton, FormOtchet);
+    EXPECT_EQ(byMenu, FormOtchet);
+    EXPECT_EQ(FormOtchet->windowTitle(), "Отчет ");
+    EXPECT_TRUE(inVerdictState());
+
+    const ReportInputs inputs = FormOtchet->currentInputs();
+    EXPECT_EQ(inputs.flotationCase, computed);
+    EXPECT_EQ(inputs.soilTypeText, "песок");
+    EXPECT_EQ(inputs.diameterText, "630");
+    EXPECT_FALSE(inputs.extraMassOn);
+}
+
+TEST_F(MainWindowTest, AboutWindowShowsTheSameContentEachTimeAndChangesNothing)
+{
+    calculate();
+    const calc::FlotationCase computed = form().flotationCase();
+    for (int time = 0; time < 2; ++time) {
+        QWidget* about = modalWindowOpenedBy([&] { menuItem("N3")->trigger(); });
+        ASSERT_EQ(about, OProge);
+        EXPECT_EQ(OProge->windowTitle(), "О программе");
+        EXPECT_EQ(OProge->Label2->text(), "© ПолиКолодец, 2026 (www.polykolodets.example)");
+        EXPECT_FALSE(OProge->Image1->pixmap().isNull());
+        EXPECT_FALSE(OProge->isVisible());
+    }
+    EXPECT_TRUE(inVerdictState());
+    EXPECT_EQ(form().flotationCase(), computed);
+}
+
+TEST_F(MainWindowTest, EveryControlCarriesAnAccessibleName)
+{
+    const std::vector<std::pair<const char*, QString>> names{
+        {"Raschet", "Расчет "},
+        {"ButOtch", "Отчет "},
+        {"Shema", "Рисунок  колодца"},
+        {"TipGrunta", "Тип грунта"},
+        {"Dkol", "Диаметр колодца"},
+        {"ParamGrunt", "Параметры грунта"},
+        {"HarakKol", "Массово-габаритные характеристики колодца"},
+        {"Hkol", "Высота колодца"},
+        {"UGV", "Уровень грунтовых вод"},
+        {"CheckDopM", "Дополнительная масса"},
+        {"Vel_n", "n_вс"},
+        {"Rez", "Результат"},
+    };
+    for (const auto& [name, accessible] : names)
+        EXPECT_EQ(control(name)->accessibleName(), accessible) << name;
+    EXPECT_FALSE(edit("Dop_m")->accessibleName().isEmpty());
+}
+
+#include "MainWindow_test.moc"

@@ -1,0 +1,153 @@
+// The calculate command on the window: the verdict it shows, the messages of a
+// refused calculation and the error of a text that is not a number.
+#include "MainWindowFixture.h"
+
+#include "VerdictPanel.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+using Kind = ui::ScriptedMessageBoxes::Kind;
+
+QColor textColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+
+}  // namespace
+
+TEST_F(MainWindowTest, DefaultInputsShowTheFactorAboveTheRequiredValue)
+{
+    calculate();
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_TRUE(inVerdictState());
+    EXPECT_EQ(edit("Vel_n")->text(), "35,74");
+    EXPECT_EQ(control<QLabel>("Znak")->text(), ">");
+    EXPECT_EQ(control<QLabel>("Rez")->text(), "выполняется");
+    EXPECT_EQ(textColour(control<QLabel>("Znak")), QColor(0, 128, 0));
+    EXPECT_EQ(textColour(control<QLabel>("Rez")), QColor(0, 128, 0));
+    EXPECT_FALSE(control("Panel2")->isVisible());
+    EXPECT_EQ(form().flotationCase().inputStatus, 0);
+    EXPECT_EQ(form().flotationCase().waterZone, 3);
+}
+
+TEST_F(MainWindowTest, Well800IsOutweighedAndExplainsWhy)
+{
+    choose(diameter(), 1);
+    calculate();
+    EXPECT_TRUE(inVerdictState());
+    EXPECT_EQ(edit("Vel_n")->text(), "-44,03");
+    EXPECT_EQ(control<QLabel>("Znak")->text(), "<");
+    EXPECT_EQ(control<QLabel>("Rez")->text(), "выполняется");
+    EXPECT_EQ(textColour(control<QLabel>("Rez")), QColor(0, 128, 0));
+    EXPECT_TRUE(control("Panel2")->isVisible());
+    const QStringList reason{"так как", "G_k+", "G_гр >", "F"};
+    QStringList shown;
+    for (const QLabel* part : control("Panel2")->findChildren<QLabel*>())
+        shown << part->text();
+    EXPECT_EQ(shown, reason);
+}
+
+TEST_F(MainWindowTest, FactorNotAboveTheRequiredValueIsShownInRed)
+{
+    // A deep water level in heavy soil of little friction: the check fails.
+    choose(soilType(), 1);
+    const QStringList soil{"18", "5", "5", "5", "5", "12"};
+    for (int row = 1; row <= 6; ++row)
+        soilGrid()->setText(row, 1, soil[row - 1]);
+    edit("Hkol")->setText("4");
+    edit("UGV")->setText("0,1");
+    calculate();
+    ASSERT_TRUE(inVerdictState());
+    ASSERT_LE(form().flotationCase().stabilityFactor, 1.5f);
+    EXPECT_EQ(control<QLabel>("Znak")->text(), "<");
+    EXPECT_EQ(control<QLabel>("Rez")->text(), "не выполняется");
+    EXPECT_EQ(textColour(control<QLabel>("Znak")), QColor(255, 0, 0));
+    EXPECT_EQ(textColour(control<QLabel>("Rez")), QColor(255, 0, 0));
+    EXPECT_FALSE(control("Panel2")->isVisible());
+}
+
+namespace {
+
+struct Refusal {
+    const char* name;
+    std::function<void(MainWindowTest&)> arrange;
+    Kind kind;
+    QString message;
+};
+
+}  // namespace
+
+class RefusedCalculationTest : public MainWindowTest,
+                               public ::testing::WithParamInterface<Refusal> {};
+
+// A calculation that the check refuses, or that meets a text that is not a
+// number or a floating-point fault, shows one box and stays in the input
+// state.
+TEST_P(RefusedCalculationTest, ShowsOneBoxAndKeepsTheInputState)
+{
+    GetParam().arrange(*this);
+    boxes.clear();
+    calculate();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].kind, GetParam().kind);
+    EXPECT_EQ(boxes.shown()[0].text, GetParam().message);
+    EXPECT_TRUE(inInputState());
+    EXPECT_TRUE(form().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, RefusedCalculationTest,
+    ::testing::Values(
+        Refusal{"WaterAtTheBottom", [](MainWindowTest& t) { t.edit("UGV")->setText("2"); },
+                Kind::Information, "Уровень воды слишком глубок "},
+        Refusal{"EmptySoilCellOverTooDeepWater",
+                [](MainWindowTest& t) {
+                    t.choose(t.soilType(), 1);
+                    t.edit("UGV")->setText("3");
+                },
+                Kind::Information, "Некорректные исходные данные"},
+        Refusal{"EmptyAdditionalMass",
+                [](MainWindowTest& t) {
+                    t.tick(true);
+                    t.edit("Dop_m")->clear();
+                },
+                Kind::Information, "Некорректные исходные данные"},
+        Refusal{"WaterLevelInLetters", [](MainWindowTest& t) { t.edit("UGV")->setText("abc"); },
+                Kind::Error, "Значение «abc» не является числом"},
+        Refusal{"EmptyHeight", [](MainWindowTest& t) { t.edit("Hkol")->clear(); }, Kind::Error,
+                "Пустое значение не является числом"},
+        Refusal{"BlankSoilCell",
+                [](MainWindowTest& t) {
+                    t.choose(t.soilType(), 1);
+                    for (int row = 1; row <= 6; ++row)
+                        t.soilGrid()->setText(row, 1, "20");
+                    t.soilGrid()->setText(3, 1, " ");
+                },
+                Kind::Error, "Значение « » не является числом"},
+        Refusal{"BothDiametersWrongNamesTheTelescopeFirst",
+                [](MainWindowTest& t) {
+                    t.choose(t.diameter(), 3);
+                    const QStringList well{"33,9", "9,5", "1",  "0,5", "0,5",
+                                           "0,08", "0,3", "D?", "d?"};
+                    for (int row = 1; row <= 9; ++row)
+                        t.wellGrid()->setText(row, 1, well[row - 1]);
+                },
+                Kind::Error, "Значение «d?» не является числом"},
+        Refusal{"RingOfNoHeight",
+                [](MainWindowTest& t) {
+                    t.choose(t.diameter(), 3);
+                    const QStringList well{"33,9", "9,5", "1",    "0,5", "0",
+                                           "0,08", "0,3", "0,63", "0,5"};
+                    for (int row = 1; row <= 9; ++row)
+                        t.wellGrid()->setText(row, 1, well[row - 1]);
+                },
+                Kind::Error, "Деление на ноль"}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, CalculatingFromTheKeyboardMovesTheFocusToTheReportButton)
+{
+    ASSERT_EQ(QApplication::focusWidget(), control("Raschet"));
+    QTest::keyClick(control("Raschet"), Qt::Key_Space);
+    EXPECT_TRUE(inVerdictState());
+    EXPECT_EQ(QApplication::focusWidget(), control("ButOtch"));
+}
