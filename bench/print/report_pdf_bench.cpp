@@ -4,7 +4,7 @@
 // shipped template.
 
 #include "Calculation.h"
-#include "ReportFilling.h"
+#include "ReportBuild.h"
 #include "ReportPageGeometry.h"
 #include "ReportPdf.h"
 #include "SampleReport.h"
@@ -36,16 +36,13 @@ std::unique_ptr<QTextDocument> defaultReport()
     texts.well = {"33,9", "9,5", "1", "0,5", "0,5", "0,08", "0,3", "0,63", "0,5"};
     texts.wellHeight = "2";
     texts.waterLevel = "1,5";
-    ReportSource source;
-    calc::RunCalculation(source.record, texts);
+    ReportInputs source;
+    calc::RunCalculation(source.flotationCase, texts);
     source.soilTypeText = QStringLiteral("песок");
     source.diameterText = QStringLiteral("630");
 
     auto report = std::make_unique<QTextDocument>();
-    QFile templateFile(QStringLiteral(FLOTATION_TEMPLATE_PATH));
-    if (templateFile.open(QIODevice::ReadOnly))
-        report->setHtml(QString::fromUtf8(templateFile.readAll()));
-    reportdoc::FillReport(*report, source);
+    reportdoc::BuildReport(*report, source, QStringLiteral(FLOTATION_TEMPLATE_PATH));
     return report;
 }
 

@@ -28,7 +28,7 @@ QByteArray readTemplate(const QString& path)
 
 }  // namespace
 
-void BuildReport(QTextDocument& document, const ReportSource& source, const QString& templatePath)
+void BuildReport(QTextDocument& document, const ReportInputs& source, const QString& templatePath)
 {
     // Building is not an edit the user could undo: history stays off while
     // the template is loaded and filled, and turning it off empties it.

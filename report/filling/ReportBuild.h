@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportSource.h"
+#include "ReportInputs.h"
 
 #include <QString>
 
@@ -25,7 +25,7 @@ public:
 // template at `templatePath` and fills it. On a TemplateError the document
 // is left empty. Building is not an edit: the document's undo history is
 // empty afterwards.
-void BuildReport(QTextDocument& document, const ReportSource& source, const QString& templatePath);
+void BuildReport(QTextDocument& document, const ReportInputs& source, const QString& templatePath);
 
 // Where the template of the running program is; throws TemplateError naming
 // the places searched when there is none.

@@ -29,14 +29,14 @@ void KeepZoneSection(QTextDocument& document, int sectionLine, int sectionLength
         DeleteLine(document, line);
 }
 
-void FillReport(QTextDocument& document, const ReportSource& source)
+void FillReport(QTextDocument& document, const ReportInputs& source)
 {
     calc::ReportValueTexts values;
-    values.FormatReportValues(source.record);
+    values.FormatReportValues(source.flotationCase);
     insertAll(document, headInsertions(values, source));
-    KeepZoneSection(document, source.record.reportSectionLine, source.record.reportSectionLength);
-    insertAll(document, zoneInsertions(source.record.waterZone, values));
-    insertAll(document, verdictInsertions(source.record, values));
+    KeepZoneSection(document, source.flotationCase.reportSectionLine, source.flotationCase.reportSectionLength);
+    insertAll(document, zoneInsertions(source.flotationCase.waterZone, values));
+    insertAll(document, verdictInsertions(source.flotationCase, values));
 }
 
 }  // namespace reportdoc

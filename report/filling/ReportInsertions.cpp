@@ -173,7 +173,7 @@ QList<Insertion> waterZone3(const TextBuilder& t)
 
 }  // namespace
 
-QList<Insertion> headInsertions(const calc::ReportValueTexts& values, const ReportSource& source)
+QList<Insertion> headInsertions(const calc::ReportValueTexts& values, const ReportInputs& source)
 {
     const TextBuilder t(values);
     QList<Insertion> head{

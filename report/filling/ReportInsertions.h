@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportSource.h"
+#include "ReportInputs.h"
 #include "ReportValueTexts.h"
 
 #include <QList>
@@ -19,7 +19,7 @@ struct Insertion {
 
 // The template head: inputs, ring count, well weight, pressure coefficients,
 // reduced height. Head lines are never moved by the section selection.
-QList<Insertion> headInsertions(const calc::ReportValueTexts& values, const ReportSource& source);
+QList<Insertion> headInsertions(const calc::ReportValueTexts& values, const ReportInputs& source);
 
 // The kept zone section of the case's water zone, in the line numbers after
 // the section selection (the section then starts at line 43). Empty for a

@@ -29,8 +29,8 @@ class BuiltReport : public ::testing::TestWithParam<GoldenCase> {};
 TEST_P(BuiltReport, MatchesItsGoldenText)
 {
     const GoldenCase& p = GetParam();
-    const ReportSource source = sourceFor(p.waterLevel, p.extraMassOn, "150");
-    ASSERT_EQ(source.record.waterZone, p.waterZone);
+    const ReportInputs source = sourceFor(p.waterLevel, p.extraMassOn, "150");
+    ASSERT_EQ(source.flotationCase.waterZone, p.waterZone);
     QTextDocument document;
     loadTemplate(document);
     reportdoc::FillReport(document, source);

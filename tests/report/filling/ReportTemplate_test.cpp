@@ -125,19 +125,19 @@ class TemplatePlaces : public ::testing::TestWithParam<ZoneCase> {};
 TEST_P(TemplatePlaces, FollowTheirLabels)
 {
     const ZoneCase& p = GetParam();
-    const ReportSource source = sourceFor(p.waterLevel, p.extraMassOn, "50");
-    ASSERT_EQ(source.record.waterZone, p.zone);
+    const ReportInputs source = sourceFor(p.waterLevel, p.extraMassOn, "50");
+    ASSERT_EQ(source.flotationCase.waterZone, p.zone);
     calc::ReportValueTexts values;
-    values.FormatReportValues(source.record);
+    values.FormatReportValues(source.flotationCase);
 
     QTextDocument document;
     loadTemplate(document);
     ASSERT_GE(document.blockCount(), 172);
     checkAndInsert(document, 0, headInsertions(values, source));
-    KeepZoneSection(document, source.record.reportSectionLine,
-                    source.record.reportSectionLength);
+    KeepZoneSection(document, source.flotationCase.reportSectionLine,
+                    source.flotationCase.reportSectionLength);
     checkAndInsert(document, p.zone, zoneInsertions(p.zone, values));
-    checkAndInsert(document, p.zone, verdictInsertions(source.record, values));
+    checkAndInsert(document, p.zone, verdictInsertions(source.flotationCase, values));
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, TemplatePlaces,

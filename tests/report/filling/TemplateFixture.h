@@ -3,7 +3,7 @@
 #include "Calculation.h"
 #include "ComputeFlotation.h"
 #include "NumberText.h"
-#include "ReportSource.h"
+#include "ReportInputs.h"
 
 #include "RtfReader.h"
 
@@ -24,7 +24,7 @@ inline void loadTemplate(QTextDocument& document)
 
 // A report source from the window's start-up texts, with the water level,
 // the well and the extra mass given.
-inline ReportSource sourceFor(const char* waterLevel, bool extraMassOn = false,
+inline ReportInputs sourceFor(const char* waterLevel, bool extraMassOn = false,
                               const char* extraMass = "0")
 {
     calc::InputTexts texts;
@@ -34,18 +34,18 @@ inline ReportSource sourceFor(const char* waterLevel, bool extraMassOn = false,
     texts.waterLevel = waterLevel;
     texts.extraMassOn = extraMassOn;
     texts.extraMass = extraMass;
-    ReportSource source;
+    ReportInputs source;
     if (calc::parseNumber(waterLevel) < 0) {
         // A water level above the ground is refused before any report can be
         // opened; its record is computed here only to see what the filling
         // does with a case in which no water zone applies.
-        source.record.waterLevel = calc::parseStoredNumber(waterLevel);
-        source.record.wellHeight = calc::parseStoredNumber(texts.wellHeight);
-        calc::ReadInputs(source.record, texts);
-        source.record.waterUnitWeight = 10;
-        calc::ComputeFlotation(source.record);
+        source.flotationCase.waterLevel = calc::parseStoredNumber(waterLevel);
+        source.flotationCase.wellHeight = calc::parseStoredNumber(texts.wellHeight);
+        calc::ReadInputs(source.flotationCase, texts);
+        source.flotationCase.waterUnitWeight = 10;
+        calc::ComputeFlotation(source.flotationCase);
     } else {
-        const calc::InputCheckResult check = calc::RunCalculation(source.record, texts);
+        const calc::InputCheckResult check = calc::RunCalculation(source.flotationCase, texts);
         EXPECT_EQ(check.status, calc::kInputsAccepted);
     }
     source.soilTypeText = QStringLiteral("песок");

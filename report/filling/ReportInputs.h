@@ -1,0 +1,17 @@
+#pragma once
+
+#include "FlotationCase.h"
+
+#include <QString>
+
+// What a report is built from, read from the main window when the report
+// window is opened: the record of the last completed calculation and the
+// three choices the record does not hold, as the main window shows them
+// (they still show the state of that calculation, since every change of
+// them clears the result and closes the way to the report).
+struct ReportInputs {
+    calc::FlotationCase flotationCase;
+    QString soilTypeText;      // the soil type box: "песок", "произвольный" or typed
+    QString diameterText;      // the diameter box: "630", "800", "1000", ...
+    bool extraMassOn = false;  // the additional-mass check box is ticked
+};
