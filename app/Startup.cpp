@@ -6,6 +6,8 @@
 #include "TFormOtchet.h"
 #include "TMainForm.h"
 #include "TOProge.h"
+#include "TQRep.h"
+#include "QtEditorDialogs.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -17,16 +19,18 @@ namespace {
 const QString kMessageCaption = QStringLiteral("Проверка колодца на всплытие");
 }  // namespace
 
-ProgramWindows::ProgramWindows(ui::MessageBoxes& messageBoxes)
+ProgramWindows::ProgramWindows(ui::MessageBoxes& messageBoxes,
+                               reporteditor::EditorDialogs& editorDialogs)
 {
     mainForm_ = std::make_unique<TMainForm>(messageBoxes);
     MainForm = mainForm_.get();
 
-    formOtchet_ = std::make_unique<TFormOtchet>(MainForm);
+    formOtchet_ = std::make_unique<TFormOtchet>(messageBoxes, editorDialogs, MainForm);
     FormOtchet = formOtchet_.get();
     FormOtchet->setInputsSource([mainForm = MainForm] { return mainForm->reportInputs(); });
 
-    // QRep, the print page layout (TQRep), is created here, third, once it lands.
+    qRep_ = std::make_unique<TQRep>();
+    QRep = qRep_.get();
 
     oProge_ = std::make_unique<TOProge>(MainForm);
     OProge = oProge_.get();
@@ -35,6 +39,7 @@ ProgramWindows::ProgramWindows(ui::MessageBoxes& messageBoxes)
 ProgramWindows::~ProgramWindows()
 {
     OProge = nullptr;
+    QRep = nullptr;
     FormOtchet = nullptr;
     MainForm = nullptr;
 }
@@ -62,11 +67,12 @@ int runReportingErrors(FlotationApplication& app, const std::function<void()>& s
 int runProgram(int& argc, char** argv, const std::function<void(QWidget& mainWindow)>& afterShow)
 {
     ui::QtMessageBoxes messageBoxes(kMessageCaption);
+    reporteditor::QtEditorDialogs editorDialogs;
     FlotationApplication app(argc, argv, messageBoxes);
     return runReportingErrors(app, [&] {
         app.setWindowIcon(pictures::applicationIcon());
         installRussianTranslations(app);
-        ProgramWindows windows(messageBoxes);
+        ProgramWindows windows(messageBoxes, editorDialogs);
         windows.mainForm().show();
         if (afterShow)
             afterShow(windows.mainForm());

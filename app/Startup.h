@@ -9,9 +9,13 @@ class QWidget;
 class TFormOtchet;
 class TMainForm;
 class TOProge;
+class TQRep;
 
 namespace ui {
 class MessageBoxes;
+}
+namespace reporteditor {
+class EditorDialogs;
 }
 
 namespace startup {
@@ -23,7 +27,7 @@ namespace startup {
 // modally over it.
 class ProgramWindows {
 public:
-    explicit ProgramWindows(ui::MessageBoxes& messageBoxes);
+    ProgramWindows(ui::MessageBoxes& messageBoxes, reporteditor::EditorDialogs& editorDialogs);
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
@@ -33,6 +37,7 @@ public:
 private:
     std::unique_ptr<TMainForm> mainForm_;
     std::unique_ptr<TFormOtchet> formOtchet_;
+    std::unique_ptr<TQRep> qRep_;
     std::unique_ptr<TOProge> oProge_;
 };
 

@@ -1,10 +1,259 @@
 #include "TFormOtchet.h"
 
+#include "CaretPlace.h"
+#include "EditorDialogs.h"
+#include "HandlerGuard.h"
+#include "MessageBoxes.h"
+#include "ReportBuild.h"
+#include "ReportFiles.h"
+#include "ReportPrinter.h"
+#include "TQRep.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
 TFormOtchet* FormOtchet = nullptr;
 
-TFormOtchet::TFormOtchet(QWidget* parent) : QDialog(parent)
+namespace {
+
+const QString kAskToSave = QStringLiteral("Текст в окне был изменен. Сохранить его?");
+constexpr int kToolBarHeight = 29;
+constexpr int kStatusBarHeight = 19;
+constexpr int kStatusPanelWidth = 50;
+
+QLabel* addStatusPanel(QStatusBar& bar, const char* name)
+{
+    auto* panel = new QLabel(&bar);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFixedWidth(kStatusPanelWidth);
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    bar.addWidget(panel);
+    return panel;
+}
+
+}  // namespace
+
+TFormOtchet::TFormOtchet(ui::MessageBoxes& messageBoxes, reporteditor::EditorDialogs& dialogs,
+                         QWidget* parent)
+    : QDialog(parent), ToolBar1(new QToolBar(this)), RichEdit(new QTextEdit(this)),
+      StatusBar1(new QStatusBar(this)), actions(reporteditor::buildEditorToolBar(*ToolBar1)),
+      messageBoxes_(messageBoxes), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("FormOtchet"));
     setWindowTitle(QStringLiteral("Отчет "));
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
     resize(936, 640);
+
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setFixedHeight(kToolBarHeight);
+    ToolBar1->setMovable(false);
+
+    RichEdit->setObjectName(QStringLiteral("RichEdit"));
+    RichEdit->setAccessibleName(QStringLiteral("Текст отчета"));
+    RichEdit->setAcceptRichText(true);
+    RichEdit->setLineWrapMode(QTextEdit::WidgetWidth);
+    RichEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit->document()->setDefaultFont(font());
+    RichEdit->installEventFilter(this);
+    RichEdit->viewport()->installEventFilter(this);
+    RichEdit->viewport()->setMouseTracking(true);
+
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFixedHeight(kStatusBarHeight);
+    StatusBar1->setSizeGripEnabled(false);
+    caretPanel_ = addStatusPanel(*StatusBar1, "StatusPanel1");
+    modifiedPanel_ = addStatusPanel(*StatusBar1, "StatusPanel2");
+    addStatusPanel(*StatusBar1, "StatusPanel3");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ToolBar1);
+    layout->addWidget(RichEdit, 1);
+    layout->addWidget(StatusBar1);
+
+    connectCommands();
+}
+
+TFormOtchet::~TFormOtchet() = default;
+
+template <typename Handler>
+void TFormOtchet::handle(Handler handler)
+{
+    ui::runHandler(messageBoxes_, this, [this, handler] { (this->*handler)(); });
+}
+
+void TFormOtchet::connectCommands()
+{
+    const std::pair<QAction*, void (TFormOtchet::*)()> commands[] = {
+        {actions.TBCreate, &TFormOtchet::TBCreateClick},
+        {actions.TBOpen, &TFormOtchet::TBOpenClick},
+        {actions.MSave, &TFormOtchet::MSaveClick},
+        {actions.TBPrint, &TFormOtchet::TBPrintClick},
+        {actions.ToolButton1, &TFormOtchet::ToolButton1Click},
+        {actions.TBCut, &TFormOtchet::TBCutClick},
+        {actions.TBCopy, &TFormOtchet::TBCopyClick},
+        {actions.TBPaste, &TFormOtchet::TBPasteClick},
+        {actions.EditUndo1, &TFormOtchet::EditUndo1Execute},
+        {actions.TBFont, &TFormOtchet::TBFontClick},
+        {actions.TBLeft, &TFormOtchet::TBLeftClick},
+        {actions.TBCenter, &TFormOtchet::TBCenterClick},
+        {actions.TBRight, &TFormOtchet::TBRightClick},
+    };
+    for (const auto& [action, handler] : commands)
+        connect(action, &QAction::triggered, this, [this, handler = handler] { handle(handler); });
+}
+
+void TFormOtchet::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Opening the window builds the report, once the window is on screen so
+    // that an error box about the template stands over it. The window coming
+    // back after a preview, a dialog or a minimised state is not an opening.
+    if (!event->spontaneous())
+        QMetaObject::invokeMethod(this, [this] { handle(&TFormOtchet::FormActivate); },
+                                  Qt::QueuedConnection);
+}
+
+bool TFormOtchet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == RichEdit) {
+        if (event->type() == QEvent::KeyPress)
+            RichEditKeyDown();
+        else if (event->type() == QEvent::KeyRelease)
+            RichEditKeyUp();
+    } else if (watched == RichEdit->viewport() && event->type() == QEvent::MouseMove) {
+        RichEditMouseMove();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFormOtchet::FormActivate()
+{
+    QTextDocument& document = *RichEdit->document();
+    document.clear();
+    reportdoc::BuildReport(document, currentInputs(), reportdoc::findReportTemplate());
+    // A fresh report is saved nowhere yet: discarding it asks first.
+    document.setModified(true);
+    RichEdit->moveCursor(QTextCursor::Start);
+}
+
+bool TFormOtchet::mayDiscardText()
+{
+    if (!RichEdit->document()->isModified())
+        return true;
+    switch (messageBoxes_.questionYesNoCancel(this, kAskToSave)) {
+    case ui::Answer::Yes:
+        return saveDocument();  // a cancelled or failed save keeps the text
+    case ui::Answer::No:
+        return true;
+    case ui::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TFormOtchet::TBCreateClick()
+{
+    if (!mayDiscardText())
+        return;
+    RichEdit->clear();
+    RichEdit->document()->setModified(false);
+    documentFileName_.clear();
+}
+
+void TFormOtchet::TBOpenClick()
+{
+    if (!mayDiscardText())
+        return;
+    const std::optional<QString> chosen = dialogs_.chooseFileToOpen(this);
+    if (!chosen)
+        return;
+    // The file becomes the document's only once it is loaded, so that a file
+    // that could not be read is never overwritten by a later save.
+    reporteditor::openReportFile(*chosen, *RichEdit->document());
+    documentFileName_ = *chosen;
+    RichEdit->document()->setModified(false);
+}
+
+void TFormOtchet::MSaveClick() { saveDocument(); }
+
+bool TFormOtchet::saveDocument()
+{
+    QTextDocument& document = *RichEdit->document();
+    if (!documentFileName_.isEmpty())
+        reporteditor::saveReportFile(document, documentFileName_);
+    else
+        saveDialogFileName_.clear();
+    const std::optional<QString> chosen = dialogs_.chooseFileToSave(this, saveDialogFileName_);
+    if (!chosen)
+        return false;
+    saveDialogFileName_ = *chosen;
+    documentFileName_ = *chosen;
+    reporteditor::saveReportFile(document, *chosen);
+    document.setModified(false);
+    return true;
+}
+
+ReportPrinter& TFormOtchet::printer()
+{
+    if (!printer_) {
+        if (!QRep)
+            throw std::logic_error("the print layout is created at start-up");
+        printer_ = std::make_unique<ReportPrinter>(*QRep, this);
+    }
+    return *printer_;
+}
+
+void TFormOtchet::TBPrintClick() { printer().print(*RichEdit->document()); }
+
+void TFormOtchet::ToolButton1Click() { printer().preview(*RichEdit->document()); }
+
+void TFormOtchet::TBCutClick() { RichEdit->cut(); }
+
+void TFormOtchet::TBCopyClick() { RichEdit->copy(); }
+
+void TFormOtchet::TBPasteClick() { RichEdit->paste(); }
+
+void TFormOtchet::TBFontClick()
+{
+    const QTextCharFormat current = RichEdit->currentCharFormat();
+    const std::optional<reporteditor::FontChoice> chosen = dialogs_.chooseFont(
+        this, {current.font(), current.foreground().color()});
+    if (!chosen)
+        return;
+    QTextCharFormat format;
+    format.setFont(chosen->font);
+    format.setForeground(chosen->colour);
+    RichEdit->mergeCurrentCharFormat(format);
+}
+
+void TFormOtchet::TBLeftClick() { RichEdit->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute); }
+
+void TFormOtchet::TBCenterClick() { RichEdit->setAlignment(Qt::AlignHCenter); }
+
+void TFormOtchet::TBRightClick() { RichEdit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute); }
+
+void TFormOtchet::EditUndo1Execute() { RichEdit->undo(); }
+
+void TFormOtchet::RichEditKeyDown() { ShowCaretStatus(); }
+
+void TFormOtchet::RichEditKeyUp() { ShowCaretStatus(); }
+
+void TFormOtchet::RichEditMouseMove() { ShowCaretStatus(); }
+
+void TFormOtchet::ShowCaretStatus()
+{
+    const reporteditor::CaretPlace place = reporteditor::caretPlace(RichEdit->textCursor());
+    caretPanel_->setText(QStringLiteral("%1: %2").arg(place.line + 1).arg(place.column + 1));
+    modifiedPanel_->setText(RichEdit->document()->isModified() ? QStringLiteral("модиф.")
+                                                                : QString());
 }

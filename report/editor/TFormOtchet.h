@@ -1,29 +1,101 @@
 #pragma once
 
+#include "EditorToolBar.h"
 #include "ReportInputs.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
-// The report window. The main window shows it modally; each time it is opened
-// it builds the report from the inputs that its source hands over.
+class QLabel;
+class QStatusBar;
+class QTextEdit;
+class QToolBar;
+class ReportPrinter;
+
+namespace reporteditor {
+class EditorDialogs;
+}
+namespace ui {
+class MessageBoxes;
+}
+
+// The report window: a small rich-text editor that shows the report of the
+// last calculation, built when the main window opens it, and lets the user
+// change it, save it as RTF, open other documents, print and preview it.
 class TFormOtchet : public QDialog {
     Q_OBJECT
 
 public:
     using InputsSource = std::function<ReportInputs()>;
 
-    explicit TFormOtchet(QWidget* parent = nullptr);
+    TFormOtchet(ui::MessageBoxes& messageBoxes, reporteditor::EditorDialogs& dialogs,
+                QWidget* parent = nullptr);
+    ~TFormOtchet() override;
 
     // Where the report reads the record and the main window's choices from,
     // at build time. The report code never reaches into the main window.
     void setInputsSource(InputsSource source) { inputsSource_ = std::move(source); }
     ReportInputs currentInputs() const { return inputsSource_ ? inputsSource_() : ReportInputs{}; }
 
+    // The file the document belongs to; empty for a new or built report.
+    const QString& documentFileName() const { return documentFileName_; }
+
+    // The window's controls, by the names they are known by.
+    QToolBar* ToolBar1;
+    QTextEdit* RichEdit;
+    QStatusBar* StatusBar1;
+    reporteditor::EditorActions actions;
+
+    // Builds the report into the editor; run each time the window is opened.
+    void FormActivate();
+
+    void TBCreateClick();
+    void TBOpenClick();
+    void MSaveClick();
+    void TBPrintClick();
+    void ToolButton1Click();
+    void TBCutClick();
+    void TBCopyClick();
+    void TBPasteClick();
+    void TBFontClick();
+    void TBLeftClick();
+    void TBCenterClick();
+    void TBRightClick();
+    void EditUndo1Execute();
+    void RichEditKeyDown();
+    void RichEditKeyUp();
+    void RichEditMouseMove();
+
+    // The caret's line and column and the modified mark in the status bar.
+    void ShowCaretStatus();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void connectCommands();
+    template <typename Handler>
+    void handle(Handler handler);
+
+    // Asks whether to save a modified text; true when the caller may go on
+    // and replace the text (saved, or the user said No).
+    bool mayDiscardText();
+    // The save command; true when the document was written through the dialog.
+    bool saveDocument();
+    ReportPrinter& printer();
+
+    ui::MessageBoxes& messageBoxes_;
+    reporteditor::EditorDialogs& dialogs_;
     InputsSource inputsSource_;
+    QString documentFileName_;
+    QString saveDialogFileName_;  // the save dialog remembers the last name chosen in it
+    std::unique_ptr<ReportPrinter> printer_;
+    QLabel* caretPanel_;
+    QLabel* modifiedPanel_;
 };
 
 // The one report window of the program, created at start-up.

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QTextDocument>
 
+TQRep* QRep = nullptr;
+
 ReportPages TQRep::prepare(const QTextDocument& document, QPaintDevice& device,
                            const QPageLayout& layout) const
 {

@@ -52,3 +52,6 @@ public:
 private:
     PrintLogo logo_;
 };
+
+// The one print layout of the program, created at start-up.
+extern TQRep* QRep;

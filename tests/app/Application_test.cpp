@@ -6,6 +6,8 @@
 #include "TFormOtchet.h"
 #include "TMainForm.h"
 #include "TOProge.h"
+#include "TQRep.h"
+#include "ScriptedEditorDialogs.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -71,10 +73,12 @@ TEST_F(ApplicationTest, AnErrorDuringStartUpIsShownAndTheProgramEndsWithZero)
 TEST_F(ApplicationTest, StartUpCreatesTheWindowsHiddenAndReachableWhileTheyLive)
 {
     ui::ScriptedMessageBoxes boxes;
+    reporteditor::ScriptedEditorDialogs dialogs;
     {
-        startup::ProgramWindows windows(boxes);
+        startup::ProgramWindows windows(boxes, dialogs);
         ASSERT_EQ(MainForm, &windows.mainForm());
         ASSERT_NE(FormOtchet, nullptr);
+        ASSERT_NE(QRep, nullptr);
         ASSERT_NE(OProge, nullptr);
         EXPECT_FALSE(MainForm->isVisible());
         EXPECT_FALSE(FormOtchet->isVisible());
@@ -84,5 +88,6 @@ TEST_F(ApplicationTest, StartUpCreatesTheWindowsHiddenAndReachableWhileTheyLive)
     }
     EXPECT_EQ(MainForm, nullptr);
     EXPECT_EQ(FormOtchet, nullptr);
+    EXPECT_EQ(QRep, nullptr);
     EXPECT_EQ(OProge, nullptr);
 }

@@ -6,7 +6,7 @@
 
 MainWindowTest::MainWindowTest()
 {
-    windows_ = std::make_unique<startup::ProgramWindows>(boxes);
+    windows_ = std::make_unique<startup::ProgramWindows>(boxes, dialogs);
     form().show();
     form().activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form()));

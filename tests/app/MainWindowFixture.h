@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InputGrid.h"
+#include "ScriptedEditorDialogs.h"
 #include "ScriptedMessageBoxes.h"
 #include "Startup.h"
 #include "TMainForm.h"
@@ -59,6 +60,7 @@ public:
     bool drawingIsBlank() const;
 
     ui::ScriptedMessageBoxes boxes;
+    reporteditor::ScriptedEditorDialogs dialogs;
 
 private:
     std::unique_ptr<startup::ProgramWindows> windows_;

@@ -1,0 +1,59 @@
+#include "QtEditorDialogs.h"
+
+#include "FontChooser.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace reporteditor {
+
+namespace {
+
+const QStringList kFilters{QStringLiteral("файлы формата RTF (*.rtf)"),
+                           QStringLiteral("тектовые файлы ( .txt) (*.txt)"),
+                           QStringLiteral("все файлы (*.*)")};
+
+std::optional<QString> runFileDialog(QFileDialog& dialog, QString& lastFolder)
+{
+    dialog.setNameFilters(kFilters);
+    dialog.selectNameFilter(kFilters.front());
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = dialog.selectedFiles().front();
+    lastFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+}  // namespace
+
+std::optional<QString> QtEditorDialogs::chooseFileToOpen(QWidget* parent)
+{
+    QFileDialog dialog(parent, QStringLiteral("Открыть"), lastFolder_);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("rtf"));
+    return runFileDialog(dialog, lastFolder_);
+}
+
+std::optional<QString> QtEditorDialogs::chooseFileToSave(QWidget* parent, const QString& fileName)
+{
+    QFileDialog dialog(parent, QStringLiteral("Сохранить"), lastFolder_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The document is written as RTF whatever name or filter is chosen.
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    if (!fileName.isEmpty())
+        dialog.selectFile(fileName);
+    return runFileDialog(dialog, lastFolder_);
+}
+
+std::optional<FontChoice> QtEditorDialogs::chooseFont(QWidget* parent, const FontChoice& current)
+{
+    FontChooser chooser(current, parent);
+    if (chooser.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return chooser.choice();
+}
+
+}  // namespace reporteditor

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Calculation.h"
+#include "ScriptedEditorDialogs.h"
+#include "ScriptedMessageBoxes.h"
+#include "TFormOtchet.h"
+#include "TQRep.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+// The report window over a working folder that holds the report template,
+// with scripted message boxes and dialogs and the report inputs of the
+// window's start-up calculation.
+class EditorTest : public ::testing::Test {
+protected:
+    EditorTest() : editor(boxes, dialogs)
+    {
+        QRep = &layout;
+        previousFolder_ = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+        placeTemplate();
+        editor.setInputsSource([] { return defaultInputs(); });
+    }
+    ~EditorTest() override
+    {
+        editor.hide();
+        QRep = nullptr;
+        QDir::setCurrent(previousFolder_);
+    }
+
+    static ReportInputs defaultInputs()
+    {
+        calc::InputTexts texts;
+        texts.soil = {"18", "40", "22", "25", "20", "12"};
+        texts.well = {"33,9", "9,5", "1", "0,5", "0,5", "0,08", "0,3", "0,63", "0,5"};
+        texts.wellHeight = "2";
+        texts.waterLevel = "1,5";
+        ReportInputs inputs;
+        calc::RunCalculation(inputs.flotationCase, texts);
+        inputs.soilTypeText = QStringLiteral("песок");
+        inputs.diameterText = QStringLiteral("630");
+        return inputs;
+    }
+
+    void placeTemplate()
+    {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FLOTATION_REPORT_TEMPLATE),
+                                folder.filePath(QStringLiteral("mettext.rtf"))));
+    }
+
+    // Opens the window as the main window does and lets it build the report.
+    void open()
+    {
+        editor.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+        QCoreApplication::processEvents();
+    }
+
+    QString text() const { return editor.RichEdit->toPlainText(); }
+    bool modified() const { return editor.RichEdit->document()->isModified(); }
+    QString path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
+
+    static QByteArray contents(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir folder;
+    TQRep layout;
+    ui::ScriptedMessageBoxes boxes;
+    reporteditor::ScriptedEditorDialogs dialogs;
+    TFormOtchet editor;
+
+private:
+    QString previousFolder_;
+};

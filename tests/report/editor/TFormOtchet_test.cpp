@@ -1,0 +1,283 @@
+#include "EditorFixture.h"
+
+#include "RtfReader.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+using Kind = ui::ScriptedMessageBoxes::Kind;
+const QString kAskToSave = QStringLiteral("Текст в окне был изменен. Сохранить его?");
+
+QString statusPanel(const TFormOtchet& editor, const char* name)
+{
+    return editor.findChild<QLabel*>(QString::fromLatin1(name))->text();
+}
+
+TEST_F(EditorTest, OpeningBuildsTheReportOfTheLastCalculation)
+{
+    open();
+    EXPECT_TRUE(text().startsWith("РАСЧЕТ КОЛОДЦА ИЗ ПОЛИМЕРНОГО МАТЕРИАЛА НА ВСПЛЫТИЕ"));
+    EXPECT_TRUE(text().contains("Условие устойчивости колодца на всплытие выполняется."));
+    EXPECT_TRUE(modified()) << "a fresh report is saved nowhere yet";
+    EXPECT_TRUE(editor.documentFileName().isEmpty());
+    EXPECT_FALSE(editor.RichEdit->document()->isUndoAvailable()) << "building is not an edit";
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(EditorTest, AMissingTemplateIsReportedAndTriedAgainAtTheNextOpening)
+{
+    QFile::remove(path("mettext.rtf"));
+    open();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].kind, Kind::Error);
+    EXPECT_TRUE(boxes.shown()[0].text.contains("mettext.rtf"));
+    EXPECT_TRUE(text().isEmpty());
+    EXPECT_TRUE(editor.isVisible()) << "the window stays open and usable";
+
+    editor.hide();
+    placeTemplate();
+    open();
+    EXPECT_TRUE(text().startsWith("РАСЧЕТ"));
+}
+
+TEST_F(EditorTest, ReactivationAfterPreviewKeepsTheUsersText)
+{
+    open();
+    editor.RichEdit->setPlainText(QStringLiteral("мой текст"));
+    // The preview is modal over the report window; close it as soon as it shows.
+    QTimer::singleShot(0, [] {
+        if (QWidget* preview = QApplication::activeModalWidget())
+            preview->close();
+    });
+    editor.ToolButton1Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text(), "мой текст");
+}
+
+TEST_F(EditorTest, SaveWritesRtfUnderAnyNameAndTheNextSaveWritesSilentlyFirst)
+{
+    open();
+    const QString file = path("отчет.txt");
+    dialogs.answerSave(file);
+    editor.MSaveClick();
+    EXPECT_TRUE(rtf::looksLikeRtf(contents(file)));
+    EXPECT_FALSE(modified());
+    EXPECT_EQ(editor.documentFileName(), file);
+
+    editor.RichEdit->selectAll();
+    editor.RichEdit->insertPlainText(QStringLiteral("исправлено"));
+    dialogs.answerSave(std::nullopt);  // the dialog is shown again; cancel it
+    editor.MSaveClick();
+    QTextDocument saved;
+    rtf::readDocument(contents(file), saved);
+    EXPECT_EQ(saved.toPlainText(), "исправлено") << "written before the dialog";
+    EXPECT_TRUE(modified()) << "a cancelled dialog leaves the flag";
+    EXPECT_EQ(dialogs.saveDialogNames(), (std::vector<QString>{QString(), file}));
+}
+
+TEST_F(EditorTest, AFailedSaveShowsTheErrorAndKeepsTextFlagAndOldFile)
+{
+    open();
+    dialogs.answerSave(path("нет такой папки/отчет.rtf"));
+    editor.actions.MSave->trigger();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].kind, Kind::Error);
+    EXPECT_TRUE(boxes.shown()[0].text.contains("отчет.rtf"));
+    EXPECT_TRUE(modified());
+    EXPECT_TRUE(text().startsWith("РАСЧЕТ"));
+}
+
+TEST_F(EditorTest, AFailedSaveLeavesTheOldFileWhole)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "a read-only folder does not stop the superuser";
+    open();
+    QDir(folder.path()).mkdir("locked");
+    const QString file = path("locked/отчет.rtf");
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    dialogs.answerSave(file);
+    editor.actions.MSave->trigger();
+    QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner);
+    EXPECT_EQ(contents(file), "old");
+    EXPECT_TRUE(modified());
+    EXPECT_EQ(boxes.shown().size(), 1u);
+}
+
+TEST_F(EditorTest, OpenReadsRtfAndPlainTextAndKeepsTheTextWhenAFileCannotBeRead)
+{
+    open();
+    QFile plain(path("заметки.txt"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("первая строка\nвторая строка\n");
+    plain.close();
+
+    boxes.answerNext(ui::Answer::No);  // the built report is not saved
+    dialogs.answerOpen(plain.fileName());
+    editor.TBOpenClick();
+    EXPECT_EQ(text(), "первая строка\nвторая строка\n");
+    EXPECT_FALSE(modified());
+    EXPECT_EQ(editor.documentFileName(), plain.fileName());
+
+    dialogs.answerSave(path("копия.rtf"));
+    editor.MSaveClick();
+    dialogs.answerOpen(path("копия.rtf"));
+    editor.TBOpenClick();
+    EXPECT_EQ(text(), "первая строка\nвторая строка\n");
+
+    dialogs.answerOpen(path("нет такого файла.rtf"));
+    editor.actions.TBOpen->trigger();
+    EXPECT_EQ(boxes.shown().back().kind, Kind::Error);
+    EXPECT_EQ(text(), "первая строка\nвторая строка\n");
+    EXPECT_EQ(editor.documentFileName(), path("копия.rtf"));
+}
+
+struct NewCase {
+    const char* title;
+    std::optional<ui::Answer> answer;  // none: the text was not modified
+    std::optional<const char*> saveAs;  // the save dialog's answer; none: cancelled
+    bool emptied;
+};
+
+class NewDocument : public EditorTest, public ::testing::WithParamInterface<NewCase> {};
+
+TEST_P(NewDocument, AsksForModifiedTextAndNeverLosesItSilently)
+{
+    const NewCase& p = GetParam();
+    open();
+    if (!p.answer)
+        editor.RichEdit->document()->setModified(false);
+    else
+        boxes.answerNext(*p.answer);
+    if (p.saveAs)
+        dialogs.answerSave(path(*p.saveAs));
+    editor.TBCreateClick();
+
+    if (p.answer) {
+        ASSERT_EQ(boxes.shown().size(), 1u) << p.title;
+        EXPECT_EQ(boxes.shown()[0].kind, Kind::QuestionYesNoCancel);
+        EXPECT_EQ(boxes.shown()[0].text, kAskToSave);
+    } else {
+        EXPECT_TRUE(boxes.shown().empty()) << p.title;
+    }
+    EXPECT_EQ(text().isEmpty(), p.emptied) << p.title;
+    if (p.emptied) {
+        EXPECT_FALSE(modified()) << p.title;
+        EXPECT_TRUE(editor.documentFileName().isEmpty()) << p.title;
+    }
+    if (p.saveAs) {
+        EXPECT_TRUE(rtf::looksLikeRtf(contents(path(*p.saveAs)))) << p.title;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, NewDocument,
+    ::testing::Values(NewCase{"not modified: no question", std::nullopt, std::nullopt, true},
+                      NewCase{"Cancel changes nothing", ui::Answer::Cancel, std::nullopt, false},
+                      NewCase{"No discards", ui::Answer::No, std::nullopt, true},
+                      NewCase{"Yes and saved", ui::Answer::Yes, "новый.rtf", true},
+                      NewCase{"Yes, save cancelled: the text stays", ui::Answer::Yes,
+                              std::nullopt, false}));
+
+TEST_F(EditorTest, FontDialogStartsFromTheSelectionAndAppliesToIt)
+{
+    open();
+    QTextCursor cursor = editor.RichEdit->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+    editor.RichEdit->setTextCursor(cursor);
+    const QFont before = editor.RichEdit->currentCharFormat().font();
+
+    QFont chosen(QStringLiteral("Liberation Serif"), 14);
+    chosen.setItalic(true);
+    dialogs.answerFont(reporteditor::FontChoice{chosen, QColor(Qt::darkRed)});
+    editor.TBFontClick();
+    ASSERT_EQ(dialogs.fontDialogs().size(), 1u);
+    EXPECT_EQ(dialogs.fontDialogs()[0].font.family(), before.family());
+
+    const QTextCharFormat applied = editor.RichEdit->currentCharFormat();
+    EXPECT_EQ(applied.font().pointSize(), 14);
+    EXPECT_TRUE(applied.font().italic());
+    EXPECT_EQ(applied.foreground().color(), QColor(Qt::darkRed));
+
+    dialogs.answerFont(std::nullopt);  // Cancel changes nothing
+    editor.TBFontClick();
+    EXPECT_EQ(editor.RichEdit->currentCharFormat().font().pointSize(), 14);
+}
+
+TEST_F(EditorTest, AlignmentButtonsAreOneGroupAndAlignTheParagraph)
+{
+    open();
+    EXPECT_TRUE(editor.actions.TBLeft->isChecked());
+    editor.findChild<QToolButton*>("TBCenter")->click();
+    EXPECT_TRUE(editor.actions.TBCenter->isChecked());
+    EXPECT_FALSE(editor.actions.TBLeft->isChecked());
+    EXPECT_EQ(editor.RichEdit->textCursor().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
+    editor.findChild<QToolButton*>("TBRight")->click();
+    EXPECT_TRUE(editor.RichEdit->alignment() & Qt::AlignRight);
+
+    // Moving into another paragraph leaves the buttons as they are.
+    editor.RichEdit->moveCursor(QTextCursor::End);
+    EXPECT_TRUE(editor.actions.TBRight->isChecked());
+}
+
+TEST_F(EditorTest, CtrlZUndoesTheLastEditAndTheStatusBarFollowsKeys)
+{
+    open();
+    editor.RichEdit->setFocus();
+    editor.RichEdit->moveCursor(QTextCursor::Start);
+    EXPECT_EQ(statusPanel(editor, "StatusPanel1"), "") << "panels change only on key and mouse";
+    QTest::keyClicks(editor.RichEdit, "ab");
+    EXPECT_TRUE(text().startsWith("abРАСЧЕТ"));
+    EXPECT_EQ(statusPanel(editor, "StatusPanel1"), "1: 3");
+    EXPECT_EQ(statusPanel(editor, "StatusPanel2"), "модиф.");
+
+    QTest::keyClick(editor.RichEdit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(text().startsWith("РАСЧЕТ"));
+    editor.EditUndo1Execute();  // the button's command: nothing more to undo
+    EXPECT_TRUE(text().startsWith("РАСЧЕТ"));
+
+    QTest::keyClick(editor.RichEdit, Qt::Key_Down);
+    EXPECT_EQ(statusPanel(editor, "StatusPanel1").section(':', 0, 0), "2");
+}
+
+TEST_F(EditorTest, ToolBarCarriesThirteenButtonsWithTheirTooltips)
+{
+    const std::pair<const char*, const char*> buttons[] = {
+        {"TBCreate", "Cоздать"},        {"TBOpen", "Открыть"},
+        {"MSave", "Сохранить"},         {"TBPrint", "Печать"},
+        {"ToolButton1", "Предварительный просмотр"},
+        {"TBCut", "Вырезать"},          {"TBCopy", "Копировать"},
+        {"TBPaste", "Вставить"},        {"TBUndo", "Undo"},
+        {"TBFont", "Шрифт"},            {"TBLeft", "Влево"},
+        {"TBCenter", "По центру"},      {"TBRight", "Вправо"},
+    };
+    for (const auto& [name, tooltip] : buttons) {
+        auto* button = editor.findChild<QToolButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(tooltip)) << name;
+        EXPECT_FALSE(button->icon().isNull()) << name;
+    }
+}
+
+TEST_F(EditorTest, PrintingWithoutAPrinterEndsQuietly)
+{
+    open();
+    const QString before = text();
+    editor.actions.TBPrint->trigger();
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(text(), before);
+}
+
+}  // namespace
