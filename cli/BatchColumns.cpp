@@ -108,6 +108,8 @@ RowInputs ColumnLayout::inputs(const CsvRecord& row) const
                        quoted(soil) + " — ожидается «песок» или «произвольный»");
     }
 
+    inputs.soilTypeText = inputs.freeSoil ? kFreeEntry : kSand;
+
     const std::string_view diameter = trimBlanks(field(row, Column::Diameter).value_or(""));
     const auto standard = std::find_if(
         kStandardWells.begin(), kStandardWells.end(), [&](const StandardWell& well) {
@@ -117,7 +119,9 @@ RowInputs ColumnLayout::inputs(const CsvRecord& row) const
         presetColumnsMustBeEmpty(kWellColumns,
                                  "колодца " + std::string(standard->diameter) + " мм");
         texts.well = standard->values;
+        inputs.diameterText = standard->diameter;
     } else if (diameter == kFreeEntry) {
+        inputs.diameterText = kFreeEntry;
         for (size_t i = 0; i < kWellColumns.size(); ++i)
             texts.well[i] = field(row, kWellColumns[i]).value_or("");
     } else {

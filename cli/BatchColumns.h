@@ -41,6 +41,9 @@ public:
 struct RowInputs {
     calc::InputTexts texts;
     bool freeSoil = false;  // "произвольный" rather than "песок"
+    // The soil type and diameter boxes as the window would show them.
+    std::string soilTypeText;
+    std::string diameterText;
 };
 
 // Where each column stands in the rows, from the header record.

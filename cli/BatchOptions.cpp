@@ -20,10 +20,13 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
             if (++i == argc)
                 throw UsageError("после --out нужно имя файла");
             options.outputPath = argv[i];
-        } else if (arg == "--schemes") {
+        } else if (arg == "--schemes" || arg == "--reports" || arg == "--pdf") {
             if (++i == argc || *argv[i] == '\0')
-                throw UsageError("после --schemes нужно имя папки");
-            options.schemesDir = argv[i];
+                throw UsageError("после " + std::string(arg) + " нужно имя папки");
+            std::string& folder = arg == "--schemes"   ? options.schemesDir
+                                  : arg == "--reports" ? options.reportsDir
+                                                       : options.pdfDir;
+            folder = argv[i];
         } else if (arg.size() > 1 && arg.front() == '-' && arg != "-") {
             throw UsageError("неизвестный параметр «" + std::string(arg) + "»");
         } else if (inputGiven) {
@@ -38,7 +41,8 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
 
 std::string usageText()
 {
-    return R"(Использование: flotation-check [--json] [--out ФАЙЛ] [--schemes ПАПКА] [ФАЙЛ]
+    return R"(Использование: flotation-check [--json] [--out ФАЙЛ] [--schemes ПАПКА]
+                       [--reports ПАПКА] [--pdf ПАПКА] [ФАЙЛ]
        flotation-check --template
        flotation-check --help
 
@@ -70,6 +74,13 @@ std::string usageText()
                 Существующие файлы не заменяются: к имени добавляется « (2)»,
                 « (3)» и так далее. Если рисунок не удался, строка
                 считается ошибочной, а причина пишется в столбец error.
+  --reports ПАПКА
+                записать отчет каждого рассчитанного колодца, как его строит
+                окно отчета программы, в файл RTF в ПАПКЕ; имена файлов —
+                как у --schemes. Шаблон отчета mettext.rtf ищется, как его
+                ищет программа: в рабочей папке, рядом с программой, в папке
+                её данных.
+  --pdf ПАПКА   то же в виде PDF, с разметкой печатной страницы программы
   --template    напечатать заголовок и пример строки
   --help        эта справка
 

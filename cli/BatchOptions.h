@@ -12,6 +12,8 @@ struct BatchOptions {
     std::string inputPath;   // empty or "-": standard input
     std::string outputPath;  // empty or "-": standard output
     std::string schemesDir;  // empty: no pictures
+    std::string reportsDir;  // empty: no RTF reports
+    std::string pdfDir;      // empty: no PDF reports
 };
 
 class UsageError : public std::runtime_error {

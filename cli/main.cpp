@@ -10,6 +10,7 @@
 #include "OffscreenGui.h"
 #include "OutputBuffer.h"
 #include "ProgressMeter.h"
+#include "ReportDocuments.h"
 #include "ResultWriters.h"
 #include "SafeFileNames.h"
 #include "SchemePictures.h"
@@ -37,16 +38,25 @@ bool isStandardStream(const std::string& path) { return path.empty() || path == 
 
 int check(const cli::BatchOptions& options, char* programName)
 {
-    // Pictures need Qt's fonts and images; a plain check starts no Qt at all.
+    // Pictures and reports need Qt's fonts and images; a plain check starts
+    // no Qt at all.
     std::optional<cli::OffscreenGui> gui;
-    std::optional<cli::OutputFolder> schemeFolder;
-    std::optional<cli::SchemePictures> schemes;
-    std::vector<cli::RowFileMaker*> fileMakers;
-    if (!options.schemesDir.empty()) {
-        schemeFolder.emplace(options.schemesDir);
+    if (!options.schemesDir.empty() || !options.reportsDir.empty() || !options.pdfDir.empty())
         gui.emplace(programName);
-        fileMakers.push_back(&schemes.emplace(*schemeFolder));
-    }
+    std::optional<cli::OutputFolder> schemeFolder, reportFolder, pdfFolder;
+    std::optional<cli::SchemePictures> schemes;
+    std::optional<cli::RowReports> reports;
+    std::optional<cli::ReportRtfFiles> rtfFiles;
+    std::optional<cli::ReportPdfFiles> pdfFiles;
+    std::vector<cli::RowFileMaker*> fileMakers;
+    if (!options.schemesDir.empty())
+        fileMakers.push_back(&schemes.emplace(schemeFolder.emplace(options.schemesDir)));
+    if (!options.reportsDir.empty() || !options.pdfDir.empty())
+        reports.emplace();
+    if (!options.reportsDir.empty())
+        fileMakers.push_back(&rtfFiles.emplace(reportFolder.emplace(options.reportsDir), *reports));
+    if (!options.pdfDir.empty())
+        fileMakers.push_back(&pdfFiles.emplace(pdfFolder.emplace(options.pdfDir), *reports));
 
     std::FILE* input = stdin;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> inputFile(nullptr, &std::fclose);

@@ -36,6 +36,12 @@ void BuildReport(QTextDocument& document, const ReportInputs& source, const QStr
     document.setUndoRedoEnabled(false);
     const auto restoreUndo = qScopeGuard([&] { document.setUndoRedoEnabled(undoWasOn); });
 
+    LoadReportTemplate(document, templatePath);
+    FillReport(document, source);
+}
+
+void LoadReportTemplate(QTextDocument& document, const QString& templatePath)
+{
     document.clear();
     try {
         rtf::readDocument(readTemplate(templatePath), document);
@@ -43,7 +49,6 @@ void BuildReport(QTextDocument& document, const ReportInputs& source, const QStr
         document.clear();
         throw TemplateError(templateMessage(templatePath, error.reason()));
     }
-    FillReport(document, source);
 }
 
 QString findReportTemplate()

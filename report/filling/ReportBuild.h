@@ -21,6 +21,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Replaces the content of `document` with the template at `templatePath`.
+// On a TemplateError the document is left empty.
+void LoadReportTemplate(QTextDocument& document, const QString& templatePath);
+
 // Builds the report of `source` into `document`: empties it, loads the
 // template at `templatePath` and fills it. On a TemplateError the document
 // is left empty. Building is not an edit: the document's undo history is

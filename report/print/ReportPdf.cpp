@@ -26,11 +26,20 @@ void writeReportPdf(const TQRep& layout, const QTextDocument& document, const QS
     if (!file.open(QIODevice::WriteOnly))
         fail("Не удалось создать файл «%1»: %2", filePath, file.errorString());
 
-    QPdfWriter writer(&file);
-    writer.setPageLayout(reportpage::pageLayout());
-    if (layout.print(document, writer) != TQRep::Outcome::Printed)
+    try {
+        writeReportPdf(layout, document, file);
+    } catch (const PrintError&) {
         fail("Не удалось записать отчет в файл «%1»: %2", filePath,
              QStringLiteral("ошибка при создании PDF"));
+    }
     if (!file.commit())
         fail("Не удалось записать файл «%1»: %2", filePath, file.errorString());
+}
+
+void writeReportPdf(const TQRep& layout, const QTextDocument& document, QIODevice& device)
+{
+    QPdfWriter writer(&device);
+    writer.setPageLayout(reportpage::pageLayout());
+    if (layout.print(document, writer) != TQRep::Outcome::Printed)
+        throw PrintError("Не удалось создать PDF отчета");
 }

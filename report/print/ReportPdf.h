@@ -1,5 +1,6 @@
 #pragma once
 
+class QIODevice;
 class QString;
 class QTextDocument;
 class TQRep;
@@ -10,3 +11,7 @@ class TQRep;
 // QGuiApplication, no widgets. Throws PrintError, with a message that names
 // the file, when it cannot be written.
 void writeReportPdf(const TQRep& layout, const QTextDocument& document, const QString& filePath);
+
+// The same PDF written to an open device; throws PrintError when the pages
+// cannot be made.
+void writeReportPdf(const TQRep& layout, const QTextDocument& document, QIODevice& device);

@@ -1,0 +1,96 @@
+#include "BatchChecker.h"
+#include "ReportDocuments.h"
+#include "RtfReader.h"
+#include "ScratchFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+using namespace cli;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The batch with RTF and PDF reports, in a working folder that holds the
+// report template (the batch checker finds it there first, like the program).
+class ReportDocumentsTest : public ::testing::Test {
+protected:
+    ReportDocumentsTest()
+    {
+        fs::create_directories(dir_);
+        fs::copy_file(FLOTATION_REPORT_TEMPLATE, dir_ / "mettext.rtf");
+        previousFolder_ = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(dir_.string()));
+    }
+    ~ReportDocumentsTest() override { QDir::setCurrent(previousFolder_); }
+
+    BatchSummary run(const std::string& input)
+    {
+        std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "rb");
+        OutputFolder rtfFolder((dir_ / "rtf").string());
+        OutputFolder pdfFolder((dir_ / "pdf").string());
+        RowReports reports;
+        ReportRtfFiles rtfFiles(rtfFolder, reports);
+        ReportPdfFiles pdfFiles(pdfFolder, reports);
+        CsvRecordReader reader(in);
+        const BatchSummary summary = runBatch(reader, {}, {}, {&rtfFiles, &pdfFiles});
+        std::fclose(in);
+        return summary;
+    }
+
+    QString reportText(const std::string& file) const
+    {
+        QFile rtfFile(QString::fromStdString((dir_ / "rtf" / file).string()));
+        EXPECT_TRUE(rtfFile.open(QIODevice::ReadOnly)) << file;
+        QTextDocument document;
+        rtf::readDocument(rtfFile.readAll(), document);
+        return document.toPlainText();
+    }
+
+    cli::testing::ScratchFolder scratch_;
+    const fs::path& dir_ = scratch_.path();
+    QString previousFolder_;
+};
+
+TEST_F(ReportDocumentsTest, WritesTheReportOfEachComputedRowAsRtfAndPdf)
+{
+    const BatchSummary summary = run(
+        "name;diameter;H0;m_dop\n"
+        "К-1;;1,5;\n"
+        "К-2;800;0,35;50\n"
+        "К-3;;2;\n");
+    EXPECT_EQ(summary.errors, 1);
+
+    const QString first = reportText("К-1.rtf");
+    EXPECT_TRUE(first.startsWith("РАСЧЕТ КОЛОДЦА"));
+    EXPECT_TRUE(first.contains("Тип грунта — песок."));
+    EXPECT_TRUE(first.contains("С подстановкой чисел: 8,150/(1,559-0,621-0,709)=35,74"));
+    EXPECT_TRUE(first.contains("Дополнительная масса (mдоп) -"));
+
+    const QString second = reportText("К-2.rtf");
+    EXPECT_TRUE(second.contains("Массово-габаритные характеристики колодца 800:"));
+    EXPECT_TRUE(second.contains("В ПРЕДЕЛАХ КОНИЧЕСКОЙ ЧАСТИ"));
+    EXPECT_TRUE(second.contains("Дополнительная масса (mдоп) = 50,00 (кг)"));
+
+    EXPECT_FALSE(fs::exists(dir_ / "rtf" / "К-3.rtf")) << "a refused row has no report";
+    for (const char* pdf : {"К-1.pdf", "К-2.pdf"}) {
+        QFile file(QString::fromStdString((dir_ / "pdf" / pdf).string()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << pdf;
+        EXPECT_TRUE(file.read(5) == "%PDF-") << pdf;
+    }
+}
+
+TEST_F(ReportDocumentsTest, WithoutATemplateNothingStarts)
+{
+    // Neither the working folder nor the test's own folder holds a template.
+    fs::remove(dir_ / "mettext.rtf");
+    EXPECT_THROW(RowReports(), std::runtime_error);
+}
+
+}  // namespace
