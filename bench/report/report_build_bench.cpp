@@ -1,0 +1,54 @@
+// One report build as the report window makes it when it is opened: the
+// template file read and parsed, the head texts inserted, the other zone
+// sections deleted, the zone's formulas and the verdict written.
+//   QT_QPA_PLATFORM=offscreen build/bench/report/report_build_bench
+
+#include "Calculation.h"
+#include "ReportBuild.h"
+
+#include <QGuiApplication>
+#include <QTextDocument>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+ReportInputs inputsFor(const char* waterLevel)
+{
+    calc::InputTexts texts;
+    texts.soil = {"18", "40", "22", "25", "20", "12"};
+    texts.well = {"33,9", "9,5", "1", "0,5", "0,5", "0,08", "0,3", "0,63", "0,5"};
+    texts.wellHeight = "2";
+    texts.waterLevel = waterLevel;
+    ReportInputs inputs;
+    calc::RunCalculation(inputs.flotationCase, texts);
+    inputs.soilTypeText = QStringLiteral("песок");
+    inputs.diameterText = QStringLiteral("630");
+    return inputs;
+}
+
+void BM_BuildReport(benchmark::State& state, const char* waterLevel)
+{
+    const ReportInputs inputs = inputsFor(waterLevel);
+    const QString templatePath = QStringLiteral(FLOTATION_TEMPLATE_PATH);
+    QTextDocument document;
+    for (auto _ : state) {
+        reportdoc::BuildReport(document, inputs, templatePath);
+        benchmark::DoNotOptimize(document.characterCount());
+    }
+}
+BENCHMARK_CAPTURE(BM_BuildReport, zone1, "0,2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildReport, zone2, "0,35")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildReport, zone3, "1,5")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
