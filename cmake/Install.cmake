@@ -1,0 +1,16 @@
+# Installation: the two programs in bin/, their data files in share/flotation/
+# (the programs look there, relative to their own folder, so an installation
+# works wherever it is unpacked), the desktop entry, the icon in the hicolor
+# theme and the manual page of the batch checker.
+include(GNUInstallDirs)
+
+install(TARGETS flotation flotation-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${FLOTATION_REPORT_TEMPLATE} ${FLOTATION_THEORY_DOCUMENT}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/flotation)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/flotation.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/app/icon.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME flotation.svg)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/flotation-check.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

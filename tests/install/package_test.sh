@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree and checks what it holds.
+#   package_test.sh BUILD_DIR
+set -u
+build_dir=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+cpack --config "$build_dir/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1 \
+    || { cat "$scratch/cpack.log"; echo "FAIL: cpack"; exit 1; }
+package=$(ls "$scratch"/*.deb 2>/dev/null | head -n 1)
+[ -n "$package" ] || { echo "FAIL: no package"; exit 1; }
+
+contents=$(dpkg-deb -c "$package")
+for file in usr/bin/flotation usr/bin/flotation-check usr/share/flotation/mettext.rtf \
+            usr/share/flotation/Teoria.chm usr/share/applications/flotation.desktop \
+            usr/share/icons/hicolor/scalable/apps/flotation.svg usr/share/man/man1/flotation-check.1; do
+    echo "$contents" | grep -q " \./$file\$" || fail "not in the package: $file"
+done
+depends=$(dpkg-deb -f "$package" Depends)
+for dependency in libqt6widgets6 libqt6printsupport6 libqt6svg6 qt6-translations-l10n; do
+    echo "$depends" | grep -q "$dependency" || fail "does not depend on $dependency: $depends"
+done
+
+[ "$failures" = 0 ] && echo "package checks passed: $(basename "$package"), $(stat -c %s "$package") bytes"
+exit "$failures"
