@@ -2,6 +2,7 @@
 
 #include "GridColumns.h"
 #include "Placement.h"
+#include "Presets.h"
 #include "TableControls.h"
 #include "WindowFonts.h"
 
@@ -18,7 +19,6 @@ namespace {
 struct SoilParameter {
     QString symbol;  // drawn in column 0
     QString suffix;  // drawn right of the symbol
-    QString sandValue;
     QString unit;
     QString description;
 };
@@ -29,17 +29,15 @@ const QString kPhi = QStringLiteral("\u03d5");    // ϕ, the phi symbol
 std::array<SoilParameter, SoilTable::kParameters> soilParameters()
 {
     return {{
-        {kGamma, {}, QStringLiteral("18"), QStringLiteral("кН/м^3"),
-         QStringLiteral("объемный вес грунта")},
-        {kPhi, {}, QStringLiteral("40"), QStringLiteral("град"),
-         QStringLiteral("угол внутр. трения зоны грунта")},
-        {kPhi, QStringLiteral("0"), QStringLiteral("22"), QStringLiteral("град"),
+        {kGamma, {}, QStringLiteral("кН/м^3"), QStringLiteral("объемный вес грунта")},
+        {kPhi, {}, QStringLiteral("град"), QStringLiteral("угол внутр. трения зоны грунта")},
+        {kPhi, QStringLiteral("0"), QStringLiteral("град"),
          QStringLiteral("угол внешн. трения зоны грунта")},
-        {kPhi, QStringLiteral("'"), QStringLiteral("25"), QStringLiteral("град"),
+        {kPhi, QStringLiteral("'"), QStringLiteral("град"),
          QStringLiteral("угол внутр. тр. зоны ГВ")},
-        {kPhi, QStringLiteral("0'"), QStringLiteral("20"), QStringLiteral("град"),
+        {kPhi, QStringLiteral("0'"), QStringLiteral("град"),
          QStringLiteral("угол внешн. тр. зоны ГВ")},
-        {kGamma, QStringLiteral("'"), QStringLiteral("12"), QStringLiteral("кН/м^3"),
+        {kGamma, QStringLiteral("'"), QStringLiteral("кН/м^3"),
          QStringLiteral("объемный вес грунта зоны ГВ")},
     }};
 }
@@ -54,6 +52,8 @@ QFont faceOf(const QFont& cellFont, const QString& face)
     font.setFamilies(QStringList{face} + cellFont.families());
     return font;
 }
+
+QString sandValue(int row) { return QString::fromUtf8(calc::presets::kSandValues[row - 1]); }
 
 }  // namespace
 
@@ -85,7 +85,7 @@ void SoilTable::fillInitial()
         ParamGrunt->setText(0, column, header[column]);
     const auto parameters = soilParameters();
     for (int row = 1; row <= kParameters; ++row)
-        ParamGrunt->setText(row, kValue, parameters[row - 1].sandValue);
+        ParamGrunt->setText(row, kValue, sandValue(row));
     for (int row = 1; row <= kParameters; ++row)
         ParamGrunt->setText(row, kUnit, parameters[row - 1].unit);
     for (int row = 1; row <= kParameters; ++row)
@@ -94,10 +94,9 @@ void SoilTable::fillInitial()
 
 float SoilTable::applySoilType(bool sandChosen)
 {
-    const auto parameters = soilParameters();
     ParamGrunt->setEnabled(!sandChosen);
     for (int row = 1; row <= kParameters; ++row)
-        ParamGrunt->setText(row, kValue, sandChosen ? parameters[row - 1].sandValue : QString());
+        ParamGrunt->setText(row, kValue, sandChosen ? sandValue(row) : QString());
     return sandChosen ? kSandColourFactor : kFreeSoilColourFactor;
 }
 

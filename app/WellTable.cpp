@@ -2,12 +2,14 @@
 
 #include "GridColumns.h"
 #include "Placement.h"
+#include "Presets.h"
 #include "TableControls.h"
 #include "WindowFonts.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QStringList>
 
 using namespace grid_columns;
 
@@ -32,16 +34,22 @@ constexpr std::array<Characteristic, WellTable::kCharacteristics> kCharacteristi
     {"d", "м", "Наружный диаметр телескопа  "},
 }};
 
+// The standard diameters, then free entry.
+QStringList diameterItems()
+{
+    QStringList items;
+    for (const calc::presets::StandardWell& well : calc::presets::kStandardWells)
+        items << QString::fromUtf8(well.diameter);
+    return items << QStringLiteral("произвольный");
+}
+
 }  // namespace
 
 WellTable::WellTable(QWidget* panel)
 {
     LabelDk = placement::label(panel, "LabelDk", QStringLiteral("Диаметр колодца"), {8, 216},
                                fonts::boldFont());
-    Dkol = table_controls::choiceBox(panel, "Dkol",
-                                     {QStringLiteral("630"), QStringLiteral("800"),
-                                      QStringLiteral("1000"), QStringLiteral("произвольный")},
-                                     {128, 208, 97, 21}, LabelDk);
+    Dkol = table_controls::choiceBox(panel, "Dkol", diameterItems(), {128, 208, 97, 21}, LabelDk);
     RazmerD = placement::label(panel, "RazmerD", QStringLiteral("мм"), {232, 216},
                                fonts::boldFont());
 

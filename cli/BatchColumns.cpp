@@ -1,5 +1,7 @@
 #include "BatchColumns.h"
 
+#include "Presets.h"
+
 #include <algorithm>
 
 namespace cli {
@@ -14,18 +16,6 @@ constexpr std::array<Column, 6> kSoilColumns{Column::Gamma, Column::Phi,    Colu
 constexpr std::array<Column, 9> kWellColumns{Column::MKin, Column::MKol,   Column::MKon,
                                              Column::HKin, Column::HKol,   Column::HKon,
                                              Column::HTel, Column::DOuter, Column::DTelescope};
-
-// The sand values and the catalogue of standard wells, as the window fills its tables.
-const std::array<std::string, 6> kSandValues{"18", "40", "22", "25", "20", "12"};
-struct StandardWell {
-    std::string_view diameter;
-    std::array<std::string, 9> values;
-};
-const std::array<StandardWell, 3> kStandardWells{{
-    {"630", {"33,9", "9,5", "1", "0,5", "0,5", "0,08", "0,3", "0,63", "0,5"}},
-    {"800", {"48,5", "21,1", "6,7", "0,6", "0,5", "0,23", "0,3", "0,91", "0,63"}},
-    {"1000", {"67,8", "25,8", "24,9", "0,6", "0,5", "0,23", "0,3", "1,11", "0,63"}},
-}};
 
 constexpr std::string_view kInitialWellHeight = "2";
 constexpr std::string_view kInitialWaterLevel = "1,5";
@@ -98,7 +88,7 @@ RowInputs ColumnLayout::inputs(const CsvRecord& row) const
     const std::string_view soil = trimBlanks(field(row, Column::Soil).value_or(""));
     if (soil.empty() || soil == kSand) {
         presetColumnsMustBeEmpty(kSoilColumns, "грунта «песок»");
-        texts.soil = kSandValues;
+        std::ranges::copy(calc::presets::kSandValues, texts.soil.begin());
     } else if (soil == kFreeEntry) {
         inputs.freeSoil = true;
         for (size_t i = 0; i < kSoilColumns.size(); ++i)
@@ -111,14 +101,14 @@ RowInputs ColumnLayout::inputs(const CsvRecord& row) const
     inputs.soilTypeText = inputs.freeSoil ? kFreeEntry : kSand;
 
     const std::string_view diameter = trimBlanks(field(row, Column::Diameter).value_or(""));
-    const auto standard = std::find_if(
-        kStandardWells.begin(), kStandardWells.end(), [&](const StandardWell& well) {
-            return well.diameter == (diameter.empty() ? kStandardWells[0].diameter : diameter);
-        });
+    using calc::presets::kStandardWells;
+    const auto standard = std::ranges::find(
+        kStandardWells, diameter.empty() ? kStandardWells[0].diameter : diameter,
+        &calc::presets::StandardWell::diameter);
     if (standard != kStandardWells.end()) {
         presetColumnsMustBeEmpty(kWellColumns,
                                  "колодца " + std::string(standard->diameter) + " мм");
-        texts.well = standard->values;
+        std::ranges::copy(standard->values, texts.well.begin());
         inputs.diameterText = standard->diameter;
     } else if (diameter == kFreeEntry) {
         inputs.diameterText = kFreeEntry;
