@@ -13,11 +13,13 @@ ImageSurface::ImageSurface(QSize size, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ImageSurface::setImageHeight(int height, const QColor& fill)
+bool ImageSurface::setImageHeight(int height, const QColor& fill)
 {
     if (height == image_.height() || height <= 0)
-        return;
+        return true;
     QImage resized(image_.width(), height, QImage::Format_RGB32);
+    if (resized.isNull())
+        return false;
     resized.fill(fill);
     QPainter painter(&resized);
     painter.drawImage(0, 0, image_);
@@ -25,6 +27,7 @@ void ImageSurface::setImageHeight(int height, const QColor& fill)
     image_ = std::move(resized);
     setFixedSize(image_.size());
     update();
+    return true;
 }
 
 void ImageSurface::fill(const QColor& colour)

@@ -17,8 +17,9 @@ public:
     const QImage& image() const { return image_; }
 
     // Makes the image taller or shorter, keeping what is drawn at the top;
-    // a new part is filled with `fill`.
-    void setImageHeight(int height, const QColor& fill);
+    // a new part is filled with `fill`. False, and the image as it was, when
+    // the memory for the new image cannot be had.
+    [[nodiscard]] bool setImageHeight(int height, const QColor& fill);
 
     // Fills the whole image with one colour and shows it.
     void fill(const QColor& colour);

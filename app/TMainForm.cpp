@@ -10,10 +10,12 @@
 #include "ParameterPanel.h"
 #include "PictureButton.h"
 #include "Pictures.h"
+#include "SchemeCommand.h"
 #include "SoilTable.h"
 #include "TFormOtchet.h"
 #include "TOProge.h"
 #include "VerdictPanel.h"
+#include "WellScheme.h"
 #include "WellTable.h"
 #include "WindowFonts.h"
 
@@ -25,7 +27,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QUrl>
+
+#include <array>
 
 TMainForm* MainForm = nullptr;
 
@@ -191,11 +196,23 @@ QImage& TMainForm::drawingImage() { return RisKol->image(); }
 
 void TMainForm::refreshDrawing() { RisKol->update(); }
 
-void TMainForm::setDrawingHeight(int height) { RisKol->setImageHeight(height, buttonFaceColour()); }
+void TMainForm::setDrawingHeight(int height)
+{
+    if (!RisKol->setImageHeight(height, buttonFaceColour()))
+        throw scheme::imageMemoryError(height);
+}
 
 void TMainForm::setDrawingScrollBarShown(bool shown)
 {
     ScrollBox1->setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    // Without the bar the user could not scroll back to a drawing's top.
+    if (!shown)
+        ScrollBox1->verticalScrollBar()->setValue(0);
+}
+
+scheme::SchemeStyle TMainForm::drawingStyle() const
+{
+    return {buttonFaceColour(), soilColourFactor, RisKol->font()};
 }
 
 QColor TMainForm::buttonFaceColour() const { return palette().color(QPalette::Button); }
@@ -236,7 +253,18 @@ void TMainForm::ClearResult()
 
 void TMainForm::ShemaClick()
 {
-    // The drawing of the well scheme is wired in here.
+    const scheme::SchemePlan plan = scheme::PrepareWellScheme(
+        flotationCase_, inputTexts(), drawingImage().width(), drawing_);
+    if (!plan.accepted()) {
+        messageBoxes_.information(this, QString::fromStdString(plan.check.message));
+        return;
+    }
+    if (plan.imageHeight)
+        setDrawingHeight(*plan.imageHeight);
+    setDrawingScrollBarShown(plan.verticalScrollBar);
+    scheme::DrawWellScheme(drawingImage(), flotationCase_, drawingStyle(), drawing_);
+    refreshDrawing();
+    Shema->hide();
 }
 
 void TMainForm::ButOtchClick()

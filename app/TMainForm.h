@@ -1,13 +1,12 @@
 #pragma once
 
+#include "DrawingState.h"
 #include "FlotationCase.h"
 #include "InputTexts.h"
 #include "ReportInputs.h"
 
 #include <QMainWindow>
-#include <QPoint>
 
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -21,6 +20,10 @@ class SoilTable;
 class VerdictPanel;
 class WellTable;
 struct MainMenu;
+
+namespace scheme {
+struct SchemeStyle;
+}
 
 namespace ui {
 class MessageBoxes;
@@ -53,7 +56,9 @@ public:
     // draw on the image, then call refreshDrawing() to show it.
     QImage& drawingImage();
     void refreshDrawing();
+    // Throws scheme::SchemeError when the memory for the image cannot be had.
     void setDrawingHeight(int height);
+    // A hidden scroll bar also scrolls the drawing back to its top.
     void setDrawingScrollBarShown(bool shown);
     // The colour a blank drawing is filled with: the system's button face.
     QColor buttonFaceColour() const;
@@ -61,8 +66,8 @@ public:
 
     // The soil colour of the drawing: 0.04 for sand, 0.08 for other soil.
     float soilColourFactor = 0;
-    // The outline of the drawn well; the last point repeats the first.
-    std::array<QPoint, 7> wellOutline{};
+    // The origin and the well outline of the last drawing.
+    const scheme::DrawingState& drawingState() const { return drawing_; }
 
     // Handlers, named after their control and event.
     void FormActivate();
@@ -94,9 +99,11 @@ private:
     void setKeyboardOrder();
     // Runs a handler, showing whatever it throws in an error box.
     void handle(void (TMainForm::*handler)());
+    scheme::SchemeStyle drawingStyle() const;
 
     ui::MessageBoxes& messageBoxes_;
     calc::FlotationCase flotationCase_;
+    scheme::DrawingState drawing_;
     bool activated_ = false;
 
     QFrame* Panel1 = nullptr;

@@ -45,6 +45,12 @@ int imageHeightFor(float wellHeight)
 
 }  // namespace
 
+SchemeError imageMemoryError(int imageHeight)
+{
+    return SchemeError("Недостаточно памяти для рисунка колодца высотой " +
+                       std::to_string(imageHeight) + " пикселей");
+}
+
 SchemePlan PrepareWellScheme(calc::FlotationCase& c, const calc::InputTexts& texts,
                              int imageWidth, DrawingState& state)
 {
@@ -79,8 +85,7 @@ SchemePlan DrawSchemeFromInputs(QImage& image, calc::FlotationCase& c,
     if (plan.imageHeight && *plan.imageHeight != image.height()) {
         QImage resized(image.width(), *plan.imageHeight, QImage::Format_RGB32);
         if (resized.isNull())
-            throw SchemeError("Недостаточно памяти для рисунка колодца высотой " +
-                              std::to_string(*plan.imageHeight) + " пикселей");
+            throw imageMemoryError(*plan.imageHeight);
         image = std::move(resized);
     }
     state = planned;

@@ -28,6 +28,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The error for an image of `imageHeight` rows whose memory cannot be had.
+SchemeError imageMemoryError(int imageHeight);
+
 // What the drawing command asks of the window once its steps have run.
 struct SchemePlan {
     // The input check's verdict. When it refuses the inputs, its message is

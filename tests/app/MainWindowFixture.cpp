@@ -62,6 +62,13 @@ void MainWindowTest::tick(bool ticked)
         click(box);
 }
 
+void MainWindowTest::enterFreeWell(const QStringList& values)
+{
+    choose(diameter(), 3);
+    for (int row = 1; row <= values.size(); ++row)
+        wellGrid()->setText(row, 1, values[row - 1]);
+}
+
 void MainWindowTest::tabFrom(QWidget* from)
 {
     from->setFocus(Qt::OtherFocusReason);
@@ -94,3 +101,12 @@ bool MainWindowTest::drawingIsBlank() const
     }
     return true;
 }
+
+void MainWindowTest::expectOneBox(ui::ScriptedMessageBoxes::Kind kind, const QString& text) const
+{
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].kind, kind);
+    EXPECT_EQ(boxes.shown()[0].text, text);
+}
+
+std::string refusalName(const ::testing::TestParamInfo<Refusal>& row) { return row.param.name; }

@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 // The program's four windows as start-up creates them, the main window shown
 // and active, with scripted message boxes. Controls are found by their names.
@@ -49,6 +51,8 @@ public:
     void choose(QComboBox* box, int item);
     void calculate();
     void tick(bool ticked);
+    // Chooses "произвольный" as the diameter and types the nine values.
+    void enterFreeWell(const QStringList& values);
     // Moves the keyboard focus as the Tab key does, from `from`.
     void tabFrom(QWidget* from);
 
@@ -58,6 +62,9 @@ public:
     bool inVerdictState() const;
     // The drawing is blank: all of it in the button-face colour.
     bool drawingIsBlank() const;
+    // Exactly one message box was shown since the last boxes.clear(), of this
+    // kind and with this text.
+    void expectOneBox(ui::ScriptedMessageBoxes::Kind kind, const QString& text) const;
 
     ui::ScriptedMessageBoxes boxes;
     reporteditor::ScriptedEditorDialogs dialogs;
@@ -65,3 +72,15 @@ public:
 private:
     std::unique_ptr<startup::ProgramWindows> windows_;
 };
+
+// Inputs that a command refuses or fails on, and the one box it shows then:
+// a row of a parameterised window test.
+struct Refusal {
+    const char* name;
+    std::function<void(MainWindowTest&)> arrange;
+    ui::ScriptedMessageBoxes::Kind kind;
+    QString message;
+};
+
+// The test name of a row.
+std::string refusalName(const ::testing::TestParamInfo<Refusal>& row);

@@ -66,17 +66,6 @@ TEST_F(MainWindowTest, FactorNotAboveTheRequiredValueIsShownInRed)
     EXPECT_FALSE(control("Panel2")->isVisible());
 }
 
-namespace {
-
-struct Refusal {
-    const char* name;
-    std::function<void(MainWindowTest&)> arrange;
-    Kind kind;
-    QString message;
-};
-
-}  // namespace
-
 class RefusedCalculationTest : public MainWindowTest,
                                public ::testing::WithParamInterface<Refusal> {};
 
@@ -88,9 +77,7 @@ TEST_P(RefusedCalculationTest, ShowsOneBoxAndKeepsTheInputState)
     GetParam().arrange(*this);
     boxes.clear();
     calculate();
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].kind, GetParam().kind);
-    EXPECT_EQ(boxes.shown()[0].text, GetParam().message);
+    expectOneBox(GetParam().kind, GetParam().message);
     EXPECT_TRUE(inInputState());
     EXPECT_TRUE(form().isVisible());
 }
@@ -126,23 +113,15 @@ INSTANTIATE_TEST_SUITE_P(
                 Kind::Error, "Значение « » не является числом"},
         Refusal{"BothDiametersWrongNamesTheTelescopeFirst",
                 [](MainWindowTest& t) {
-                    t.choose(t.diameter(), 3);
-                    const QStringList well{"33,9", "9,5", "1",  "0,5", "0,5",
-                                           "0,08", "0,3", "D?", "d?"};
-                    for (int row = 1; row <= 9; ++row)
-                        t.wellGrid()->setText(row, 1, well[row - 1]);
+                    t.enterFreeWell({"33,9", "9,5", "1", "0,5", "0,5", "0,08", "0,3", "D?", "d?"});
                 },
                 Kind::Error, "Значение «d?» не является числом"},
         Refusal{"RingOfNoHeight",
                 [](MainWindowTest& t) {
-                    t.choose(t.diameter(), 3);
-                    const QStringList well{"33,9", "9,5", "1",    "0,5", "0",
-                                           "0,08", "0,3", "0,63", "0,5"};
-                    for (int row = 1; row <= 9; ++row)
-                        t.wellGrid()->setText(row, 1, well[row - 1]);
+                    t.enterFreeWell({"33,9", "9,5", "1", "0,5", "0", "0,08", "0,3", "0,63", "0,5"});
                 },
                 Kind::Error, "Деление на ноль"}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+    refusalName);
 
 TEST_F(MainWindowTest, CalculatingFromTheKeyboardMovesTheFocusToTheReportButton)
 {
