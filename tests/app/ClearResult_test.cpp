@@ -51,8 +51,9 @@ TEST_P(ClearResultTest, TakesTheVerdictAway)
     calculate();
     ASSERT_TRUE(boxes.shown().empty());
     ASSERT_TRUE(inVerdictState());
-    form().drawingImage().fill(Qt::red);  // stands for a drawing
-    form().drawingButton()->hide();
+    click(form().drawingButton());
+    ASSERT_TRUE(boxes.shown().empty());
+    ASSERT_FALSE(drawingIsBlank());
 
     trigger.act(*this);
     EXPECT_TRUE(inInputState());
