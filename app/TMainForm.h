@@ -99,6 +99,7 @@ private:
     void setKeyboardOrder();
     // Runs a handler, showing whatever it throws in an error box.
     void handle(void (TMainForm::*handler)());
+    // The drawing's background, soil colour and label font, from the window.
     scheme::SchemeStyle drawingStyle() const;
 
     ui::MessageBoxes& messageBoxes_;
