@@ -1,6 +1,7 @@
 // Cost of one flotation check: the calculation alone, and the whole calculate
 // sequence from the input texts.
 
+#include "CalcFixtures.h"
 #include "Calculation.h"
 #include "ComputeFlotation.h"
 #include "NumberText.h"
@@ -11,12 +12,7 @@ namespace {
 
 calc::InputTexts defaultTexts(const char* waterLevel)
 {
-    calc::InputTexts t;
-    t.soil = {"18", "40", "22", "25", "20", "12"};
-    t.well = {"33,9", "9,5", "1", "0,5", "0,5", "0,08", "0,3", "0,63", "0,5"};
-    t.wellHeight = "2";
-    t.waterLevel = waterLevel;
-    return t;
+    return calc::testing::withWaterLevel(calc::testing::defaultTexts(), waterLevel);
 }
 
 // The calculation on a record whose inputs are already converted; the water

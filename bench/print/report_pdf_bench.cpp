@@ -3,7 +3,7 @@
 // does for every row; and the same for the default report built from the
 // shipped template.
 
-#include "Calculation.h"
+#include "ReportTestInputs.h"
 #include "ReportBuild.h"
 #include "ReportPageGeometry.h"
 #include "ReportPdf.h"
@@ -31,16 +31,7 @@ constexpr int kReportSections = 15;
 // The report of the window's start-up inputs, water in the cylindrical part.
 std::unique_ptr<QTextDocument> defaultReport()
 {
-    calc::InputTexts texts;
-    texts.soil = {"18", "40", "22", "25", "20", "12"};
-    texts.well = {"33,9", "9,5", "1", "0,5", "0,5", "0,08", "0,3", "0,63", "0,5"};
-    texts.wellHeight = "2";
-    texts.waterLevel = "1,5";
-    ReportInputs source;
-    calc::RunCalculation(source.flotationCase, texts);
-    source.soilTypeText = QStringLiteral("песок");
-    source.diameterText = QStringLiteral("630");
-
+    const ReportInputs source = reporttest::reportInputsFor("1,5");
     auto report = std::make_unique<QTextDocument>();
     reportdoc::BuildReport(*report, source, QStringLiteral(FLOTATION_TEMPLATE_PATH));
     return report;

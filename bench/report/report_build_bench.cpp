@@ -3,8 +3,8 @@
 // sections deleted, the zone's formulas and the verdict written.
 //   QT_QPA_PLATFORM=offscreen build/bench/report/report_build_bench
 
-#include "Calculation.h"
 #include "ReportBuild.h"
+#include "ReportTestInputs.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>
@@ -13,23 +13,9 @@
 
 namespace {
 
-ReportInputs inputsFor(const char* waterLevel)
-{
-    calc::InputTexts texts;
-    texts.soil = {"18", "40", "22", "25", "20", "12"};
-    texts.well = {"33,9", "9,5", "1", "0,5", "0,5", "0,08", "0,3", "0,63", "0,5"};
-    texts.wellHeight = "2";
-    texts.waterLevel = waterLevel;
-    ReportInputs inputs;
-    calc::RunCalculation(inputs.flotationCase, texts);
-    inputs.soilTypeText = QStringLiteral("песок");
-    inputs.diameterText = QStringLiteral("630");
-    return inputs;
-}
-
 void BM_BuildReport(benchmark::State& state, const char* waterLevel)
 {
-    const ReportInputs inputs = inputsFor(waterLevel);
+    const ReportInputs inputs = reporttest::reportInputsFor(waterLevel);
     const QString templatePath = QStringLiteral(FLOTATION_TEMPLATE_PATH);
     QTextDocument document;
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 // Cost of painting the well scheme: DrawWellScheme on the 489 × 3080 image of
 // a 30 m well (target: under 10 ms), and the default 2 m well for comparison.
 
+#include "CalcFixtures.h"
 #include "SchemeCommand.h"
 #include "WellScheme.h"
 
@@ -12,9 +13,7 @@ namespace {
 
 calc::InputTexts wellTexts(const char* wellHeight, const char* waterLevel)
 {
-    calc::InputTexts t;
-    t.soil = {"18", "40", "22", "25", "20", "12"};
-    t.well = {"33,9", "9,5", "1", "0,5", "0,5", "0,08", "0,3", "0,63", "0,5"};
+    calc::InputTexts t = calc::testing::defaultTexts();
     t.wellHeight = wellHeight;
     t.waterLevel = waterLevel;
     return t;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Calculation.h"
+#include "ReportTestInputs.h"
 #include "ScriptedEditorDialogs.h"
 #include "ScriptedMessageBoxes.h"
 #include "TFormOtchet.h"
@@ -35,19 +35,7 @@ protected:
         QDir::setCurrent(previousFolder_);
     }
 
-    static ReportInputs defaultInputs()
-    {
-        calc::InputTexts texts;
-        texts.soil = {"18", "40", "22", "25", "20", "12"};
-        texts.well = {"33,9", "9,5", "1", "0,5", "0,5", "0,08", "0,3", "0,63", "0,5"};
-        texts.wellHeight = "2";
-        texts.waterLevel = "1,5";
-        ReportInputs inputs;
-        calc::RunCalculation(inputs.flotationCase, texts);
-        inputs.soilTypeText = QStringLiteral("песок");
-        inputs.diameterText = QStringLiteral("630");
-        return inputs;
-    }
+    static ReportInputs defaultInputs() { return reporttest::reportInputsFor("1,5"); }
 
     void placeTemplate()
     {
