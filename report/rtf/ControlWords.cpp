@@ -102,6 +102,8 @@ constexpr std::array kControlWords{
     ControlWord{"sa", &P::setSpaceAfter, 0, Value},
     ControlWord{"sb", &P::setSpaceBefore, 0, Value},
     ControlWord{"sect", &P::sectionBreak, 0, Ignored},
+    ControlWord{"sl", &P::setLineSpacing, 0, Value},
+    ControlWord{"slmult", &P::setLineMultiple, 1, Toggle},
     ControlWord{"strike", &P::setStrikeOut, 1, Toggle},
     ControlWord{"striked", &P::setStrikeOut, 1, Toggle},
     ControlWord{"stylesheet", &P::skipDestination, 0, Ignored},

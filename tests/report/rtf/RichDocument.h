@@ -29,7 +29,8 @@ inline std::string describe(const QTextCharFormat& f)
 
 inline std::string describe(const QTextBlockFormat& f)
 {
-    return QStringLiteral("align %1 left %2 right %3 first %4 before %5 after %6 break %7")
+    return QStringLiteral(
+               "align %1 left %2 right %3 first %4 before %5 after %6 break %7 line %8/%9")
         .arg(int(f.alignment() & Qt::AlignHorizontal_Mask))
         .arg(f.leftMargin())
         .arg(f.rightMargin())
@@ -37,6 +38,8 @@ inline std::string describe(const QTextBlockFormat& f)
         .arg(f.topMargin())
         .arg(f.bottomMargin())
         .arg(int(f.pageBreakPolicy()))
+        .arg(f.lineHeight())
+        .arg(f.lineHeightType())
         .toStdString();
 }
 
@@ -66,6 +69,7 @@ inline void fillRichDocument(QTextDocument& document)
     body.setRightMargin(12);
     body.setTextIndent(-12);
     body.setTopMargin(4);
+    body.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
     cursor.insertBlock(body, base);
     cursor.insertText("Обычный, ", base);
     cursor.insertText("курсив, ", with([](QTextCharFormat& f) { f.setFontItalic(true); }));
@@ -94,6 +98,7 @@ inline void fillRichDocument(QTextDocument& document)
 
     QTextBlockFormat right;
     right.setAlignment(Qt::AlignRight);
+    right.setLineHeight(20, QTextBlockFormat::MinimumHeight);
     cursor.insertBlock(right, base);
     cursor.insertText(QString::fromUtf8("γ = 1,8 т/м³ — «№ 5» {x} \\ end\tтаб") + QChar::LineSeparator +
                           "вторая строка",
@@ -102,6 +107,7 @@ inline void fillRichDocument(QTextDocument& document)
     QTextBlockFormat left;
     left.setAlignment(Qt::AlignLeft);
     left.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    left.setLineHeight(30, QTextBlockFormat::FixedHeight);
     cursor.insertBlock(left, with([](QTextCharFormat& f) { f.setFontPointSize(20); }));  // empty line
     cursor.insertBlock(QTextBlockFormat(), base);
     cursor.insertText("Символы: ☺ \xF0\x9F\x98\x80", base);
