@@ -174,9 +174,8 @@ const ControlWord* findControlWord(QByteArrayView name)
     const auto begin = kControlWords.begin() + range.begin;
     const auto end = kControlWords.begin() + range.end;
     const std::string_view key(name.data(), static_cast<std::size_t>(name.size()));
-    const auto found = std::lower_bound(begin, end, key, [](const ControlWord& word, std::string_view k) {
-        return word.name < k;
-    });
+    const auto found = std::lower_bound(
+        begin, end, key, [](const ControlWord& word, std::string_view k) { return word.name < k; });
     return found != end && found->name == key ? &*found : nullptr;
 }
 

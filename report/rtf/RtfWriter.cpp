@@ -165,7 +165,9 @@ void Writer::writeHeader()
     }
     out_ += "}\n";
     const QMarginsF margins = pageMargins(document_);
-    const auto marginTwips = [](qreal mm) { return std::lround(std::max(mm, 0.0) * kTwipsPerMillimetre); };
+    const auto marginTwips = [](qreal mm) {
+        return std::lround(std::max(mm, 0.0) * kTwipsPerMillimetre);
+    };
     word("\\paperw", kA4WidthTwips);
     word("\\paperh", kA4HeightTwips);
     word("\\margl", marginTwips(margins.left()));

@@ -60,8 +60,10 @@ inline void fillRichDocument(QTextDocument& document)
     title.setAlignment(Qt::AlignHCenter);
     title.setBottomMargin(8);
     cursor.setBlockFormat(title);
-    cursor.insertText("Проверка колодца на всплытие",
-                      with([](QTextCharFormat& f) { f.setFontWeight(QFont::Bold); f.setFontPointSize(16); }));
+    cursor.insertText("Проверка колодца на всплытие", with([](QTextCharFormat& f) {
+                          f.setFontWeight(QFont::Bold);
+                          f.setFontPointSize(16);
+                      }));
 
     QTextBlockFormat body;
     body.setAlignment(Qt::AlignJustify);
@@ -78,7 +80,8 @@ inline void fillRichDocument(QTextDocument& document)
         f.setUnderlineStyle(QTextCharFormat::WaveUnderline);
     }));
     cursor.insertText("зачеркнуто, ", with([](QTextCharFormat& f) { f.setFontStrikeOut(true); }));
-    cursor.insertText("красный ", with([](QTextCharFormat& f) { f.setForeground(QColor(200, 0, 0)); }));
+    cursor.insertText("красный ",
+                      with([](QTextCharFormat& f) { f.setForeground(QColor(200, 0, 0)); }));
     cursor.insertText("на желтом", with([](QTextCharFormat& f) {
         f.setForeground(QColor(0, 0, 0));
         f.setBackground(QColor(255, 255, 0));
@@ -100,15 +103,16 @@ inline void fillRichDocument(QTextDocument& document)
     right.setAlignment(Qt::AlignRight);
     right.setLineHeight(20, QTextBlockFormat::MinimumHeight);
     cursor.insertBlock(right, base);
-    cursor.insertText(QString::fromUtf8("γ = 1,8 т/м³ — «№ 5» {x} \\ end\tтаб") + QChar::LineSeparator +
-                          "вторая строка",
+    cursor.insertText(QString::fromUtf8("γ = 1,8 т/м³ — «№ 5» {x} \\ end\tтаб") +
+                          QChar::LineSeparator + "вторая строка",
                       base);
 
     QTextBlockFormat left;
     left.setAlignment(Qt::AlignLeft);
     left.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     left.setLineHeight(30, QTextBlockFormat::FixedHeight);
-    cursor.insertBlock(left, with([](QTextCharFormat& f) { f.setFontPointSize(20); }));  // empty line
+    cursor.insertBlock(left,
+                       with([](QTextCharFormat& f) { f.setFontPointSize(20); }));  // empty line
     cursor.insertBlock(QTextBlockFormat(), base);
     cursor.insertText("Символы: ☺ \xF0\x9F\x98\x80", base);
 }

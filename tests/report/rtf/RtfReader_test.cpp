@@ -243,7 +243,8 @@ TEST(RtfReader, RefusesWhatIsNotRtf)
 TEST(RtfReader, DeepNestingIsAnErrorAndLeavesTheDocumentEmpty)
 {
     QTextDocument document;
-    const QByteArray deep = "{\\rtf1 text" + QByteArray(100000, '{') + "x" + QByteArray(100000, '}');
+    const QByteArray deep =
+        "{\\rtf1 text" + QByteArray(100000, '{') + "x" + QByteArray(100000, '}');
     try {
         rtf::readDocument(deep, document);
         ADD_FAILURE() << "read a document nested 100000 deep";
