@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 namespace rtf::detail {
 
@@ -100,6 +102,8 @@ constexpr std::array kControlWords{
     ControlWord{"sa", &P::setSpaceAfter, 0, Value},
     ControlWord{"sb", &P::setSpaceBefore, 0, Value},
     ControlWord{"sect", &P::sectionBreak, 0, Ignored},
+    ControlWord{"sl", &P::setLineSpacing, 0, Value},
+    ControlWord{"slmult", &P::setLineMultiple, 1, Toggle},
     ControlWord{"strike", &P::setStrikeOut, 1, Toggle},
     ControlWord{"striked", &P::setStrikeOut, 1, Toggle},
     ControlWord{"stylesheet", &P::skipDestination, 0, Ignored},
@@ -127,6 +131,25 @@ constexpr std::array kControlWords{
 
 static_assert(std::ranges::is_sorted(kControlWords, {}, &ControlWord::name),
               "control words must stay sorted by name");
+static_assert(kControlWords.size() < 256, "the letter index holds 8-bit positions");
+
+// For each first letter, the entries that start with it: a search looks
+// only there. (Lookups are a good part of a read's time.)
+struct LetterRange {
+    std::uint8_t begin = 0;
+    std::uint8_t end = 0;
+};
+
+constexpr auto kEntriesByFirstLetter = [] {
+    std::array<LetterRange, 26> ranges{};
+    for (std::size_t i = 0; i < kControlWords.size(); ++i) {
+        LetterRange& range = ranges[static_cast<std::size_t>(kControlWords[i].name[0] - 'a')];
+        if (range.begin == range.end)
+            range.begin = static_cast<std::uint8_t>(i);
+        range.end = static_cast<std::uint8_t>(i + 1);
+    }
+    return ranges;
+}();
 
 }  // namespace
 
@@ -145,9 +168,15 @@ int ControlWord::argument(bool hasParameter, int number) const
 
 const ControlWord* findControlWord(QByteArrayView name)
 {
-    const std::string_view key(name.data(), static_cast<size_t>(name.size()));
-    const auto found = std::ranges::lower_bound(kControlWords, key, {}, &ControlWord::name);
-    return found != kControlWords.end() && found->name == key ? &*found : nullptr;
+    if (name.isEmpty() || name[0] < 'a' || name[0] > 'z')
+        return nullptr;
+    const LetterRange range = kEntriesByFirstLetter[static_cast<std::size_t>(name[0] - 'a')];
+    const auto begin = kControlWords.begin() + range.begin;
+    const auto end = kControlWords.begin() + range.end;
+    const std::string_view key(name.data(), static_cast<std::size_t>(name.size()));
+    const auto found = std::lower_bound(
+        begin, end, key, [](const ControlWord& word, std::string_view k) { return word.name < k; });
+    return found != end && found->name == key ? &*found : nullptr;
 }
 
 }  // namespace rtf::detail

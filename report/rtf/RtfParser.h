@@ -36,6 +36,8 @@ struct GroupState {
     int fontCodePage = 0;   // 0: the document's code page
     int unicodeSkip = 1;    // \ucN: bytes of fallback after each \uN
     bool inTable = false;   // \intbl: paragraph marks stay inside the row
+    int lineSpacing = 0;    // \slN in twips; 0 single, negative exactly
+    bool lineMultiple = false;  // \slmult1: \sl counts 240ths of a line
 };
 
 struct FontEntry {
@@ -93,6 +95,8 @@ public:
     void setSpaceBefore(int twips);
     void setSpaceAfter(int twips);
     void setPageBreakBefore(int);
+    void setLineSpacing(int twips);
+    void setLineMultiple(int on);
     void setInTable(int);
     void paragraph(int);
     void pageBreak(int);
@@ -128,6 +132,7 @@ private:
     QTextCharFormat defaultCharFormat() const;
     QTextBlockFormat paragraphFormat();
     void colorComponent(int component, int value);
+    void applyLineSpacing();
     void pageMargin(void (QMarginsF::*setter)(qreal), int twips);
 
     Tokenizer tokenizer_;

@@ -7,6 +7,7 @@
 #include <QFont>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace rtf::detail {
 
@@ -158,6 +159,8 @@ void Parser::resetParagraph(int)
 {
     state().blockFormat = QTextBlockFormat();
     state().inTable = false;
+    state().lineSpacing = 0;
+    state().lineMultiple = false;
 }
 
 void Parser::setAlignment(int alignment)
@@ -188,6 +191,39 @@ void Parser::setSpaceBefore(int twips)
 void Parser::setSpaceAfter(int twips)
 {
     state().blockFormat.setBottomMargin(std::max(twips, 0) / kTwipsPerUnit);
+}
+
+void Parser::setLineSpacing(int twips)
+{
+    state().lineSpacing = twips;
+    applyLineSpacing();
+}
+
+void Parser::setLineMultiple(int on)
+{
+    state().lineMultiple = on != 0;
+    applyLineSpacing();
+}
+
+// \slN: N > 0 at least N twips, N < 0 exactly -N twips, or with \slmult1
+// N/240 of single spacing; \sl0 single spacing.
+void Parser::applyLineSpacing()
+{
+    GroupState& current = state();
+    QTextBlockFormat& format = current.blockFormat;
+    const int twips = current.lineSpacing;
+    if (twips == 0) {
+        format.clearProperty(QTextFormat::LineHeight);
+        format.clearProperty(QTextFormat::LineHeightType);
+    } else if (current.lineMultiple) {
+        format.setLineHeight(std::abs(twips) * 100.0 / kTwipsPerSingleLine,
+                             QTextBlockFormat::ProportionalHeight);
+    } else if (twips > 0) {
+        format.setLineHeight(twips / kTwipsPerUnit, QTextBlockFormat::MinimumHeight);
+    } else {
+        format.setLineHeight(-static_cast<double>(twips) / kTwipsPerUnit,
+                             QTextBlockFormat::FixedHeight);
+    }
 }
 
 void Parser::setPageBreakBefore(int)

@@ -23,9 +23,10 @@ bool looksLikeRtf(QByteArrayView bytes);
 //
 // Formats: font family and size, bold, italic, underline, strike-out,
 // text and background colour, super- and subscript; paragraph alignment,
-// left, right and first-line indents, space before and after, page break
-// before. Indents and spaces are in document units (1/96 inch). The page
-// margins (\margl ...) are kept for writing (see PageMargins.h).
+// left, right and first-line indents, space before and after, line
+// spacing, page break before. Indents and spaces are in document units
+// (1/96 inch). The page margins (\margl ...) are kept for writing (see
+// PageMargins.h).
 //
 // The read is tolerant: unknown words are passed over, unbalanced braces
 // and an early end keep what was read. Work is linear in the input.

@@ -7,6 +7,8 @@ namespace rtf {
 // and ODF code assume; one unit is therefore 15 twips.
 inline constexpr double kTwipsPerUnit = 15.0;
 inline constexpr double kTwipsPerMillimetre = 1440.0 / 25.4;
+// With \slmult1 line spacing counts in 240ths of a single line.
+inline constexpr double kTwipsPerSingleLine = 240.0;
 // Font sizes are in half-points (\fs24 is 12 pt).
 inline constexpr double kHalfPointsPerPoint = 2.0;
 

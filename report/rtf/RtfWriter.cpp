@@ -64,6 +64,7 @@ private:
     void writeHeader();
     void writeBlock(const QTextBlock& block);
     void writeBlockFormat(const QTextBlockFormat& format);
+    void writeLineSpacing(const QTextBlockFormat& format);
     enum class Scope { Run, ParagraphMark };
     void writeCharFormat(const QTextCharFormat& format, Scope scope);
     void writeText(QStringView text);
@@ -164,7 +165,9 @@ void Writer::writeHeader()
     }
     out_ += "}\n";
     const QMarginsF margins = pageMargins(document_);
-    const auto marginTwips = [](qreal mm) { return std::lround(std::max(mm, 0.0) * kTwipsPerMillimetre); };
+    const auto marginTwips = [](qreal mm) {
+        return std::lround(std::max(mm, 0.0) * kTwipsPerMillimetre);
+    };
     word("\\paperw", kA4WidthTwips);
     word("\\paperh", kA4HeightTwips);
     word("\\margl", marginTwips(margins.left()));
@@ -219,8 +222,36 @@ void Writer::writeBlockFormat(const QTextBlockFormat& format)
         word("\\sb", value);
     if (const int value = twips(format.bottomMargin()))
         word("\\sa", value);
+    writeLineSpacing(format);
     if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         word("\\pagebb");
+}
+
+void Writer::writeLineSpacing(const QTextBlockFormat& format)
+{
+    if (!format.hasProperty(QTextFormat::LineHeight))
+        return;
+    const qreal height = format.lineHeight();
+    switch (format.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        if (height > 0 && height != 100) {
+            word("\\sl", std::lround(height * kTwipsPerSingleLine / 100));
+            word("\\slmult1");
+        }
+        break;
+    case QTextBlockFormat::FixedHeight:
+        if (const int value = twips(height); value > 0)
+            word("\\sl", -value);
+        break;
+    case QTextBlockFormat::MinimumHeight:
+        if (const int value = twips(height); value > 0) {
+            word("\\sl", value);
+            word("\\slmult0");
+        }
+        break;
+    default:
+        break;  // single spacing, or a distance Word has no word for
+    }
 }
 
 void Writer::writeCharFormat(const QTextCharFormat& format, Scope scope)

@@ -12,11 +12,13 @@ namespace rtf {
 //   document's page margins (PageMargins.h).
 // Each block becomes one paragraph ended by one \par, so readDocument gives
 // back as many blocks. Per paragraph: alignment, indents, space before and
-// after, page break before; per run of text: font family and size, bold,
-// italic, underline, strike-out, text and background colour, super- and
-// subscript. Every character beyond ASCII is written as a signed \uN
-// followed by its Windows-1251 byte, or '?' where that code page has none.
-// U+2028 becomes \line, a tab \tab. Pictures and other objects are left out.
+// after, line spacing, page break before. Per run of text, each in a group
+// of its own: font family and size, bold, italic, underline, strike-out,
+// text and background colour, super- and subscript. Every character beyond
+// ASCII is written as a signed \uN followed by its Windows-1251 byte, or '?'
+// where that code page has none. U+2028 becomes \line, a tab \tab.
+// Pictures and other objects are left out; a table's cells become
+// paragraphs of their own.
 QByteArray writeDocument(const QTextDocument& document);
 
 }  // namespace rtf

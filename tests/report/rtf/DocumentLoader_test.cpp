@@ -1,4 +1,6 @@
 #include "DocumentLoader.h"
+#include "RtfReader.h"
+#include "RtfWriter.h"
 
 #include "RtfTestSupport.h"
 
@@ -53,6 +55,18 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"RtfLookingTextIsNotRtf", "{\\rtx1 hi}", rtf::LoadedAs::PlainText,
                  {"{\\rtx1 hi}"}}),
     [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+// Inputs the fuzzer found: what was loaded must survive saving and loading.
+TEST(DocumentLoader, FuzzFindingsSurviveSavingAndLoading)
+{
+    for (const char* name : {"fuzz_form_feeds.txt", "fuzz_utf16_object_mark.txt"}) {
+        QTextDocument loaded;
+        rtf::loadDocument(rtftest::fixture(name), loaded);
+        QTextDocument saved;
+        rtf::readDocument(rtf::writeDocument(loaded), saved);
+        EXPECT_EQ(blockTexts(saved), blockTexts(loaded)) << name;
+    }
+}
 
 TEST(DocumentLoader, RefusesBytesThatAreNoText)
 {

@@ -96,8 +96,8 @@ TEST_F(LibreOffice, OpensOurDocumentWithTheSameParagraphs)
 {
     QTextDocument document;
     rtftest::fillRichDocument(document);
-    const QByteArray text =
-        convert(saveFile("ours.rtf", rtf::writeDocument(document)), "txt:Text (encoded):UTF8", "txt");
+    const QByteArray text = convert(saveFile("ours.rtf", rtf::writeDocument(document)),
+                                    "txt:Text (encoded):UTF8", "txt");
 
     // Plain text has no line break inside a paragraph: \line comes out as one.
     QStringList expected;

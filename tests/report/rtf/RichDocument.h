@@ -29,7 +29,8 @@ inline std::string describe(const QTextCharFormat& f)
 
 inline std::string describe(const QTextBlockFormat& f)
 {
-    return QStringLiteral("align %1 left %2 right %3 first %4 before %5 after %6 break %7")
+    return QStringLiteral(
+               "align %1 left %2 right %3 first %4 before %5 after %6 break %7 line %8/%9")
         .arg(int(f.alignment() & Qt::AlignHorizontal_Mask))
         .arg(f.leftMargin())
         .arg(f.rightMargin())
@@ -37,6 +38,8 @@ inline std::string describe(const QTextBlockFormat& f)
         .arg(f.topMargin())
         .arg(f.bottomMargin())
         .arg(int(f.pageBreakPolicy()))
+        .arg(f.lineHeight())
+        .arg(f.lineHeightType())
         .toStdString();
 }
 
@@ -57,8 +60,10 @@ inline void fillRichDocument(QTextDocument& document)
     title.setAlignment(Qt::AlignHCenter);
     title.setBottomMargin(8);
     cursor.setBlockFormat(title);
-    cursor.insertText("Проверка колодца на всплытие",
-                      with([](QTextCharFormat& f) { f.setFontWeight(QFont::Bold); f.setFontPointSize(16); }));
+    cursor.insertText("Проверка колодца на всплытие", with([](QTextCharFormat& f) {
+                          f.setFontWeight(QFont::Bold);
+                          f.setFontPointSize(16);
+                      }));
 
     QTextBlockFormat body;
     body.setAlignment(Qt::AlignJustify);
@@ -66,6 +71,7 @@ inline void fillRichDocument(QTextDocument& document)
     body.setRightMargin(12);
     body.setTextIndent(-12);
     body.setTopMargin(4);
+    body.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
     cursor.insertBlock(body, base);
     cursor.insertText("Обычный, ", base);
     cursor.insertText("курсив, ", with([](QTextCharFormat& f) { f.setFontItalic(true); }));
@@ -74,7 +80,8 @@ inline void fillRichDocument(QTextDocument& document)
         f.setUnderlineStyle(QTextCharFormat::WaveUnderline);
     }));
     cursor.insertText("зачеркнуто, ", with([](QTextCharFormat& f) { f.setFontStrikeOut(true); }));
-    cursor.insertText("красный ", with([](QTextCharFormat& f) { f.setForeground(QColor(200, 0, 0)); }));
+    cursor.insertText("красный ",
+                      with([](QTextCharFormat& f) { f.setForeground(QColor(200, 0, 0)); }));
     cursor.insertText("на желтом", with([](QTextCharFormat& f) {
         f.setForeground(QColor(0, 0, 0));
         f.setBackground(QColor(255, 255, 0));
@@ -94,15 +101,18 @@ inline void fillRichDocument(QTextDocument& document)
 
     QTextBlockFormat right;
     right.setAlignment(Qt::AlignRight);
+    right.setLineHeight(20, QTextBlockFormat::MinimumHeight);
     cursor.insertBlock(right, base);
-    cursor.insertText(QString::fromUtf8("γ = 1,8 т/м³ — «№ 5» {x} \\ end\tтаб") + QChar::LineSeparator +
-                          "вторая строка",
+    cursor.insertText(QString::fromUtf8("γ = 1,8 т/м³ — «№ 5» {x} \\ end\tтаб") +
+                          QChar::LineSeparator + "вторая строка",
                       base);
 
     QTextBlockFormat left;
     left.setAlignment(Qt::AlignLeft);
     left.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    cursor.insertBlock(left, with([](QTextCharFormat& f) { f.setFontPointSize(20); }));  // empty line
+    left.setLineHeight(30, QTextBlockFormat::FixedHeight);
+    cursor.insertBlock(left,
+                       with([](QTextCharFormat& f) { f.setFontPointSize(20); }));  // empty line
     cursor.insertBlock(QTextBlockFormat(), base);
     cursor.insertText("Символы: ☺ \xF0\x9F\x98\x80", base);
 }

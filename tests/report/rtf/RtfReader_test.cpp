@@ -161,13 +161,20 @@ TEST(RtfReader, ParagraphFormatsInDocumentUnits)
     EXPECT_EQ(body.rightMargin(), 24.0);
     EXPECT_EQ(body.textIndent(), -24.0);
 
-    EXPECT_EQ(document.findBlockByNumber(2).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
-              Qt::AlignRight);
+    const QTextBlockFormat right = document.findBlockByNumber(2).blockFormat();
+    EXPECT_EQ(right.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(right.lineHeightType(), QTextBlockFormat::ProportionalHeight);
+    EXPECT_EQ(right.lineHeight(), 150.0);  // \sl360\slmult1
+    EXPECT_EQ(document.findBlockByNumber(3).blockFormat().lineHeightType(),
+              QTextBlockFormat::FixedHeight);
+    EXPECT_EQ(document.findBlockByNumber(3).blockFormat().lineHeight(), 20.0);  // \sl-300
     EXPECT_EQ(document.findBlockByNumber(3).blockFormat().pageBreakPolicy(),
               QTextFormat::PageBreak_AlwaysBefore);
-    // \pard resets the paragraph: the empty last paragraph is left aligned.
+    // \pard resets the paragraph: the empty last paragraph is left aligned,
+    // single spaced.
     EXPECT_EQ(document.findBlockByNumber(4).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
               Qt::AlignLeft);
+    EXPECT_FALSE(document.findBlockByNumber(4).blockFormat().hasProperty(QTextFormat::LineHeight));
     EXPECT_EQ(document.findBlockByNumber(4).charFormat().fontPointSize(), 12.0);
 
     const QMarginsF margins = rtf::pageMargins(document);
@@ -236,7 +243,8 @@ TEST(RtfReader, RefusesWhatIsNotRtf)
 TEST(RtfReader, DeepNestingIsAnErrorAndLeavesTheDocumentEmpty)
 {
     QTextDocument document;
-    const QByteArray deep = "{\\rtf1 text" + QByteArray(100000, '{') + "x" + QByteArray(100000, '}');
+    const QByteArray deep =
+        "{\\rtf1 text" + QByteArray(100000, '{') + "x" + QByteArray(100000, '}');
     try {
         rtf::readDocument(deep, document);
         ADD_FAILURE() << "read a document nested 100000 deep";

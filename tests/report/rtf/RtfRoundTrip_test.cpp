@@ -23,8 +23,10 @@ TEST(RtfRoundTrip, KeepsTextParagraphsAndFormats)
     rtf::readDocument(rtf::writeDocument(original), copy);
 
     ASSERT_EQ(blockTexts(copy), blockTexts(original));
-    for (QTextBlock a = original.begin(), b = copy.begin(); a.isValid(); a = a.next(), b = b.next()) {
-        EXPECT_EQ(describe(b.blockFormat()), describe(a.blockFormat())) << "block " << a.blockNumber();
+    for (QTextBlock a = original.begin(), b = copy.begin(); a.isValid();
+         a = a.next(), b = b.next()) {
+        EXPECT_EQ(describe(b.blockFormat()), describe(a.blockFormat()))
+            << "block " << a.blockNumber();
         for (int i = 0; i < a.length() - 1; ++i) {
             ASSERT_EQ(describe(rtftest::formatAt(copy, b.position() + i)),
                       describe(rtftest::formatAt(original, a.position() + i)))
