@@ -17,15 +17,15 @@ namespace {
 constexpr QSize kPictureSize{16, 16};
 constexpr int kButtonWidth = 39;
 
+constexpr char kPictureProperty[] = "picture";
+
 // A button of the bar. `hint` holds the tooltip, then after a bar the long
 // description, which the window does not show.
 QAction* addButton(QToolBar& bar, const char* name, const char* picture, const char* hint)
 {
     const QString tooltip = QString::fromUtf8(hint).section(QLatin1Char('|'), 0, 0).trimmed();
-    auto* action = new QAction(
-        ui::svgIcon(QStringLiteral(":/report-editor/%1.svg").arg(QLatin1String(picture)),
-                    kPictureSize),
-        tooltip, &bar);
+    auto* action = new QAction(tooltip, &bar);
+    action->setProperty(kPictureProperty, QLatin1String(picture));
     action->setObjectName(QLatin1String(name));
     action->setToolTip(tooltip);
     bar.addAction(action);
@@ -40,7 +40,6 @@ QAction* addButton(QToolBar& bar, const char* name, const char* picture, const c
 
 EditorActions buildEditorToolBar(QToolBar& bar)
 {
-    initEditorPictures();
     bar.setIconSize(kPictureSize);
     EditorActions a{};
     a.TBCreate = addButton(bar, "TBCreate", "new", "Cоздать|Создание нового документа");
@@ -74,6 +73,18 @@ EditorActions buildEditorToolBar(QToolBar& bar)
     }
     a.TBLeft->setChecked(true);
     return a;
+}
+
+void loadEditorPictures(const EditorActions& a)
+{
+    initEditorPictures();
+    for (QAction* action : {a.TBCreate, a.TBOpen, a.MSave, a.TBPrint, a.ToolButton1, a.TBCut,
+                            a.TBCopy, a.TBPaste, a.EditUndo1, a.TBFont, a.TBLeft, a.TBCenter,
+                            a.TBRight}) {
+        const QString picture = action->property(kPictureProperty).toString();
+        action->setIcon(
+            ui::svgIcon(QStringLiteral(":/report-editor/%1.svg").arg(picture), kPictureSize));
+    }
 }
 
 }  // namespace reporteditor

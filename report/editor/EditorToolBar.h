@@ -26,7 +26,12 @@ struct EditorActions {
 };
 
 // Fills the tool bar with the report window's thirteen buttons, each with its
-// picture and tooltip; the commands are connected by the window.
+// tooltip; the commands are connected by the window.
 EditorActions buildEditorToolBar(QToolBar& toolBar);
+
+// Gives the buttons their pictures. The window does it when it is first
+// shown, so that the program's start-up does not wait for pictures of a
+// window the user may never open.
+void loadEditorPictures(const EditorActions& actions);
 
 }  // namespace reporteditor

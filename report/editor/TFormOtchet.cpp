@@ -114,6 +114,10 @@ void TFormOtchet::connectCommands()
 
 void TFormOtchet::showEvent(QShowEvent* event)
 {
+    if (!picturesLoaded_) {
+        reporteditor::loadEditorPictures(actions);
+        picturesLoaded_ = true;
+    }
     QDialog::showEvent(event);
     // Opening the window builds the report, once the window is on screen so
     // that an error box about the template stands over it. The window coming

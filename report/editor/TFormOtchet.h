@@ -96,6 +96,7 @@ private:
     std::unique_ptr<ReportPrinter> printer_;
     QLabel* caretPanel_;
     QLabel* modifiedPanel_;
+    bool picturesLoaded_ = false;
 };
 
 // The one report window of the program, created at start-up.

@@ -254,6 +254,7 @@ TEST_F(EditorTest, CtrlZUndoesTheLastEditAndTheStatusBarFollowsKeys)
 
 TEST_F(EditorTest, ToolBarCarriesThirteenButtonsWithTheirTooltips)
 {
+    open();
     const std::pair<const char*, const char*> buttons[] = {
         {"TBCreate", "Cоздать"},        {"TBOpen", "Открыть"},
         {"MSave", "Сохранить"},         {"TBPrint", "Печать"},
