@@ -6,7 +6,6 @@
 #include "ReportBuild.h"
 #include "ReportTestInputs.h"
 
-#include <QGuiApplication>
 #include <QTextDocument>
 
 #include <benchmark/benchmark.h>
@@ -28,13 +27,3 @@ BENCHMARK_CAPTURE(BM_BuildReport, zone2, "0,35")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BuildReport, zone3, "1,5")->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char* argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -5,7 +5,6 @@
 #include "SchemeCommand.h"
 #include "WellScheme.h"
 
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -42,15 +41,3 @@ BENCHMARK_CAPTURE(BM_DrawWellScheme, H30_dry_to_28m, "30", "28")->Unit(benchmark
 BENCHMARK_CAPTURE(BM_DrawWellScheme, H2, "2", "1,5")->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Fonts need a QGuiApplication; it runs on the offscreen platform unless told otherwise.
-int main(int argc, char* argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
