@@ -1,4 +1,4 @@
-#include "ComboChange.h"
+#include "app/ComboChange.h"
 
 #include <QLineEdit>
 

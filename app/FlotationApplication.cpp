@@ -1,8 +1,8 @@
-#include "FlotationApplication.h"
+#include "app/FlotationApplication.h"
 
-#include "ErrorText.h"
-#include "HandlerGuard.h"
-#include "MessageBoxes.h"
+#include "ui/ErrorText.h"
+#include "ui/HandlerGuard.h"
+#include "ui/MessageBoxes.h"
 
 FlotationApplication::FlotationApplication(int& argc, char** argv,
                                            ui::MessageBoxes& messageBoxes)

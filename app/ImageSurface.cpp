@@ -1,9 +1,7 @@
-#include "ImageSurface.h"
+#include "app/ImageSurface.h"
 
 #include <QPainter>
 #include <QPaintEvent>
-
-#include <utility>
 
 ImageSurface::ImageSurface(QSize size, QWidget* parent)
     : QWidget(parent), image_(size, QImage::Format_RGB32)
@@ -13,21 +11,11 @@ ImageSurface::ImageSurface(QSize size, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-bool ImageSurface::setImageHeight(int height, const QColor& fill)
+void ImageSurface::showImage()
 {
-    if (height == image_.height() || height <= 0)
-        return true;
-    QImage resized(image_.width(), height, QImage::Format_RGB32);
-    if (resized.isNull())
-        return false;
-    resized.fill(fill);
-    QPainter painter(&resized);
-    painter.drawImage(0, 0, image_);
-    painter.end();
-    image_ = std::move(resized);
-    setFixedSize(image_.size());
+    if (size() != image_.size())
+        setFixedSize(image_.size());
     update();
-    return true;
 }
 
 void ImageSurface::fill(const QColor& colour)

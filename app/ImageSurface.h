@@ -12,14 +12,13 @@ class ImageSurface : public QWidget {
 public:
     ImageSurface(QSize size, QWidget* parent = nullptr);
 
-    // The drawing surface. After drawing on it, call update() to show it.
+    // The drawing surface. After drawing on it, or replacing it by an image
+    // of another size, call showImage() to show it.
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }
 
-    // Makes the image taller or shorter, keeping what is drawn at the top;
-    // a new part is filled with `fill`. False, and the image as it was, when
-    // the memory for the new image cannot be had.
-    [[nodiscard]] bool setImageHeight(int height, const QColor& fill);
+    // Fits the widget to the image's size and repaints it.
+    void showImage();
 
     // Fills the whole image with one colour and shows it.
     void fill(const QColor& colour);

@@ -1,4 +1,4 @@
-#include "InputGrid.h"
+#include "app/InputGrid.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,7 +1,8 @@
-#include "ParameterPanel.h"
+#include "app/ParameterPanel.h"
 
-#include "Placement.h"
-#include "WindowFonts.h"
+#include "app/Placement.h"
+#include "app/WindowFonts.h"
+#include "calc/Presets.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -41,12 +42,12 @@ ParameterPanel::ParameterPanel(QWidget* parent) : QFrame(parent)
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     setGeometry(16, 432, 249, 89);
 
-    Hkol = edit(this, "Hkol", QStringLiteral("2"), {176, 12, 41, 21});
+    Hkol = edit(this, "Hkol", QString::fromUtf8(calc::presets::kInitialWellHeight), {176, 12, 41, 21});
     HkolLabel = caption(this, Hkol, QStringLiteral("Высота колодца"), QStringLiteral("H"), true);
     Hkol->setAccessibleName(HkolLabel->text());
     razm = placement::label(this, "razm", QStringLiteral("(м)"), {221, 20}, fonts::boldFont());
 
-    UGV = edit(this, "UGV", QStringLiteral("1,5"), {176, 36, 41, 21});
+    UGV = edit(this, "UGV", QString::fromUtf8(calc::presets::kInitialWaterLevel), {176, 36, 41, 21});
     UGVLabel = caption(this, UGV, QStringLiteral("Уровень грунтовых вод"), QStringLiteral("H0"),
                        true);
     UGV->setAccessibleName(UGVLabel->text());

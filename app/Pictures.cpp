@@ -1,6 +1,6 @@
-#include "Pictures.h"
+#include "app/Pictures.h"
 
-#include "SvgPicture.h"
+#include "ui/SvgPicture.h"
 
 namespace pictures {
 

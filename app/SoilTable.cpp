@@ -1,10 +1,10 @@
-#include "SoilTable.h"
+#include "app/SoilTable.h"
 
-#include "GridColumns.h"
-#include "Placement.h"
-#include "Presets.h"
-#include "TableControls.h"
-#include "WindowFonts.h"
+#include "app/GridColumns.h"
+#include "app/Placement.h"
+#include "app/TableControls.h"
+#include "app/WindowFonts.h"
+#include "calc/Presets.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -62,7 +62,7 @@ SoilTable::SoilTable(QWidget* panel)
     LabelGrunt = placement::label(panel, "LabelGrunt", QStringLiteral("Тип грунта"), {8, 24},
                                   fonts::boldFont());
     TipGrunta = table_controls::choiceBox(
-        panel, "TipGrunta", {QStringLiteral("песок"), QStringLiteral("произвольный")},
+        panel, "TipGrunta", {QString::fromUtf8(calc::presets::kSand), QString::fromUtf8(calc::presets::kFreeEntry)},
         {80, 16, 105, 21}, LabelGrunt);
 
     LabelParGr = placement::label(panel, "LabelParGr", QStringLiteral("Параметры грунта"),
@@ -97,7 +97,7 @@ float SoilTable::applySoilType(bool sandChosen)
     ParamGrunt->setEnabled(!sandChosen);
     for (int row = 1; row <= kParameters; ++row)
         ParamGrunt->setText(row, kValue, sandChosen ? sandValue(row) : QString());
-    return sandChosen ? kSandColourFactor : kFreeSoilColourFactor;
+    return sandChosen ? calc::presets::kSandColourFactor : calc::presets::kFreeSoilColourFactor;
 }
 
 bool SoilTable::ParamGruntKeyPress(int column, const QKeyEvent&)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InputGrid.h"
+#include "app/InputGrid.h"
 
 #include <QString>
 
@@ -17,8 +17,6 @@ class QStyleOptionViewItem;
 class SoilTable {
 public:
     static constexpr int kParameters = 6;
-    static constexpr float kSandColourFactor = 0.04f;
-    static constexpr float kFreeSoilColourFactor = 0.08f;
     enum Item { Sand = 0, FreeEntry = 1 };
 
     explicit SoilTable(QWidget* panel);

@@ -1,13 +1,13 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
-#include "FlotationApplication.h"
-#include "Pictures.h"
-#include "QtMessageBoxes.h"
-#include "TFormOtchet.h"
-#include "TMainForm.h"
-#include "TOProge.h"
-#include "TQRep.h"
-#include "QtEditorDialogs.h"
+#include "app/FlotationApplication.h"
+#include "app/Pictures.h"
+#include "app/TMainForm.h"
+#include "app/TOProge.h"
+#include "report/editor/QtEditorDialogs.h"
+#include "report/editor/TFormOtchet.h"
+#include "report/print/TQRep.h"
+#include "ui/QtMessageBoxes.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -31,6 +31,7 @@ ProgramWindows::ProgramWindows(ui::MessageBoxes& messageBoxes,
 
     qRep_ = std::make_unique<TQRep>();
     QRep = qRep_.get();
+    FormOtchet->setPrintLayout(*QRep);
 
     oProge_ = std::make_unique<TOProge>(MainForm);
     OProge = oProge_.get();

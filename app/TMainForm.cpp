@@ -1,23 +1,23 @@
-#include "TMainForm.h"
+#include "app/TMainForm.h"
 
-#include "Calculation.h"
-#include "ComboChange.h"
-#include "DataFiles.h"
-#include "HandlerGuard.h"
-#include "ImageSurface.h"
-#include "MainMenu.h"
-#include "MessageBoxes.h"
-#include "ParameterPanel.h"
-#include "PictureButton.h"
-#include "Pictures.h"
-#include "SchemeCommand.h"
-#include "SoilTable.h"
-#include "TFormOtchet.h"
-#include "TOProge.h"
-#include "VerdictPanel.h"
-#include "WellScheme.h"
-#include "WellTable.h"
-#include "WindowFonts.h"
+#include "app/ComboChange.h"
+#include "app/ImageSurface.h"
+#include "app/MainMenu.h"
+#include "app/ParameterPanel.h"
+#include "app/PictureButton.h"
+#include "app/Pictures.h"
+#include "app/SoilTable.h"
+#include "app/TOProge.h"
+#include "app/VerdictPanel.h"
+#include "app/WellTable.h"
+#include "app/WindowFonts.h"
+#include "calc/Calculation.h"
+#include "calc/Presets.h"
+#include "platform/DataFiles.h"
+#include "report/editor/TFormOtchet.h"
+#include "scheme/SchemeCommand.h"
+#include "ui/HandlerGuard.h"
+#include "ui/MessageBoxes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -170,7 +170,7 @@ void TMainForm::showEvent(QShowEvent* event)
 void TMainForm::FormActivate()
 {
     soil_->fillInitial();
-    soilColourFactor = SoilTable::kSandColourFactor;
+    soilColourFactor = calc::presets::kSandColourFactor;
     well_->fillInitial(*soil_->ParamGrunt);
 }
 
@@ -194,13 +194,7 @@ ReportInputs TMainForm::reportInputs() const
 
 QImage& TMainForm::drawingImage() { return RisKol->image(); }
 
-void TMainForm::refreshDrawing() { RisKol->update(); }
-
-void TMainForm::setDrawingHeight(int height)
-{
-    if (!RisKol->setImageHeight(height, buttonFaceColour()))
-        throw scheme::imageMemoryError(height);
-}
+void TMainForm::refreshDrawing() { RisKol->showImage(); }
 
 void TMainForm::setDrawingScrollBarShown(bool shown)
 {
@@ -221,7 +215,7 @@ QToolButton* TMainForm::drawingButton() const { return Shema; }
 
 void TMainForm::RaschetClick()
 {
-    const calc::InputCheckResult check = calc::RunCalculation(flotationCase_, inputTexts());
+    const calc::InputCheckResult check = calc::runCalculation(flotationCase_, inputTexts());
     if (check.status != calc::kInputsAccepted) {
         messageBoxes_.information(this, QString::fromStdString(check.message));
         return;
@@ -253,17 +247,16 @@ void TMainForm::ClearResult()
 
 void TMainForm::ShemaClick()
 {
-    const scheme::SchemePlan plan = scheme::PrepareWellScheme(
-        flotationCase_, inputTexts(), drawingImage().width(), drawing_);
+    const scheme::SchemePlan plan = scheme::drawSchemeFromInputs(
+        drawingImage(), flotationCase_, inputTexts(), drawingStyle(), drawing_);
     if (!plan.accepted()) {
         messageBoxes_.information(this, QString::fromStdString(plan.check.message));
         return;
     }
-    if (plan.imageHeight)
-        setDrawingHeight(*plan.imageHeight);
-    setDrawingScrollBarShown(plan.verticalScrollBar);
-    scheme::DrawWellScheme(drawingImage(), flotationCase_, drawingStyle(), drawing_);
+    // The surface takes the image's new size first, so that the scroll box
+    // sees how tall the drawing is when its scroll bar is set.
     refreshDrawing();
+    setDrawingScrollBarShown(plan.verticalScrollBar);
     Shema->hide();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DrawingState.h"
-#include "FlotationCase.h"
-#include "InputTexts.h"
-#include "ReportInputs.h"
+#include "calc/FlotationCase.h"
+#include "calc/InputTexts.h"
+#include "report/filling/ReportInputs.h"
+#include "scheme/DrawingState.h"
 
 #include <QMainWindow>
 
@@ -53,11 +53,9 @@ public:
     ReportInputs reportInputs() const;
 
     // The drawing surface `RisKol` in `ScrollBox1`, for the well drawing:
-    // draw on the image, then call refreshDrawing() to show it.
+    // draw on the image (or replace it), then call refreshDrawing() to show it.
     QImage& drawingImage();
     void refreshDrawing();
-    // Throws scheme::SchemeError when the memory for the image cannot be had.
-    void setDrawingHeight(int height);
     // A hidden scroll bar also scrolls the drawing back to its top.
     void setDrawingScrollBarShown(bool shown);
     // The colour a blank drawing is filled with: the system's button face.

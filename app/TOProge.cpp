@@ -1,7 +1,7 @@
-#include "TOProge.h"
+#include "app/TOProge.h"
 
-#include "Pictures.h"
-#include "WindowFonts.h"
+#include "app/Pictures.h"
+#include "app/WindowFonts.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
-#include "TableControls.h"
+#include "app/TableControls.h"
 
-#include "GridColumns.h"
+#include "app/GridColumns.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InputGrid.h"
+#include "app/InputGrid.h"
 
 #include <QRect>
 #include <QStringList>

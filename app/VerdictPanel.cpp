@@ -1,9 +1,9 @@
-#include "VerdictPanel.h"
+#include "app/VerdictPanel.h"
 
-#include "FlotationCase.h"
-#include "NumberText.h"
-#include "Verdict.h"
-#include "WindowFonts.h"
+#include "app/WindowFonts.h"
+#include "calc/FlotationCase.h"
+#include "calc/NumberText.h"
+#include "calc/Verdict.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -112,7 +112,7 @@ void VerdictPanel::showVerdict(const calc::FlotationCase& c)
     show();
     Vel_n->setText(
         QString::fromStdString(calc::fixedNumberText(c.stabilityFactor, kFactorDecimals)));
-    const calc::Verdict verdict = calc::DecideVerdict(c);
+    const calc::Verdict verdict = calc::decideVerdict(c);
     const QColor colour = verdict.met ? kGreen : kRed;
     setTextColour(Znak, colour);
     setTextColour(Rez, colour);

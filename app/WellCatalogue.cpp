@@ -1,6 +1,6 @@
-#include "WellCatalogue.h"
+#include "app/WellCatalogue.h"
 
-#include "Presets.h"
+#include "calc/Presets.h"
 
 void WellCatalogue::fill()
 {

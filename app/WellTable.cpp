@@ -1,10 +1,10 @@
-#include "WellTable.h"
+#include "app/WellTable.h"
 
-#include "GridColumns.h"
-#include "Placement.h"
-#include "Presets.h"
-#include "TableControls.h"
-#include "WindowFonts.h"
+#include "app/GridColumns.h"
+#include "app/Placement.h"
+#include "app/TableControls.h"
+#include "app/WindowFonts.h"
+#include "calc/Presets.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -40,7 +40,7 @@ QStringList diameterItems()
     QStringList items;
     for (const calc::presets::StandardWell& well : calc::presets::kStandardWells)
         items << QString::fromUtf8(well.diameter);
-    return items << QStringLiteral("произвольный");
+    return items << QString::fromUtf8(calc::presets::kFreeEntry);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InputGrid.h"
-#include "WellCatalogue.h"
+#include "app/InputGrid.h"
+#include "app/WellCatalogue.h"
 
 #include <array>
 #include <optional>

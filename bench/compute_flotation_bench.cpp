@@ -1,10 +1,10 @@
 // Cost of one flotation check: the calculation alone, and the whole calculate
 // sequence from the input texts.
 
-#include "CalcFixtures.h"
-#include "Calculation.h"
-#include "ComputeFlotation.h"
-#include "NumberText.h"
+#include "calc/Calculation.h"
+#include "calc/ComputeFlotation.h"
+#include "calc/NumberText.h"
+#include "tests/support/CalcFixtures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +20,7 @@ calc::InputTexts defaultTexts(const char* waterLevel)
 void BM_ComputeFlotation(benchmark::State& state, const char* waterLevel)
 {
     calc::FlotationCase converted;
-    calc::RunCalculation(converted, defaultTexts(waterLevel));
+    calc::runCalculation(converted, defaultTexts(waterLevel));
     for (auto _ : state) {
         calc::FlotationCase c = converted;
         calc::ComputeFlotation(c);
@@ -36,7 +36,7 @@ void BM_RunCalculationFromTexts(benchmark::State& state)
     const calc::InputTexts texts = defaultTexts("1,5");
     for (auto _ : state) {
         calc::FlotationCase c;
-        calc::RunCalculation(c, texts);
+        calc::runCalculation(c, texts);
         benchmark::DoNotOptimize(c);
     }
 }

@@ -1,4 +1,4 @@
-#include "CalcErrors.h"
+#include "calc/CalcErrors.h"
 
 namespace calc {
 

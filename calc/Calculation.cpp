@@ -1,7 +1,8 @@
-#include "Calculation.h"
+#include "calc/Calculation.h"
 
-#include "ComputeFlotation.h"
-#include "NumberText.h"
+#include "calc/ComputeFlotation.h"
+#include "calc/InputReading.h"
+#include "calc/NumberText.h"
 
 namespace calc {
 
@@ -36,39 +37,11 @@ void resetDerivedMembers(FlotationCase& c)
 
 }  // namespace
 
-void ReadInputs(FlotationCase& c, const InputTexts& texts)
+InputCheckResult runCalculation(FlotationCase& c, const InputTexts& texts)
 {
-    using namespace soil_row;
-    using namespace well_row;
-    const auto& well = texts.well;
-    const auto& soil = texts.soil;
-    c.diameterTelescope = parseStoredNumber(well[diameterTelescope]);
-    c.diameterOuter = parseStoredNumber(well[diameterOuter]);
-    c.heightTelescope = parseStoredNumber(well[heightTelescope]);
-    c.heightCone = parseStoredNumber(well[heightCone]);
-    c.heightKineta = parseStoredNumber(well[heightKineta]);
-    c.heightRing = parseStoredNumber(well[heightRing]);
-    c.unitWeight = parseStoredNumber(soil[soil_row::unitWeight]);
-    c.unitWeightGw = parseStoredNumber(soil[soil_row::unitWeightGw]);
-    c.frictionInner = parseStoredNumber(soil[soil_row::frictionInner]);
-    c.frictionOuter = parseStoredNumber(soil[soil_row::frictionOuter]);
-    c.frictionInnerGw = parseStoredNumber(soil[soil_row::frictionInnerGw]);
-    c.frictionOuterGw = parseStoredNumber(soil[soil_row::frictionOuterGw]);
-    c.massKineta = parseStoredNumber(well[well_row::massKineta]);
-    c.massRing = parseStoredNumber(well[well_row::massRing]);
-    c.massCone = parseStoredNumber(well[well_row::massCone]);
-}
-
-InputCheckResult RunCalculation(FlotationCase& c, const InputTexts& texts)
-{
-    c.inputStatus = kInputsAccepted;
-    c.waterLevel = parseStoredNumber(texts.waterLevel);
-    c.wellHeight = parseStoredNumber(texts.wellHeight);
-    InputCheckResult check = CheckInputs(c.wellHeight, c.waterLevel, texts);
-    if (check.status != kInputsAccepted) {
-        c.inputStatus = check.status;
+    InputCheckResult check = readAndCheckLevels(c, texts);
+    if (check.status != kInputsAccepted)
         return check;
-    }
     resetDerivedMembers(c);
     ReadInputs(c, texts);
     c.waterUnitWeight = kWaterUnitWeight;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CalcErrors.h"
+#include "calc/CalcErrors.h"
 
 #include <cmath>
 

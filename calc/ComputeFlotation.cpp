@@ -1,6 +1,6 @@
-#include "ComputeFlotation.h"
+#include "calc/ComputeFlotation.h"
 
-#include "CheckedArithmetic.h"
+#include "calc/CheckedArithmetic.h"
 
 #include <cmath>
 
@@ -58,7 +58,7 @@ void computeCommonSteps(FlotationCase& c)
     c.zoneHeight1 = storeAsFloat(wide(c.heightTelescope) + c.heightCone);
     c.zoneHeight2 = storeAsFloat(std::fabs(wide(c.zoneHeight1) - c.waterLevel));
     c.zoneHeight3 = storeAsFloat(wide(c.wellHeight) - c.waterLevel);
-    ComputeCylinderAndRings(c);
+    computeCylinderAndRings(c);
     // G_k = ((m_кин + m_доп + N·m_кол + m_кон)·0.001)·9.8
     c.wellWeight = storeAsFloat(
         ((wide(c.massKineta) + c.extraMass + wide(c.ringCount) * c.massRing + c.massCone) *
@@ -186,7 +186,7 @@ void computeWaterZone3(FlotationCase& c)
 
 }  // namespace
 
-void ComputeCylinderAndRings(FlotationCase& c)
+void computeCylinderAndRings(FlotationCase& c)
 {
     c.heightCylinder =
         storeAsFloat((wide(c.wellHeight) - c.heightTelescope) - c.heightCone);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FlotationCase.h"
+#include "calc/FlotationCase.h"
 
 namespace calc {
 
@@ -19,6 +19,6 @@ void ComputeFlotation(FlotationCase& c);
 // rings N that fill it above the kineta: the raw count (h_в − h_кин) / h_кол is
 // stored, then rounded down, plus one ring when the fraction exceeds 0.2.
 // Shared by the calculation and the drawing.
-void ComputeCylinderAndRings(FlotationCase& c);
+void computeCylinderAndRings(FlotationCase& c);
 
 }  // namespace calc

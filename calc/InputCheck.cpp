@@ -1,4 +1,4 @@
-#include "InputCheck.h"
+#include "calc/InputCheck.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InputTexts.h"
+#include "calc/InputTexts.h"
 
 #include <cstdint>
 #include <string>

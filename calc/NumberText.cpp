@@ -1,7 +1,8 @@
-#include "NumberText.h"
+#include "calc/NumberText.h"
 
-#include "CalcErrors.h"
-#include "CheckedArithmetic.h"
+#include "calc/Blanks.h"
+#include "calc/CalcErrors.h"
+#include "calc/CheckedArithmetic.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,17 +13,7 @@ namespace calc {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view trimBlanks(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 // Decimal exponent of the leading significant digit of mantissa × 10^exponent,
 // used only to tell an overflow from an underflow when from_chars gives up.
@@ -237,7 +228,7 @@ std::string fixedNumberText(float value, int decimals, char separator)
     return positionalText(negative, rounded, decimals, separator);
 }
 
-std::string generalNumberText(double value, char separator)
+std::string GeneralNumberText(double value, char separator)
 {
     constexpr int kPrecision = 15;
     if (value == 0)

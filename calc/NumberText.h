@@ -33,6 +33,7 @@ std::string fixedNumberText(float value, int decimals, char separator = kDecimal
 
 // General notation: 15 significant digits, no trailing zeros, no separator for
 // a whole number; scientific notation beyond 15 integer digits or below 1E-5.
-std::string generalNumberText(double value, char separator = kDecimalComma);
+// The report writes its constants, such as 3.14, this way.
+std::string GeneralNumberText(double value, char separator = kDecimalComma);
 
 }  // namespace calc

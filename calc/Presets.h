@@ -3,11 +3,26 @@
 #include <array>
 #include <string_view>
 
-// The built-in input texts, exactly as the window shows them in its tables
-// (decimal comma, UTF-8): the parameters of sand and the characteristics of
-// the standard wells. The window fills its tables from them, the batch
-// checker its rows that name a preset.
+// The built-in input texts, exactly as the window shows them (decimal comma,
+// UTF-8): the soil types, the parameters of sand, the characteristics of the
+// standard wells, and the initial well height and water level. The window
+// fills its controls from them, the batch checker the values a row leaves out.
 namespace calc::presets {
+
+// The soil type box lists "песок" (the values below) and "произвольный"
+// (values typed by the user); the diameter box lists the standard wells and
+// "произвольный" too.
+inline constexpr std::string_view kSand = "песок";
+inline constexpr std::string_view kFreeEntry = "произвольный";
+
+// The well height H and the groundwater level H0 the window starts with, m.
+inline constexpr std::string_view kInitialWellHeight = "2";
+inline constexpr std::string_view kInitialWaterLevel = "1,5";
+
+// The soil colour factor of the drawing, set by the soil type: the dry soil
+// is drawn in trunc(factor × 0xC0C0C0).
+inline constexpr float kSandColourFactor = 0.04f;
+inline constexpr float kFreeSoilColourFactor = 0.08f;
 
 // Sand, soil table rows 1 to 6: γ in kN/m³; φ, φ0, φ', φ0' in degrees;
 // γ' in kN/m³.

@@ -1,4 +1,4 @@
-#include "ReportValueTexts.h"
+#include "calc/ReportValueTexts.h"
 
 namespace calc {
 
@@ -31,11 +31,6 @@ const std::string& ReportValueTexts::ValueText(float FlotationCase::*member) con
     static const std::string kNone;
     const int index = indexOf(member);
     return index < 0 ? kNone : texts_[static_cast<size_t>(index)];
-}
-
-std::string GeneralNumberText(double value, char separator)
-{
-    return generalNumberText(value, separator);
 }
 
 }  // namespace calc

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FlotationCase.h"
-#include "NumberText.h"
+#include "calc/FlotationCase.h"
+#include "calc/NumberText.h"
 
 #include <array>
 #include <string>
@@ -62,8 +62,5 @@ public:
 private:
     std::array<std::string, kReportValues.size()> texts_;
 };
-
-// The general-format text of a constant the report prints, such as 3.14.
-std::string GeneralNumberText(double value, char separator = kDecimalComma);
 
 }  // namespace calc

@@ -1,8 +1,8 @@
-#include "Verdict.h"
+#include "calc/Verdict.h"
 
 namespace calc {
 
-Verdict DecideVerdict(const FlotationCase& c)
+Verdict decideVerdict(const FlotationCase& c)
 {
     const double denominator =
         (static_cast<double>(c.buoyancyForce) - c.wellWeight) - c.soilWeight;

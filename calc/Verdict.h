@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FlotationCase.h"
+#include "calc/FlotationCase.h"
 
 #include <string>
 #include <string_view>
@@ -25,7 +25,7 @@ struct Verdict {
 
 inline constexpr double kRequiredStabilityFactor = 1.5;
 
-Verdict DecideVerdict(const FlotationCase& c);
+Verdict decideVerdict(const FlotationCase& c);
 
 // "> 1.5" or "< 1.5".
 std::string_view verdictSignText(const Verdict& v);

@@ -1,8 +1,8 @@
-#include "BatchChecker.h"
+#include "cli/BatchChecker.h"
 
-#include "BatchColumns.h"
-#include "CalcErrors.h"
-#include "Calculation.h"
+#include "calc/CalcErrors.h"
+#include "calc/Calculation.h"
+#include "cli/BatchColumns.h"
 
 namespace cli {
 
@@ -15,7 +15,7 @@ std::optional<std::string> checkRow(const ColumnLayout& layout, const CsvRecord&
 {
     try {
         inputs = layout.inputs(row);
-        const calc::InputCheckResult check = calc::RunCalculation(record, inputs->texts);
+        const calc::InputCheckResult check = calc::runCalculation(record, inputs->texts);
         if (check.status != calc::kInputsAccepted)
             return check.message;
         return std::nullopt;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CsvRecordReader.h"
-#include "RowOutcome.h"
+#include "cli/CsvRecordReader.h"
+#include "cli/RowOutcome.h"
 
 #include <functional>
 #include <vector>

@@ -1,6 +1,7 @@
-#include "BatchColumns.h"
+#include "cli/BatchColumns.h"
 
-#include "Presets.h"
+#include "calc/Blanks.h"
+#include "calc/Presets.h"
 
 #include <algorithm>
 
@@ -8,25 +9,13 @@ namespace cli {
 
 namespace {
 
-constexpr std::string_view kSand = "песок";
-constexpr std::string_view kFreeEntry = "произвольный";
+namespace presets = calc::presets;
 
 constexpr std::array<Column, 6> kSoilColumns{Column::Gamma, Column::Phi,    Column::Phi0,
                                              Column::PhiGw, Column::Phi0Gw, Column::GammaGw};
 constexpr std::array<Column, 9> kWellColumns{Column::MKin, Column::MKol,   Column::MKon,
                                              Column::HKin, Column::HKol,   Column::HKon,
                                              Column::HTel, Column::DOuter, Column::DTelescope};
-
-constexpr std::string_view kInitialWellHeight = "2";
-constexpr std::string_view kInitialWaterLevel = "1,5";
-
-std::string_view trimBlanks(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 std::string quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
 
@@ -85,11 +74,11 @@ RowInputs ColumnLayout::inputs(const CsvRecord& row) const
 
     RowInputs inputs;
     calc::InputTexts& texts = inputs.texts;
-    const std::string_view soil = trimBlanks(field(row, Column::Soil).value_or(""));
-    if (soil.empty() || soil == kSand) {
+    const std::string_view soil = calc::trimBlanks(field(row, Column::Soil).value_or(""));
+    if (soil.empty() || soil == presets::kSand) {
         presetColumnsMustBeEmpty(kSoilColumns, "грунта «песок»");
-        std::ranges::copy(calc::presets::kSandValues, texts.soil.begin());
-    } else if (soil == kFreeEntry) {
+        std::ranges::copy(presets::kSandValues, texts.soil.begin());
+    } else if (soil == presets::kFreeEntry) {
         inputs.freeSoil = true;
         for (size_t i = 0; i < kSoilColumns.size(); ++i)
             texts.soil[i] = field(row, kSoilColumns[i]).value_or("");
@@ -98,20 +87,20 @@ RowInputs ColumnLayout::inputs(const CsvRecord& row) const
                        quoted(soil) + " — ожидается «песок» или «произвольный»");
     }
 
-    inputs.soilTypeText = inputs.freeSoil ? kFreeEntry : kSand;
+    inputs.soilTypeText = inputs.freeSoil ? presets::kFreeEntry : presets::kSand;
 
-    const std::string_view diameter = trimBlanks(field(row, Column::Diameter).value_or(""));
-    using calc::presets::kStandardWells;
+    const std::string_view diameter = calc::trimBlanks(field(row, Column::Diameter).value_or(""));
+    using presets::kStandardWells;
     const auto standard = std::ranges::find(
         kStandardWells, diameter.empty() ? kStandardWells[0].diameter : diameter,
-        &calc::presets::StandardWell::diameter);
+        &presets::StandardWell::diameter);
     if (standard != kStandardWells.end()) {
         presetColumnsMustBeEmpty(kWellColumns,
                                  "колодца " + std::string(standard->diameter) + " мм");
         std::ranges::copy(standard->values, texts.well.begin());
         inputs.diameterText = standard->diameter;
-    } else if (diameter == kFreeEntry) {
-        inputs.diameterText = kFreeEntry;
+    } else if (diameter == presets::kFreeEntry) {
+        inputs.diameterText = presets::kFreeEntry;
         for (size_t i = 0; i < kWellColumns.size(); ++i)
             texts.well[i] = field(row, kWellColumns[i]).value_or("");
     } else {
@@ -120,8 +109,8 @@ RowInputs ColumnLayout::inputs(const CsvRecord& row) const
                        " — ожидается «630», «800», «1000» или «произвольный»");
     }
 
-    texts.wellHeight = field(row, Column::H).value_or(kInitialWellHeight);
-    texts.waterLevel = field(row, Column::H0).value_or(kInitialWaterLevel);
+    texts.wellHeight = field(row, Column::H).value_or(presets::kInitialWellHeight);
+    texts.waterLevel = field(row, Column::H0).value_or(presets::kInitialWaterLevel);
     texts.extraMass = field(row, Column::MDop).value_or("");
     texts.extraMassOn = !texts.extraMass.empty();
     return inputs;

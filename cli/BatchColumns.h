@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CsvRecordReader.h"
-#include "InputTexts.h"
+#include "calc/InputTexts.h"
+#include "cli/CsvRecordReader.h"
 
 #include <array>
 #include <optional>
@@ -50,8 +50,6 @@ struct RowInputs {
 class ColumnLayout {
 public:
     explicit ColumnLayout(const CsvRecord& header);  // throws HeaderError
-
-    size_t columnCount() const { return columnCount_; }
 
     // The row's texts as a user would have typed them into the window:
     // the soil and well presets fill the tables, absent H and H0 take the

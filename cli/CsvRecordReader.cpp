@@ -1,4 +1,4 @@
-#include "CsvRecordReader.h"
+#include "cli/CsvRecordReader.h"
 
 #include <algorithm>
 

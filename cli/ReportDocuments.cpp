@@ -1,12 +1,12 @@
-#include "ReportDocuments.h"
+#include "cli/ReportDocuments.h"
 
-#include "BatchColumns.h"
-#include "PageMargins.h"
-#include "PrintError.h"
-#include "ReportBuild.h"
-#include "ReportFilling.h"
-#include "ReportPdf.h"
-#include "RtfWriter.h"
+#include "cli/BatchColumns.h"
+#include "report/filling/ReportBuild.h"
+#include "report/filling/ReportFilling.h"
+#include "report/print/PrintError.h"
+#include "report/print/ReportPdf.h"
+#include "report/rtf/PageMargins.h"
+#include "report/rtf/RtfWriter.h"
 
 #include <QBuffer>
 
@@ -34,7 +34,7 @@ std::string_view bytesOf(const QByteArray& bytes)
 RowReports::RowReports()
 {
     // Read once; each report starts from a copy.
-    reportdoc::LoadReportTemplate(template_, reportdoc::findReportTemplate());
+    reportdoc::loadReportTemplate(template_, reportdoc::findReportTemplate());
 }
 
 const QTextDocument& RowReports::reportOf(const RowOutcome& outcome)
@@ -42,33 +42,32 @@ const QTextDocument& RowReports::reportOf(const RowOutcome& outcome)
     if (!report_ || reportLine_ != outcome.line) {
         report_.reset(template_.clone());
         rtf::setPageMargins(*report_, rtf::pageMargins(template_));
-        reportdoc::FillReport(*report_, reportInputsOf(outcome));
+        reportdoc::fillReport(*report_, reportInputsOf(outcome));
         reportLine_ = outcome.line;
     }
     return *report_;
 }
 
-std::optional<std::string> ReportRtfFiles::make(const RowOutcome& outcome)
+QByteArray ReportFiles::fileBytes(const QTextDocument& report)
 {
-    try {
-        const QByteArray rtfText = rtf::writeDocument(reports_.reportOf(outcome));
-        folder_.writeNewFile(safeFileStem(outcome.name, outcome.line), "rtf", bytesOf(rtfText));
-    } catch (const std::runtime_error& e) {
-        return "отчет: " + std::string(e.what());
-    }
-    return std::nullopt;
+    if (format_ == ReportFormat::Rtf)
+        return rtf::writeDocument(report);
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    writeReportPdf(layout_, report, buffer);
+    return pdf;
 }
 
-std::optional<std::string> ReportPdfFiles::make(const RowOutcome& outcome)
+std::optional<std::string> ReportFiles::make(const RowOutcome& outcome)
 {
+    const bool rtf = format_ == ReportFormat::Rtf;
     try {
-        QByteArray pdf;
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        writeReportPdf(layout_, reports_.reportOf(outcome), buffer);
-        folder_.writeNewFile(safeFileStem(outcome.name, outcome.line), "pdf", bytesOf(pdf));
+        const QByteArray bytes = fileBytes(reports_.reportOf(outcome));
+        folder_.writeNewFile(safeFileStem(outcome.name, outcome.line), rtf ? "rtf" : "pdf",
+                             bytesOf(bytes));
     } catch (const std::runtime_error& e) {
-        return "отчет PDF: " + std::string(e.what());
+        return (rtf ? "отчет: " : "отчет PDF: ") + std::string(e.what());
     }
     return std::nullopt;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RowOutcome.h"
-#include "SafeFileNames.h"
-#include "TQRep.h"
+#include "cli/RowOutcome.h"
+#include "cli/SafeFileNames.h"
+#include "report/print/TQRep.h"
 
 #include <QTextDocument>
 
@@ -26,28 +26,27 @@ private:
     long reportLine_ = 0;
 };
 
-// The report of each computed row as an RTF file, as the report window saves it.
-class ReportRtfFiles : public RowFileMaker {
-public:
-    ReportRtfFiles(OutputFolder& folder, RowReports& reports) : folder_(folder), reports_(reports) {}
-    std::optional<std::string> make(const RowOutcome& outcome) override;
-
-private:
-    OutputFolder& folder_;
-    RowReports& reports_;
+enum class ReportFormat {
+    Rtf,  // as the report window saves it
+    Pdf,  // laid out as the program prints it
 };
 
-// The report of each computed row as a PDF file, laid out as the program
-// prints it.
-class ReportPdfFiles : public RowFileMaker {
+// The report of each computed row as a file of one format.
+class ReportFiles : public RowFileMaker {
 public:
-    ReportPdfFiles(OutputFolder& folder, RowReports& reports) : folder_(folder), reports_(reports) {}
+    ReportFiles(OutputFolder& folder, RowReports& reports, ReportFormat format)
+        : folder_(folder), reports_(reports), format_(format)
+    {
+    }
     std::optional<std::string> make(const RowOutcome& outcome) override;
 
 private:
+    QByteArray fileBytes(const QTextDocument& report);
+
     OutputFolder& folder_;
     RowReports& reports_;
-    TQRep layout_;
+    const ReportFormat format_;
+    TQRep layout_;  // the printed page, for PDF
 };
 
 }  // namespace cli

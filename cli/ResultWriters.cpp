@@ -1,9 +1,9 @@
-#include "ResultWriters.h"
+#include "cli/ResultWriters.h"
 
-#include "FlotationCaseFields.h"
-#include "NumberText.h"
-#include "Utf8.h"
-#include "Verdict.h"
+#include "calc/FlotationCaseFields.h"
+#include "calc/NumberText.h"
+#include "calc/Verdict.h"
+#include "cli/Utf8.h"
 
 #include <array>
 #include <charconv>
@@ -92,7 +92,7 @@ void CsvResultWriter::write(const RowOutcome& outcome)
             writeValueText(output_, c, member);
             output_ << ';';
         }
-        const calc::Verdict verdict = calc::DecideVerdict(c);
+        const calc::Verdict verdict = calc::decideVerdict(c);
         output_ << calc::verdictSignText(verdict) << ';' << calc::verdictReportText(verdict)
                 << ';';
     } else {
@@ -131,7 +131,7 @@ void JsonLinesWriter::write(const RowOutcome& outcome)
             output_ << (i == 0 ? "\"" : ",\"") << calc::kReportValues[i].name << "\":";
             writeJsonString(output_, texts_.texts()[i]);
         }
-        const calc::Verdict verdict = calc::DecideVerdict(c);
+        const calc::Verdict verdict = calc::decideVerdict(c);
         output_ << "},\"verdict\":{\"sign\":";
         writeJsonString(output_, calc::verdictSignText(verdict));
         output_ << ",\"text\":";

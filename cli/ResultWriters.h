@@ -1,8 +1,8 @@
 #pragma once
 
-#include "OutputBuffer.h"
-#include "RowOutcome.h"
-#include "ReportValueTexts.h"
+#include "calc/ReportValueTexts.h"
+#include "cli/OutputBuffer.h"
+#include "cli/RowOutcome.h"
 
 namespace cli {
 

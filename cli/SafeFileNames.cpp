@@ -1,6 +1,8 @@
-#include "SafeFileNames.h"
+#include "cli/SafeFileNames.h"
 
-#include "Utf8.h"
+#include "cli/Utf8.h"
+
+#include "calc/Blanks.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -15,14 +17,6 @@ namespace {
 // Room for " (99999)" and an extension within the usual 255-byte limit.
 constexpr size_t kMaxStemBytes = 200;
 constexpr int kMaxSuffix = 1'000'000;
-
-std::string_view trimBlanks(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 bool isUnsafeByte(unsigned char c) { return c < 0x20 || c == 0x7F || c == '/' || c == '\\'; }
 
@@ -52,7 +46,7 @@ std::string errnoText() { return std::strerror(errno); }
 
 std::string safeFileStem(std::string_view rowName, long line)
 {
-    const std::string_view name = trimBlanks(rowName);
+    const std::string_view name = calc::trimBlanks(rowName);
     if (name.empty())
         return std::to_string(line);
 

@@ -1,7 +1,9 @@
-#include "SchemePictures.h"
+#include "cli/SchemePictures.h"
 
-#include "BatchColumns.h"
-#include "SchemeCommand.h"
+#include "cli/BatchColumns.h"
+
+#include "calc/Presets.h"
+#include "scheme/SchemeCommand.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -69,14 +71,14 @@ std::optional<std::string> SchemePictures::make(const RowOutcome& outcome)
 {
     scheme::SchemeStyle style = style_;
     style.soilColourFactor =
-        outcome.inputs->freeSoil ? scheme::kFreeSoilColourFactor : scheme::kSandColourFactor;
+        outcome.inputs->freeSoil ? calc::presets::kFreeSoilColourFactor : calc::presets::kSandColourFactor;
     QImage image(scheme::kInitialImageWidth, scheme::kInitialImageHeight, QImage::Format_RGB32);
     image.fill(style.buttonFace);
     calc::FlotationCase record;
     scheme::DrawingState drawing;
     try {
         const scheme::SchemePlan plan =
-            scheme::DrawSchemeFromInputs(image, record, outcome.inputs->texts, style, drawing);
+            scheme::drawSchemeFromInputs(image, record, outcome.inputs->texts, style, drawing);
         if (!plan.accepted())
             return "рисунок: " + plan.check.message;
         const QByteArray png = pngBytes(withColourTable(image));

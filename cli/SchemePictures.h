@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RowOutcome.h"
-#include "SafeFileNames.h"
-#include "SchemeStyle.h"
+#include "cli/RowOutcome.h"
+#include "cli/SafeFileNames.h"
+#include "scheme/SchemeStyle.h"
 
 namespace cli {
 

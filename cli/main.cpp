@@ -2,18 +2,18 @@
 // window. Each row is converted and computed exactly as the desktop program
 // does it for the texts typed into its tables.
 
-#include "AtomicOutputFile.h"
-#include "BatchChecker.h"
-#include "BatchColumns.h"
-#include "BatchOptions.h"
-#include "CsvRecordReader.h"
-#include "OffscreenGui.h"
-#include "OutputBuffer.h"
-#include "ProgressMeter.h"
-#include "ReportDocuments.h"
-#include "ResultWriters.h"
-#include "SafeFileNames.h"
-#include "SchemePictures.h"
+#include "cli/AtomicOutputFile.h"
+#include "cli/BatchChecker.h"
+#include "cli/BatchColumns.h"
+#include "cli/BatchOptions.h"
+#include "cli/CsvRecordReader.h"
+#include "cli/OffscreenGui.h"
+#include "cli/OutputBuffer.h"
+#include "cli/ProgressMeter.h"
+#include "cli/ReportDocuments.h"
+#include "cli/ResultWriters.h"
+#include "cli/SafeFileNames.h"
+#include "cli/SchemePictures.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -46,17 +46,18 @@ int check(const cli::BatchOptions& options, char* programName)
     std::optional<cli::OutputFolder> schemeFolder, reportFolder, pdfFolder;
     std::optional<cli::SchemePictures> schemes;
     std::optional<cli::RowReports> reports;
-    std::optional<cli::ReportRtfFiles> rtfFiles;
-    std::optional<cli::ReportPdfFiles> pdfFiles;
+    std::optional<cli::ReportFiles> rtfFiles, pdfFiles;
     std::vector<cli::RowFileMaker*> fileMakers;
     if (!options.schemesDir.empty())
         fileMakers.push_back(&schemes.emplace(schemeFolder.emplace(options.schemesDir)));
     if (!options.reportsDir.empty() || !options.pdfDir.empty())
         reports.emplace();
     if (!options.reportsDir.empty())
-        fileMakers.push_back(&rtfFiles.emplace(reportFolder.emplace(options.reportsDir), *reports));
+        fileMakers.push_back(&rtfFiles.emplace(reportFolder.emplace(options.reportsDir), *reports,
+                                                 cli::ReportFormat::Rtf));
     if (!options.pdfDir.empty())
-        fileMakers.push_back(&pdfFiles.emplace(pdfFolder.emplace(options.pdfDir), *reports));
+        fileMakers.push_back(&pdfFiles.emplace(pdfFolder.emplace(options.pdfDir), *reports,
+                                                 cli::ReportFormat::Pdf));
 
     std::FILE* input = stdin;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> inputFile(nullptr, &std::fclose);

@@ -1,6 +1,6 @@
 // The yardstick: a bare QMainWindow of the same size and caption, built the
 // same way, ending as soon as it has been painted.
-#include "FirstPaint.h"
+#include "bench/app/FirstPaint.h"
 
 #include <QApplication>
 #include <QMainWindow>

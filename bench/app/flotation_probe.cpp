@@ -1,7 +1,7 @@
 // The desktop program's own start-up, ending as soon as its main window has
 // been painted.
-#include "FirstPaint.h"
-#include "Startup.h"
+#include "app/Startup.h"
+#include "bench/app/FirstPaint.h"
 
 int main(int argc, char* argv[])
 {

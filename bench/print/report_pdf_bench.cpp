@@ -3,12 +3,12 @@
 // does for every row; and the same for the default report built from the
 // shipped template.
 
-#include "ReportTestInputs.h"
-#include "ReportBuild.h"
-#include "ReportPageGeometry.h"
-#include "ReportPdf.h"
-#include "SampleReport.h"
-#include "TQRep.h"
+#include "report/filling/ReportBuild.h"
+#include "report/print/ReportPageGeometry.h"
+#include "report/print/ReportPdf.h"
+#include "report/print/TQRep.h"
+#include "tests/support/print/SampleReport.h"
+#include "tests/support/ReportTestInputs.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -32,7 +32,7 @@ std::unique_ptr<QTextDocument> defaultReport()
 {
     const ReportInputs source = reporttest::reportInputsFor("1,5");
     auto report = std::make_unique<QTextDocument>();
-    reportdoc::BuildReport(*report, source, QStringLiteral(FLOTATION_TEMPLATE_PATH));
+    reportdoc::buildReport(*report, source, QStringLiteral(FLOTATION_TEMPLATE_PATH));
     return report;
 }
 

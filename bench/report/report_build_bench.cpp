@@ -3,8 +3,8 @@
 // sections deleted, the zone's formulas and the verdict written.
 //   QT_QPA_PLATFORM=offscreen build/bench/report/report_build_bench
 
-#include "ReportBuild.h"
-#include "ReportTestInputs.h"
+#include "report/filling/ReportBuild.h"
+#include "tests/support/ReportTestInputs.h"
 
 #include <QTextDocument>
 
@@ -18,7 +18,7 @@ void BM_BuildReport(benchmark::State& state, const char* waterLevel)
     const QString templatePath = QStringLiteral(FLOTATION_TEMPLATE_PATH);
     QTextDocument document;
     for (auto _ : state) {
-        reportdoc::BuildReport(document, inputs, templatePath);
+        reportdoc::buildReport(document, inputs, templatePath);
         benchmark::DoNotOptimize(document.characterCount());
     }
 }

@@ -1,8 +1,8 @@
 // Reading and writing a generated report document of about 10 MB of RTF:
 // Russian and Latin text in runs of several formats, paragraphs of several
 // alignments. Throughput is reported as RTF bytes per second.
-#include "RtfReader.h"
-#include "RtfWriter.h"
+#include "report/rtf/RtfReader.h"
+#include "report/rtf/RtfWriter.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

@@ -1,9 +1,9 @@
 // Cost of painting the well scheme: DrawWellScheme on the 489 × 3080 image of
 // a 30 m well (target: under 10 ms), and the default 2 m well for comparison.
 
-#include "CalcFixtures.h"
-#include "SchemeCommand.h"
-#include "WellScheme.h"
+#include "scheme/SchemeCommand.h"
+#include "scheme/WellScheme.h"
+#include "tests/support/CalcFixtures.h"
 
 
 #include <benchmark/benchmark.h>
@@ -25,7 +25,7 @@ void BM_DrawWellScheme(benchmark::State& state, const char* wellHeight, const ch
     scheme::DrawingState drawing;
     const scheme::SchemeStyle style;
     const scheme::SchemePlan plan =
-        scheme::DrawSchemeFromInputs(image, c, wellTexts(wellHeight, waterLevel), style, drawing);
+        scheme::drawSchemeFromInputs(image, c, wellTexts(wellHeight, waterLevel), style, drawing);
     if (!plan.accepted()) {
         state.SkipWithError(plan.check.message.c_str());
         return;

@@ -1,4 +1,4 @@
-#include "CaretPlace.h"
+#include "report/editor/CaretPlace.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

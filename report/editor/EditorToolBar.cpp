@@ -1,6 +1,6 @@
-#include "EditorToolBar.h"
+#include "report/editor/EditorToolBar.h"
 
-#include "SvgPicture.h"
+#include "ui/SvgPicture.h"
 
 #include <QAction>
 #include <QActionGroup>

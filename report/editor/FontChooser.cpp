@@ -1,4 +1,4 @@
-#include "FontChooser.h"
+#include "report/editor/FontChooser.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>

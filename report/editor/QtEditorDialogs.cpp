@@ -1,6 +1,6 @@
-#include "QtEditorDialogs.h"
+#include "report/editor/QtEditorDialogs.h"
 
-#include "FontChooser.h"
+#include "report/editor/FontChooser.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditorDialogs.h"
+#include "report/editor/EditorDialogs.h"
 
 namespace reporteditor {
 

@@ -1,8 +1,8 @@
-#include "ReportFiles.h"
+#include "report/editor/ReportFiles.h"
 
-#include "DocumentLoader.h"
-#include "RtfError.h"
-#include "RtfWriter.h"
+#include "report/rtf/DocumentLoader.h"
+#include "report/rtf/RtfError.h"
+#include "report/rtf/RtfWriter.h"
 
 #include <QFile>
 #include <QSaveFile>

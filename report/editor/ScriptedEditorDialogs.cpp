@@ -1,4 +1,4 @@
-#include "ScriptedEditorDialogs.h"
+#include "report/editor/ScriptedEditorDialogs.h"
 
 namespace reporteditor {
 
@@ -17,7 +17,6 @@ std::optional<T> ScriptedEditorDialogs::next(std::deque<std::optional<T>>& answe
 
 std::optional<QString> ScriptedEditorDialogs::chooseFileToOpen(QWidget*)
 {
-    ++openDialogs_;
     return next(openAnswers_);
 }
 

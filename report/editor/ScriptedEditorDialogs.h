@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditorDialogs.h"
+#include "report/editor/EditorDialogs.h"
 
 #include <deque>
 #include <vector>
@@ -17,7 +17,6 @@ public:
     void answerSave(std::optional<QString> file) { saveAnswers_.push_back(std::move(file)); }
     void answerFont(std::optional<FontChoice> font) { fontAnswers_.push_back(std::move(font)); }
 
-    int openDialogs() const { return openDialogs_; }
     // The file name each save dialog was opened with.
     const std::vector<QString>& saveDialogNames() const { return saveDialogNames_; }
     // The font and colour each font dialog was loaded with.
@@ -34,7 +33,6 @@ private:
     std::deque<std::optional<QString>> openAnswers_;
     std::deque<std::optional<QString>> saveAnswers_;
     std::deque<std::optional<FontChoice>> fontAnswers_;
-    int openDialogs_ = 0;
     std::vector<QString> saveDialogNames_;
     std::vector<FontChoice> fontDialogs_;
 };

@@ -1,13 +1,13 @@
-#include "TFormOtchet.h"
+#include "report/editor/TFormOtchet.h"
 
-#include "CaretPlace.h"
-#include "EditorDialogs.h"
-#include "HandlerGuard.h"
-#include "MessageBoxes.h"
-#include "ReportBuild.h"
-#include "ReportFiles.h"
-#include "ReportPrinter.h"
-#include "TQRep.h"
+#include "report/editor/CaretPlace.h"
+#include "report/editor/EditorDialogs.h"
+#include "report/editor/ReportFiles.h"
+#include "report/editor/ReportPrinter.h"
+#include "report/filling/ReportBuild.h"
+#include "report/print/TQRep.h"
+#include "ui/HandlerGuard.h"
+#include "ui/MessageBoxes.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -144,7 +144,7 @@ void TFormOtchet::FormActivate()
 {
     QTextDocument& document = *RichEdit->document();
     document.clear();
-    reportdoc::BuildReport(document, currentInputs(), reportdoc::findReportTemplate());
+    reportdoc::buildReport(document, currentInputs(), reportdoc::findReportTemplate());
     // A fresh report is saved nowhere yet: discarding it asks first.
     document.setModified(true);
     RichEdit->moveCursor(QTextCursor::Start);
@@ -210,9 +210,9 @@ bool TFormOtchet::saveDocument()
 ReportPrinter& TFormOtchet::printer()
 {
     if (!printer_) {
-        if (!QRep)
-            throw std::logic_error("the print layout is created at start-up");
-        printer_ = std::make_unique<ReportPrinter>(*QRep, this);
+        if (!printLayout_)
+            throw std::logic_error("the report window prints only once it has a print layout");
+        printer_ = std::make_unique<ReportPrinter>(*printLayout_, this);
     }
     return *printer_;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EditorToolBar.h"
-#include "ReportInputs.h"
+#include "report/editor/EditorToolBar.h"
+#include "report/filling/ReportInputs.h"
 
 #include <QDialog>
 
@@ -14,6 +14,7 @@ class QStatusBar;
 class QTextEdit;
 class QToolBar;
 class ReportPrinter;
+class TQRep;
 
 namespace reporteditor {
 class EditorDialogs;
@@ -39,6 +40,10 @@ public:
     // at build time. The report code never reaches into the main window.
     void setInputsSource(InputsSource source) { inputsSource_ = std::move(source); }
     ReportInputs currentInputs() const { return inputsSource_ ? inputsSource_() : ReportInputs{}; }
+
+    // The page layout that prints and previews the report: the program's one
+    // layout, created at start-up after this window. It must outlive the window.
+    void setPrintLayout(TQRep& layout) { printLayout_ = &layout; }
 
     // The file the document belongs to; empty for a new or built report.
     const QString& documentFileName() const { return documentFileName_; }
@@ -91,6 +96,7 @@ private:
     ui::MessageBoxes& messageBoxes_;
     reporteditor::EditorDialogs& dialogs_;
     InputsSource inputsSource_;
+    TQRep* printLayout_ = nullptr;
     QString documentFileName_;
     QString saveDialogFileName_;  // the save dialog remembers the last name chosen in it
     std::unique_ptr<ReportPrinter> printer_;

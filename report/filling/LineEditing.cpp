@@ -1,4 +1,4 @@
-#include "LineEditing.h"
+#include "report/filling/LineEditing.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -39,7 +39,7 @@ void InsertTextAt(QTextDocument& document, int line, int column, const QString& 
     cursor.insertText(text);
 }
 
-void DeleteLine(QTextDocument& document, int line)
+void deleteLine(QTextDocument& document, int line)
 {
     const QTextBlock block = document.findBlockByNumber(line);
     if (line < 0 || !block.isValid())

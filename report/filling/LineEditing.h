@@ -20,7 +20,7 @@ void InsertTextAt(QTextDocument& document, int line, int column, const QString& 
 
 // Removes line `line` with its line break; the lines below move up by one.
 // An index the document does not have changes nothing.
-void DeleteLine(QTextDocument& document, int line);
+void deleteLine(QTextDocument& document, int line);
 
 // The document position that column `column` of line `line` denotes.
 int positionOf(const QTextDocument& document, int line, int column);

@@ -1,12 +1,12 @@
-#include "ReportBuild.h"
+#include "report/filling/ReportBuild.h"
 
-#include "DataFiles.h"
-#include "ReportFilling.h"
-#include "RtfError.h"
-#include "RtfReader.h"
+#include "platform/DataFiles.h"
+#include "report/filling/ReportFilling.h"
+#include "report/rtf/RtfError.h"
+#include "report/rtf/RtfReader.h"
+#include "report/rtf/UndoPause.h"
 
 #include <QFile>
-#include <QScopeGuard>
 #include <QTextDocument>
 
 namespace reportdoc {
@@ -28,19 +28,17 @@ QByteArray readTemplate(const QString& path)
 
 }  // namespace
 
-void BuildReport(QTextDocument& document, const ReportInputs& source, const QString& templatePath)
+void buildReport(QTextDocument& document, const ReportInputs& source, const QString& templatePath)
 {
     // Building is not an edit the user could undo: history stays off while
-    // the template is loaded and filled, and turning it off empties it.
-    const bool undoWasOn = document.isUndoRedoEnabled();
-    document.setUndoRedoEnabled(false);
-    const auto restoreUndo = qScopeGuard([&] { document.setUndoRedoEnabled(undoWasOn); });
+    // the template is loaded and filled.
+    const rtf::UndoPause undoPause(document);
 
-    LoadReportTemplate(document, templatePath);
-    FillReport(document, source);
+    loadReportTemplate(document, templatePath);
+    fillReport(document, source);
 }
 
-void LoadReportTemplate(QTextDocument& document, const QString& templatePath)
+void loadReportTemplate(QTextDocument& document, const QString& templatePath)
 {
     document.clear();
     try {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportInputs.h"
+#include "report/filling/ReportInputs.h"
 
 #include <QString>
 
@@ -23,13 +23,13 @@ public:
 
 // Replaces the content of `document` with the template at `templatePath`.
 // On a TemplateError the document is left empty.
-void LoadReportTemplate(QTextDocument& document, const QString& templatePath);
+void loadReportTemplate(QTextDocument& document, const QString& templatePath);
 
 // Builds the report of `source` into `document`: empties it, loads the
 // template at `templatePath` and fills it. On a TemplateError the document
 // is left empty. Building is not an edit: the document's undo history is
 // empty afterwards.
-void BuildReport(QTextDocument& document, const ReportInputs& source, const QString& templatePath);
+void buildReport(QTextDocument& document, const ReportInputs& source, const QString& templatePath);
 
 // Where the template of the running program is; throws TemplateError naming
 // the places searched when there is none.

@@ -1,7 +1,7 @@
-#include "ReportFilling.h"
+#include "report/filling/ReportFilling.h"
 
-#include "LineEditing.h"
-#include "ReportInsertions.h"
+#include "report/filling/LineEditing.h"
+#include "report/filling/ReportInsertions.h"
 
 #include <QTextDocument>
 
@@ -24,12 +24,12 @@ void KeepZoneSection(QTextDocument& document, int sectionLine, int sectionLength
 {
     // From the bottom up, so that the lines still to be deleted keep their numbers.
     for (int line = kLastSectionLine; line >= sectionLine + sectionLength + 1; --line)
-        DeleteLine(document, line);
+        deleteLine(document, line);
     for (int line = sectionLine - 2; line >= kFirstSectionLine; --line)
-        DeleteLine(document, line);
+        deleteLine(document, line);
 }
 
-void FillReport(QTextDocument& document, const ReportInputs& source)
+void fillReport(QTextDocument& document, const ReportInputs& source)
 {
     calc::ReportValueTexts values;
     values.FormatReportValues(source.flotationCase);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportInputs.h"
+#include "report/filling/ReportInputs.h"
 
 class QTextDocument;
 
@@ -17,6 +17,6 @@ void KeepZoneSection(QTextDocument& document, int sectionLine, int sectionLength
 
 // Fills a document that holds the loaded template: the head texts, the
 // section selection, the zone section's formulas and the verdict.
-void FillReport(QTextDocument& document, const ReportInputs& source);
+void fillReport(QTextDocument& document, const ReportInputs& source);
 
 }  // namespace reportdoc

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FlotationCase.h"
+#include "calc/FlotationCase.h"
 
 #include <QString>
 

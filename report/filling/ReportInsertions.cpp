@@ -1,6 +1,6 @@
-#include "ReportInsertions.h"
+#include "report/filling/ReportInsertions.h"
 
-#include "Verdict.h"
+#include "calc/Verdict.h"
 
 namespace reportdoc {
 
@@ -246,7 +246,7 @@ QList<Insertion> verdictInsertions(const calc::FlotationCase& record,
     const int lineShift = record.reportLineShift;
     // The sign and the reason follow the same decision as the result panel,
     // taken on the stored values, not on the rounded texts.
-    const calc::Verdict verdict = calc::DecideVerdict(record);
+    const calc::Verdict verdict = calc::decideVerdict(record);
     return {
         {sectionLength + lineShift + 47, 22,
          t(frictionForce, "/(", buoyancyForce, "-", wellWeight, "-", soilWeight, ")", "=",

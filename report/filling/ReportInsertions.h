@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ReportInputs.h"
-#include "ReportValueTexts.h"
+#include "calc/ReportValueTexts.h"
+#include "report/filling/ReportInputs.h"
 
 #include <QList>
 #include <QString>

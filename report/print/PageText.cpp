@@ -1,6 +1,6 @@
-#include "PageText.h"
+#include "report/print/PageText.h"
 
-#include "ReportPageGeometry.h"
+#include "report/print/ReportPageGeometry.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>

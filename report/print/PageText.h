@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageBreaks.h"
+#include "report/print/PageBreaks.h"
 
 #include <QTextDocument>
 

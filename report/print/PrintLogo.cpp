@@ -1,4 +1,4 @@
-#include "PrintLogo.h"
+#include "report/print/PrintLogo.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,4 +1,4 @@
-#include "ReportPageGeometry.h"
+#include "report/print/ReportPageGeometry.h"
 
 #include <QMarginsF>
 #include <QPageSize>

@@ -1,4 +1,4 @@
-#include "ReportPages.h"
+#include "report/print/ReportPages.h"
 
 #include <algorithm>
 

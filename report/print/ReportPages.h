@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportPageGeometry.h"
+#include "report/print/ReportPageGeometry.h"
 
 #include <QPointF>
 #include <QRectF>

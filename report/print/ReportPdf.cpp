@@ -1,8 +1,8 @@
-#include "ReportPdf.h"
+#include "report/print/ReportPdf.h"
 
-#include "PrintError.h"
-#include "ReportPageGeometry.h"
-#include "TQRep.h"
+#include "report/print/PrintError.h"
+#include "report/print/ReportPageGeometry.h"
+#include "report/print/TQRep.h"
 
 #include <QDir>
 #include <QPdfWriter>

@@ -1,8 +1,8 @@
-#include "TQRep.h"
+#include "report/print/TQRep.h"
 
-#include "PageBreaks.h"
-#include "PageText.h"
-#include "PrintError.h"
+#include "report/print/PageBreaks.h"
+#include "report/print/PageText.h"
+#include "report/print/PrintError.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPageLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PrintLogo.h"
-#include "ReportPages.h"
+#include "report/print/PrintLogo.h"
+#include "report/print/ReportPages.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "CodePageDecoder.h"
+#include "report/rtf/CodePageDecoder.h"
 
 #include <QSysInfo>
 

@@ -1,6 +1,6 @@
-#include "ControlWords.h"
+#include "report/rtf/ControlWords.h"
 
-#include "RtfParser.h"
+#include "report/rtf/RtfParser.h"
 
 #include <QTextCharFormat>
 

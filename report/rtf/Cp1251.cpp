@@ -1,4 +1,4 @@
-#include "Cp1251.h"
+#include "report/rtf/Cp1251.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "DocumentBuilder.h"
+#include "report/rtf/DocumentBuilder.h"
 
 #include <QTextDocument>
 

@@ -1,8 +1,8 @@
-#include "DocumentLoader.h"
+#include "report/rtf/DocumentLoader.h"
 
-#include "PageMargins.h"
-#include "PlainText.h"
-#include "RtfReader.h"
+#include "report/rtf/PageMargins.h"
+#include "report/rtf/PlainText.h"
+#include "report/rtf/RtfReader.h"
 
 #include <QTextDocument>
 

@@ -1,4 +1,4 @@
-#include "PageMargins.h"
+#include "report/rtf/PageMargins.h"
 
 #include <QTextDocument>
 #include <QVariant>

@@ -1,6 +1,6 @@
-#include "PlainText.h"
+#include "report/rtf/PlainText.h"
 
-#include "CodePageDecoder.h"
+#include "report/rtf/CodePageDecoder.h"
 
 #include <QStringDecoder>
 

@@ -1,4 +1,4 @@
-#include "RtfError.h"
+#include "report/rtf/RtfError.h"
 
 namespace rtf {
 

@@ -1,7 +1,7 @@
-#include "RtfParser.h"
+#include "report/rtf/RtfParser.h"
 
-#include "ControlWords.h"
-#include "RtfError.h"
+#include "report/rtf/ControlWords.h"
+#include "report/rtf/RtfError.h"
 
 #include <QTextDocument>
 

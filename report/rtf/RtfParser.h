@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CodePageDecoder.h"
-#include "DocumentBuilder.h"
-#include "RtfTokenizer.h"
+#include "report/rtf/CodePageDecoder.h"
+#include "report/rtf/DocumentBuilder.h"
+#include "report/rtf/RtfTokenizer.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -64,7 +64,6 @@ public:
     std::optional<QMarginsF> pageMargins() const { return pageMargins_; }
 
     // Control word handlers (see ControlWords.cpp).
-    void ignore(int) {}
     void setDocumentCodePage(int codePage);
     void setDefaultFont(int index) { defaultFont_ = index; }
     void setUnicodeSkip(int count);

@@ -1,8 +1,8 @@
 // The handlers of the control word table (ControlWords.cpp): what each
 // word does to the group state, the tables and the document.
-#include "RtfParser.h"
+#include "report/rtf/RtfParser.h"
 
-#include "RtfUnits.h"
+#include "report/rtf/RtfUnits.h"
 
 #include <QFont>
 

@@ -1,7 +1,8 @@
-#include "RtfReader.h"
+#include "report/rtf/RtfReader.h"
 
-#include "PageMargins.h"
-#include "RtfParser.h"
+#include "report/rtf/PageMargins.h"
+#include "report/rtf/RtfParser.h"
+#include "report/rtf/UndoPause.h"
 
 #include <QTextDocument>
 
@@ -22,23 +23,6 @@ QByteArrayView skipPreamble(QByteArrayView bytes)
         ++start;
     return bytes.sliced(start);
 }
-
-// Turns undo off for the read and back to what it was afterwards.
-class UndoPause {
-public:
-    explicit UndoPause(QTextDocument& document)
-        : document_(document), wasEnabled_(document.isUndoRedoEnabled())
-    {
-        document_.setUndoRedoEnabled(false);
-    }
-    ~UndoPause() { document_.setUndoRedoEnabled(wasEnabled_); }
-    UndoPause(const UndoPause&) = delete;
-    UndoPause& operator=(const UndoPause&) = delete;
-
-private:
-    QTextDocument& document_;
-    bool wasEnabled_;
-};
 
 }  // namespace
 

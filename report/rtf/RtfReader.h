@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RtfError.h"
+#include "report/rtf/RtfError.h"
 
 #include <QByteArrayView>
 

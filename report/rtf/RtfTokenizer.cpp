@@ -1,4 +1,4 @@
-#include "RtfTokenizer.h"
+#include "report/rtf/RtfTokenizer.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
-#include "RtfWriter.h"
+#include "report/rtf/RtfWriter.h"
 
-#include "Cp1251.h"
-#include "PageMargins.h"
-#include "RtfUnits.h"
+#include "report/rtf/Cp1251.h"
+#include "report/rtf/PageMargins.h"
+#include "report/rtf/RtfUnits.h"
 
 #include <QColor>
 #include <QHash>

@@ -1,10 +1,10 @@
 // The main() of the window tests: one application object for the whole run,
 // on the offscreen platform unless a display is asked for. Errors that
 // escape an event reach the scripted boxes, where a test can find them.
-#include "AppTestMain.h"
+#include "tests/app/AppTestMain.h"
 
-#include "FlotationApplication.h"
-#include "Startup.h"
+#include "app/FlotationApplication.h"
+#include "app/Startup.h"
 
 #include <gtest/gtest.h>
 

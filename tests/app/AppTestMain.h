@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScriptedMessageBoxes.h"
+#include "ui/ScriptedMessageBoxes.h"
 
 namespace apptest {
 

@@ -1,13 +1,13 @@
 // The application object and the start-up sequence: errors that escape an
 // event or the start-up are shown, and the program goes on or ends normally.
-#include "AppTestMain.h"
-#include "FlotationApplication.h"
-#include "Startup.h"
-#include "TFormOtchet.h"
-#include "TMainForm.h"
-#include "TOProge.h"
-#include "TQRep.h"
-#include "ScriptedEditorDialogs.h"
+#include "app/FlotationApplication.h"
+#include "app/Startup.h"
+#include "app/TMainForm.h"
+#include "app/TOProge.h"
+#include "report/editor/ScriptedEditorDialogs.h"
+#include "report/editor/TFormOtchet.h"
+#include "report/print/TQRep.h"
+#include "tests/app/AppTestMain.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -67,7 +67,7 @@ TEST_F(ApplicationTest, AnErrorDuringStartUpIsShownAndTheProgramEndsWithZero)
     EXPECT_EQ(startup::runReportingErrors(application(), [] { throw 42; }), 0);
     ASSERT_EQ(shown().size(), 2u);
     EXPECT_EQ(shown()[0].text, "Нет окна");
-    EXPECT_EQ(shown()[1].text, "");  // not a standard error: an empty message
+    EXPECT_EQ(shown()[1].text, "Непредвиденная ошибка");  // not a standard error
 }
 
 TEST_F(ApplicationTest, StartUpCreatesTheWindowsHiddenAndReachableWhileTheyLive)

@@ -1,6 +1,6 @@
 // Every change of an input, and the focus entering either grid, takes the
 // verdict away and blanks the drawing.
-#include "MainWindowFixture.h"
+#include "tests/app/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The soil and well tables: presets, free entry, the key filter, the drawn
 // symbols, and the additional mass.
-#include "MainWindowFixture.h"
+#include "tests/app/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QPainter>

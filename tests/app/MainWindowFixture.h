@@ -1,10 +1,10 @@
 #pragma once
 
-#include "InputGrid.h"
-#include "ScriptedEditorDialogs.h"
-#include "ScriptedMessageBoxes.h"
-#include "Startup.h"
-#include "TMainForm.h"
+#include "app/InputGrid.h"
+#include "app/Startup.h"
+#include "app/TMainForm.h"
+#include "report/editor/ScriptedEditorDialogs.h"
+#include "ui/ScriptedMessageBoxes.h"
 
 #include <QAction>
 #include <QCheckBox>

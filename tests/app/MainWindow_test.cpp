@@ -1,10 +1,10 @@
 // The main window as the user meets it: the state after start-up, the menu,
 // the keyboard order, resizing, exit, the theory document and the windows
 // it opens.
-#include "MainWindowFixture.h"
+#include "tests/app/MainWindowFixture.h"
 
-#include "TFormOtchet.h"
-#include "TOProge.h"
+#include "app/TOProge.h"
+#include "report/editor/TFormOtchet.h"
 
 #include <QApplication>
 #include <QDesktopServices>

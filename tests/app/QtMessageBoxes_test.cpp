@@ -1,5 +1,5 @@
 // The real message boxes: their buttons, the default button and Escape.
-#include "QtMessageBoxes.h"
+#include "ui/QtMessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // how the image and its scroll bar follow the well's height, and what a
 // refused or failed drawing leaves alone. The painter's own pixels are proved
 // in the scheme tests; here the window's part of the work is.
-#include "MainWindowFixture.h"
+#include "tests/app/MainWindowFixture.h"
 
-#include "ImageProbes.h"
+#include "tests/support/ImageProbes.h"
 
 #include <QApplication>
 #include <QScrollArea>

@@ -1,8 +1,8 @@
 // The calculate command on the window: the verdict it shows, the messages of a
 // refused calculation and the error of a text that is not a number.
-#include "MainWindowFixture.h"
+#include "tests/app/MainWindowFixture.h"
 
-#include "VerdictPanel.h"
+#include "app/VerdictPanel.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "CalcErrors.h"
-#include "CalcFixtures.h"
-#include "Calculation.h"
-#include "FlotationCaseFields.h"
+#include "calc/CalcErrors.h"
+#include "calc/Calculation.h"
+#include "calc/FlotationCaseFields.h"
+#include "tests/support/CalcFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ std::string differences(const FlotationCase& a, const FlotationCase& b)
 FlotationCase afterDefaultCalculation()
 {
     FlotationCase c;
-    RunCalculation(c, defaultTexts());
+    runCalculation(c, defaultTexts());
     return c;
 }
 
@@ -45,7 +45,7 @@ TEST(FlotationCase, IsZeroAtCreation)
 TEST(RunCalculation, DefaultInputsAreAcceptedAndComputed)
 {
     FlotationCase c;
-    const InputCheckResult check = RunCalculation(c, defaultTexts());
+    const InputCheckResult check = runCalculation(c, defaultTexts());
     EXPECT_EQ(check.status, kInputsAccepted);
     EXPECT_TRUE(check.message.empty());
     EXPECT_EQ(c.inputStatus, 0);
@@ -59,7 +59,7 @@ TEST(RunCalculation, ARefusedCheckChangesOnlyTheLevelsAndTheStatus)
     const FlotationCase before = afterDefaultCalculation();
     for (const char* level : {"2", "2,5"}) {
         FlotationCase c = before;
-        const InputCheckResult check = RunCalculation(c, withWaterLevel(defaultTexts(), level));
+        const InputCheckResult check = runCalculation(c, withWaterLevel(defaultTexts(), level));
         EXPECT_EQ(check.status, kWaterTooDeep);
         EXPECT_EQ(check.message, "Уровень воды слишком глубок ");
         EXPECT_EQ(c.inputStatus, kWaterTooDeep);
@@ -71,7 +71,7 @@ TEST(RunCalculation, AWaterLevelAboveTheGroundIsRefused)
 {
     const FlotationCase before = afterDefaultCalculation();
     FlotationCase c = before;
-    const InputCheckResult check = RunCalculation(c, withWaterLevel(defaultTexts(), "-0,5"));
+    const InputCheckResult check = runCalculation(c, withWaterLevel(defaultTexts(), "-0,5"));
     EXPECT_EQ(check.status, kWaterAboveGround);
     EXPECT_EQ(c.inputStatus, kWaterAboveGround);
     EXPECT_EQ(differences(c, before), "waterLevel inputStatus ");
@@ -82,7 +82,7 @@ TEST(RunCalculation, AnEmptyInputWinsOverTheWaterLevel)
     InputTexts t = withWaterLevel(defaultTexts(), "3");
     t.soil[2].clear();
     FlotationCase c;
-    const InputCheckResult check = RunCalculation(c, t);
+    const InputCheckResult check = runCalculation(c, t);
     EXPECT_EQ(check.status, kInputEmpty);
     EXPECT_EQ(check.message, "Некорректные исходные данные");
     EXPECT_EQ(c.inputStatus, kInputEmpty);
@@ -94,16 +94,16 @@ TEST(RunCalculation, ExtraMassFollowsTheSwitch)
     InputTexts t = defaultTexts();
     t.extraMass = "";  // ignored while the switch is off
     FlotationCase off;
-    EXPECT_EQ(RunCalculation(off, t).status, kInputsAccepted);
+    EXPECT_EQ(runCalculation(off, t).status, kInputsAccepted);
     EXPECT_EQ(off.extraMass, 0.0f);
 
     t.extraMassOn = true;
     FlotationCase empty;
-    EXPECT_EQ(RunCalculation(empty, t).status, kInputEmpty);
+    EXPECT_EQ(runCalculation(empty, t).status, kInputEmpty);
 
     t.extraMass = "100";
     FlotationCase on;
-    EXPECT_EQ(RunCalculation(on, t).status, kInputsAccepted);
+    EXPECT_EQ(runCalculation(on, t).status, kInputsAccepted);
     EXPECT_EQ(on.extraMass, 100.0f);
     EXPECT_NEAR(on.wellWeight, off.wellWeight + 0.98f, 1e-5);
 }
@@ -121,7 +121,7 @@ TEST_P(ConversionOrder, ReportsTheFirstBadTextInReadingOrder)
     const ConversionCase& p = GetParam();
     FlotationCase c;
     try {
-        RunCalculation(c, p.texts);
+        runCalculation(c, p.texts);
         FAIL() << p.title;
     } catch (const ConversionError& e) {
         EXPECT_EQ(e.text(), p.badText) << p.title;
@@ -176,7 +176,7 @@ TEST(RunCalculation, AConversionErrorKeepsWhatWasReadAndTheReset)
     InputTexts t = defaultTexts();
     t.soil[2] = "x";  // φ0, read after d, D, h_тел, h_кон, h_кин, h_кол, γ, γ', φ
     t.well = {"1", "2", "3", "0,4", "0,6", "0,07", "0,2", "0,8", "0,6"};
-    EXPECT_THROW(RunCalculation(c, t), ConversionError);
+    EXPECT_THROW(runCalculation(c, t), ConversionError);
     EXPECT_EQ(c.diameterTelescope, 0.6f);
     EXPECT_EQ(c.heightRing, 0.6f);
     EXPECT_EQ(c.frictionInner, 40.0f);

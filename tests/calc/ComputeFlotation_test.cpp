@@ -1,8 +1,8 @@
-#include "CalcErrors.h"
-#include "CalcFixtures.h"
-#include "Calculation.h"
-#include "ComputeFlotation.h"
-#include "NumberText.h"
+#include "calc/CalcErrors.h"
+#include "calc/Calculation.h"
+#include "calc/ComputeFlotation.h"
+#include "calc/NumberText.h"
+#include "tests/support/CalcFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 FlotationCase computed(const InputTexts& texts)
 {
     FlotationCase c;
-    const InputCheckResult check = RunCalculation(c, texts);
+    const InputCheckResult check = runCalculation(c, texts);
     EXPECT_EQ(check.status, kInputsAccepted) << check.message;
     return c;
 }
@@ -175,7 +175,7 @@ TEST_P(RingCount, CountsARingForAFractionAboveOneFifth)
     c.heightCone = std::stof(p.heightCone);
     c.heightKineta = 0.5f;
     c.heightRing = 0.5f;
-    ComputeCylinderAndRings(c);
+    computeCylinderAndRings(c);
     EXPECT_EQ(c.ringCount, p.expected) << "H " << p.H << ", h_кон " << p.heightCone;
 }
 
@@ -209,7 +209,7 @@ TEST_P(FloatingPointFaults, RaiseTheTypedError)
     const FaultCase& p = GetParam();
     FlotationCase c;
     try {
-        RunCalculation(c, p.texts);
+        runCalculation(c, p.texts);
         FAIL() << p.title;
     } catch (const FloatingPointError& e) {
         EXPECT_EQ(e.fault(), p.fault) << p.title;
@@ -271,10 +271,10 @@ TEST(ComputeFlotation, ZeroDenominatorAndZeroFrictionIsAnInvalidOperation)
 TEST(ComputeFlotation, TheFailingStepKeepsItsPreviousValue)
 {
     FlotationCase c;
-    RunCalculation(c, defaultTexts());
+    runCalculation(c, defaultTexts());
     ASSERT_EQ(c.ringCount, 3.0f);
 
-    EXPECT_THROW(RunCalculation(c, edited(defaultTexts(), 4, "0")), FloatingPointError);
+    EXPECT_THROW(runCalculation(c, edited(defaultTexts(), 4, "0")), FloatingPointError);
     EXPECT_EQ(c.ringCount, 3.0f);            // the division failed: the old value stays
     EXPECT_FLOAT_EQ(c.heightCylinder, 1.62f);  // written before it
     EXPECT_EQ(c.wellWeight, 0.0f);           // zeroed by the reset, not reached
@@ -284,7 +284,7 @@ TEST(ComputeFlotation, TheFailingStepKeepsItsPreviousValue)
 TEST(ComputeFlotation, ConeDiameterKeepsItsValueWhenTheConeHasNoHeight)
 {
     FlotationCase c;
-    EXPECT_THROW(RunCalculation(c, withWaterLevel(edited(defaultTexts(), 5, "0"), "0,3")),
+    EXPECT_THROW(runCalculation(c, withWaterLevel(edited(defaultTexts(), 5, "0"), "0,3")),
                  FloatingPointError);
     EXPECT_EQ(c.coneDiameterAtWater, 0.0f);
     EXPECT_EQ(c.waterZone, 2);  // zone 2 started before its division failed

@@ -1,5 +1,5 @@
-#include "CalcFixtures.h"
-#include "InputCheck.h"
+#include "calc/InputCheck.h"
+#include "tests/support/CalcFixtures.h"
 
 #include <gtest/gtest.h>
 

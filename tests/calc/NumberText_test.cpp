@@ -1,5 +1,5 @@
-#include "CalcErrors.h"
-#include "NumberText.h"
+#include "calc/CalcErrors.h"
+#include "calc/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -128,16 +128,16 @@ struct GeneralCase {
     const char* expected;
 };
 
-class GeneralNumberText : public ::testing::TestWithParam<GeneralCase> {};
+class GeneralNumberTextTest : public ::testing::TestWithParam<GeneralCase> {};
 
-TEST_P(GeneralNumberText, DropsTrailingZeros)
+TEST_P(GeneralNumberTextTest, DropsTrailingZeros)
 {
     const GeneralCase& p = GetParam();
-    EXPECT_EQ(generalNumberText(p.value, p.separator), p.expected);
+    EXPECT_EQ(GeneralNumberText(p.value, p.separator), p.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, GeneralNumberText,
+    Values, GeneralNumberTextTest,
     ::testing::Values(GeneralCase{3.14, ',', "3,14"}, GeneralCase{3.14, '.', "3.14"},
                       GeneralCase{5.0, ',', "5"}, GeneralCase{0.0, ',', "0"},
                       GeneralCase{-2.5, ',', "-2,5"}, GeneralCase{0.0001, ',', "0,0001"},

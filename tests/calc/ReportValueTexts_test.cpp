@@ -1,6 +1,6 @@
-#include "CalcFixtures.h"
-#include "Calculation.h"
-#include "ReportValueTexts.h"
+#include "calc/Calculation.h"
+#include "calc/ReportValueTexts.h"
+#include "tests/support/CalcFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 ReportValueTexts formatted(const InputTexts& inputs, char separator = kDecimalComma)
 {
     FlotationCase c;
-    RunCalculation(c, inputs);
+    runCalculation(c, inputs);
     ReportValueTexts texts;
     texts.FormatReportValues(c, separator);
     return texts;

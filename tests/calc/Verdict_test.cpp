@@ -1,4 +1,4 @@
-#include "Verdict.h"
+#include "calc/Verdict.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ TEST_P(VerdictTable, DecidesSignStateAndReason)
     c.buoyancyForce = p.buoyancyForce;
     c.wellWeight = 1;
     c.soilWeight = 1;
-    const Verdict v = DecideVerdict(c);
+    const Verdict v = decideVerdict(c);
     EXPECT_EQ(verdictSignText(v), p.sign) << p.title;
     EXPECT_EQ(verdictStateText(v), p.state) << p.title;
     EXPECT_EQ(verdictReportText(v), p.reportText) << p.title;

@@ -1,7 +1,7 @@
-#include "BatchChecker.h"
-#include "BatchColumns.h"
-#include "OutputBuffer.h"
-#include "ResultWriters.h"
+#include "cli/BatchChecker.h"
+#include "cli/BatchColumns.h"
+#include "cli/OutputBuffer.h"
+#include "cli/ResultWriters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "BatchChecker.h"
-#include "ReportDocuments.h"
-#include "RtfReader.h"
-#include "ScratchFolder.h"
+#include "cli/BatchChecker.h"
+#include "cli/ReportDocuments.h"
+#include "report/rtf/RtfReader.h"
+#include "tests/cli/ScratchFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,8 +36,8 @@ protected:
         OutputFolder rtfFolder((dir_ / "rtf").string());
         OutputFolder pdfFolder((dir_ / "pdf").string());
         RowReports reports;
-        ReportRtfFiles rtfFiles(rtfFolder, reports);
-        ReportPdfFiles pdfFiles(pdfFolder, reports);
+        ReportFiles rtfFiles(rtfFolder, reports, ReportFormat::Rtf);
+        ReportFiles pdfFiles(pdfFolder, reports, ReportFormat::Pdf);
         CsvRecordReader reader(in);
         const BatchSummary summary = runBatch(reader, {}, {}, {&rtfFiles, &pdfFiles});
         std::fclose(in);

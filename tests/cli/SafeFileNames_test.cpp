@@ -1,5 +1,5 @@
-#include "SafeFileNames.h"
-#include "ScratchFolder.h"
+#include "cli/SafeFileNames.h"
+#include "tests/cli/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

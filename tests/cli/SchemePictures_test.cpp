@@ -1,8 +1,8 @@
-#include "BatchChecker.h"
-#include "OutputBuffer.h"
-#include "ResultWriters.h"
-#include "SchemePictures.h"
-#include "ScratchFolder.h"
+#include "cli/BatchChecker.h"
+#include "cli/OutputBuffer.h"
+#include "cli/ResultWriters.h"
+#include "cli/SchemePictures.h"
+#include "tests/cli/ScratchFolder.h"
 
 #include <QImage>
 

@@ -2,7 +2,7 @@
 // line, with the program's own file lookup: one line per name, empty when
 // the file is not found. Copied next to an installed program, it shows what
 // that program would open.
-#include "DataFiles.h"
+#include "platform/DataFiles.h"
 
 #include <QCoreApplication>
 

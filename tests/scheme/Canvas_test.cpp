@@ -1,7 +1,7 @@
-#include "Canvas.h"
-#include "SchemeStyle.h"
+#include "scheme/Canvas.h"
+#include "scheme/SchemeStyle.h"
 
-#include "ImageProbes.h"
+#include "tests/support/ImageProbes.h"
 
 #include <QFontMetrics>
 

@@ -1,4 +1,4 @@
-#include "RowScan.h"
+#include "scheme/RowScan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "SchemeCommand.h"
+#include "scheme/SchemeCommand.h"
 
-#include "CalcErrors.h"
-#include "CalcFixtures.h"
-#include "NumberText.h"
+#include "calc/CalcErrors.h"
+#include "calc/NumberText.h"
+#include "tests/support/CalcFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ TEST(SchemeCommand, SetsOriginCylinderAndRingsOfTheDefaultWell)
 {
     calc::FlotationCase c;
     DrawingState state;
-    const SchemePlan plan = PrepareWellScheme(c, calc::testing::defaultTexts(), 489, state);
+    const SchemePlan plan = prepareWellScheme(c, calc::testing::defaultTexts(), 489, state);
     EXPECT_TRUE(plan.accepted());
     EXPECT_EQ(c.inputStatus, 0);
     EXPECT_FLOAT_EQ(state.drawOriginX, 0.35f * 489 + 10 * 0.63f);
@@ -57,7 +57,7 @@ TEST(SchemeCommand, ImageGrowsOnlyForWellsHigherThanSixMetres)
         QImage image = windowImage();
         calc::FlotationCase c;
         DrawingState state;
-        const SchemePlan plan = DrawSchemeFromInputs(
+        const SchemePlan plan = drawSchemeFromInputs(
             image, c, withHeights(calc::testing::defaultTexts(), t.wellHeight, "1,5"), {}, state);
         EXPECT_EQ(plan.imageHeight, t.planned) << "H " << t.wellHeight;
         EXPECT_EQ(plan.verticalScrollBar, t.scrollBar) << "H " << t.wellHeight;
@@ -71,8 +71,8 @@ TEST(SchemeCommand, TallerImageIsNotSetBack)
     QImage image = windowImage();
     calc::FlotationCase c;
     DrawingState state;
-    DrawSchemeFromInputs(image, c, withHeights(calc::testing::defaultTexts(), "12", "1,5"), {}, state);
-    const SchemePlan plan = DrawSchemeFromInputs(image, c, calc::testing::defaultTexts(), {}, state);
+    drawSchemeFromInputs(image, c, withHeights(calc::testing::defaultTexts(), "12", "1,5"), {}, state);
+    const SchemePlan plan = drawSchemeFromInputs(image, c, calc::testing::defaultTexts(), {}, state);
     EXPECT_FALSE(plan.verticalScrollBar);
     EXPECT_EQ(image.height(), 1280);
 }
@@ -104,7 +104,7 @@ TEST(SchemeCommand, RefusedInputsLeaveImageAndStateAsTheyWere)
         calc::FlotationCase c;
         DrawingState state;
         state.drawOriginX = 7;
-        const SchemePlan plan = DrawSchemeFromInputs(image, c, t.texts, {}, state);
+        const SchemePlan plan = drawSchemeFromInputs(image, c, t.texts, {}, state);
         EXPECT_FALSE(plan.accepted()) << t.what;
         EXPECT_EQ(plan.check.status, t.status) << t.what;
         EXPECT_EQ(plan.check.message, t.message) << t.what;
@@ -125,7 +125,7 @@ TEST(SchemeCommand, ConvertsInTheFixedOrder)
     calc::FlotationCase c;
     DrawingState state;
     try {
-        PrepareWellScheme(c, texts, 489, state);
+        prepareWellScheme(c, texts, 489, state);
         FAIL() << "no conversion error";
     } catch (const calc::ConversionError& e) {
         EXPECT_EQ(e.text(), "девять");
@@ -133,7 +133,7 @@ TEST(SchemeCommand, ConvertsInTheFixedOrder)
 
     texts = withHeights(calc::testing::defaultTexts(), "высота", "уровень");
     try {
-        PrepareWellScheme(c, texts, 489, state);
+        prepareWellScheme(c, texts, 489, state);
         FAIL() << "no conversion error";
     } catch (const calc::ConversionError& e) {
         EXPECT_EQ(e.text(), "уровень");
@@ -150,9 +150,9 @@ TEST(SchemeCommand, FailuresLeaveTheImageAsItWas)
     calc::FlotationCase c;
     DrawingState state;
 
-    EXPECT_THROW(DrawSchemeFromInputs(image, c, zeroRing, {}, state), calc::FloatingPointError);
+    EXPECT_THROW(drawSchemeFromInputs(image, c, zeroRing, {}, state), calc::FloatingPointError);
     try {
-        DrawSchemeFromInputs(image, c, withHeights(calc::testing::defaultTexts(), "400", "1"), {}, state);
+        drawSchemeFromInputs(image, c, withHeights(calc::testing::defaultTexts(), "400", "1"), {}, state);
         FAIL() << "a 400 m well was drawn";
     } catch (const SchemeError& e) {
         EXPECT_STREQ(e.what(), "Колодец высотой 400 м не помещается на рисунок: рисунок строится "
@@ -174,7 +174,7 @@ TEST(SchemeCommand, AbsurdNumbersStillDrawAndEnd)
         QImage image = windowImage();
         calc::FlotationCase c;
         DrawingState state;
-        EXPECT_TRUE(DrawSchemeFromInputs(image, c, texts, {}, state).accepted());
+        EXPECT_TRUE(drawSchemeFromInputs(image, c, texts, {}, state).accepted());
     }
 }
 
@@ -184,7 +184,7 @@ TEST(SchemeCommand, WaterAboveTheGroundIsRefusedLikeTheCalculation)
     const QImage before = image;
     calc::FlotationCase c;
     DrawingState state;
-    const auto plan = DrawSchemeFromInputs(
+    const auto plan = drawSchemeFromInputs(
         image, c, withHeights(calc::testing::defaultTexts(), "300", "-1E9"), {}, state);
     EXPECT_FALSE(plan.accepted());
     EXPECT_EQ(plan.check.status, calc::kWaterAboveGround);

@@ -1,9 +1,10 @@
-#include "SchemeColours.h"
-#include "SchemeCommand.h"
-#include "WellScheme.h"
+#include "calc/Presets.h"
+#include "scheme/SchemeColours.h"
+#include "scheme/SchemeCommand.h"
+#include "scheme/WellScheme.h"
 
-#include "CalcFixtures.h"
-#include "ImageProbes.h"
+#include "tests/support/CalcFixtures.h"
+#include "tests/support/ImageProbes.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +30,13 @@ struct Drawing {
 };
 
 // The drawing command on the texts, as the window runs it on a fresh image.
-Drawing draw(const InputTexts& texts, double soilColourFactor = kSandColourFactor)
+Drawing draw(const InputTexts& texts, double soilColourFactor = calc::presets::kSandColourFactor)
 {
     Drawing d;
     d.image.fill(kButtonFace);
     SchemeStyle style;
     style.soilColourFactor = soilColourFactor;
-    const SchemePlan plan = DrawSchemeFromInputs(d.image, d.record, texts, style, d.state);
+    const SchemePlan plan = drawSchemeFromInputs(d.image, d.record, texts, style, d.state);
     EXPECT_TRUE(plan.accepted()) << plan.check.message;
     return d;
 }
@@ -130,8 +131,8 @@ TEST(WellScheme, DefaultCase)
 
 TEST(WellScheme, UsesOnlyThePaletteColours)
 {
-    for (const auto& [factor, soil] : {std::pair{kSandColourFactor, kSand},
-                                       std::pair{kFreeSoilColourFactor, kBrown}}) {
+    for (const auto& [factor, soil] : {std::pair{calc::presets::kSandColourFactor, kSand},
+                                       std::pair{calc::presets::kFreeSoilColourFactor, kBrown}}) {
         const Drawing d = draw(calc::testing::defaultTexts(), factor);
         const std::set<QRgb> palette{kButtonFace, kWhite, kBlack, kRed, kSkyBlue, soil};
         std::set<QRgb> others;
@@ -145,7 +146,7 @@ TEST(WellScheme, UsesOnlyThePaletteColours)
 
 TEST(WellScheme, FreeSoilIsBrown)
 {
-    const Drawing d = draw(calc::testing::defaultTexts(), kFreeSoilColourFactor);
+    const Drawing d = draw(calc::testing::defaultTexts(), calc::presets::kFreeSoilColourFactor);
     expectPixels(d.image, {{30, 120, kBrown, "dry soil left"}, {400, 100, kBrown, "dry soil right"}});
     EXPECT_EQ(countPixels(d.image, d.image.rect(), kSand), 0);
 }

@@ -2,9 +2,9 @@
 // touching memory it does not own, every input must load, and what the
 // writer makes of the loaded document must read back as the same text in
 // the same paragraphs.
-#include "DocumentLoader.h"
-#include "RtfReader.h"
-#include "RtfWriter.h"
+#include "report/rtf/DocumentLoader.h"
+#include "report/rtf/RtfReader.h"
+#include "report/rtf/RtfWriter.h"
 
 #include <QByteArrayView>
 #include <QTextBlock>

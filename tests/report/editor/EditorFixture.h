@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ReportTestInputs.h"
-#include "ScriptedEditorDialogs.h"
-#include "ScriptedMessageBoxes.h"
-#include "TFormOtchet.h"
-#include "TQRep.h"
+#include "report/editor/ScriptedEditorDialogs.h"
+#include "report/editor/TFormOtchet.h"
+#include "report/print/TQRep.h"
+#include "tests/support/ReportTestInputs.h"
+#include "ui/ScriptedMessageBoxes.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +22,7 @@ class EditorTest : public ::testing::Test {
 protected:
     EditorTest() : editor(boxes, dialogs)
     {
-        QRep = &layout;
+        editor.setPrintLayout(layout);
         previousFolder_ = QDir::currentPath();
         QDir::setCurrent(folder.path());
         placeTemplate();
@@ -31,7 +31,6 @@ protected:
     ~EditorTest() override
     {
         editor.hide();
-        QRep = nullptr;
         QDir::setCurrent(previousFolder_);
     }
 

@@ -1,6 +1,6 @@
-#include "EditorFixture.h"
+#include "tests/report/editor/EditorFixture.h"
 
-#include "RtfReader.h"
+#include "report/rtf/RtfReader.h"
 
 #include <QApplication>
 #include <QLabel>

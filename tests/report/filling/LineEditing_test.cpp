@@ -1,4 +1,4 @@
-#include "LineEditing.h"
+#include "report/filling/LineEditing.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using reportdoc::DeleteLine;
+using reportdoc::deleteLine;
 using reportdoc::InsertTextAt;
 
 namespace {
@@ -77,7 +77,7 @@ TEST_P(DeleteLineCase, RemovesTheLineWithItsBreak)
     const DeleteCase& p = GetParam();
     QTextDocument document;
     document.setPlainText("one\ntwo\nthree");
-    DeleteLine(document, p.line);
+    deleteLine(document, p.line);
     EXPECT_EQ(lines(document), QString::fromUtf8(p.expected)) << p.title;
 }
 
@@ -100,12 +100,12 @@ TEST(DeleteLine, LeavesTheOtherParagraphsTheirFormat)
     cursor.insertBlock(centred);
     cursor.insertText("centred");
 
-    DeleteLine(document, 1);
+    deleteLine(document, 1);
     ASSERT_EQ(document.blockCount(), 2);
     EXPECT_EQ(document.lastBlock().text(), "centred");
     EXPECT_EQ(document.lastBlock().blockFormat().alignment(), Qt::AlignHCenter);
 
-    DeleteLine(document, 0);
+    deleteLine(document, 0);
     ASSERT_EQ(document.blockCount(), 1);
     EXPECT_EQ(document.firstBlock().blockFormat().alignment(), Qt::AlignHCenter);
 }
@@ -114,7 +114,7 @@ TEST(DeleteLine, EmptiesTheOnlyLine)
 {
     QTextDocument document;
     document.setPlainText("alone");
-    DeleteLine(document, 0);
+    deleteLine(document, 0);
     EXPECT_EQ(lines(document), "");
 }
 

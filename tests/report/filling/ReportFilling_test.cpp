@@ -6,8 +6,8 @@
 // with FLOTATION_UPDATE_GOLDEN=1 to rewrite the golden files, and read the
 // difference before committing it.
 
-#include "ReportFilling.h"
-#include "TemplateFixture.h"
+#include "report/filling/ReportFilling.h"
+#include "tests/report/filling/TemplateFixture.h"
 
 #include <QDir>
 #include <QTextBlock>
@@ -33,7 +33,7 @@ TEST_P(BuiltReport, MatchesItsGoldenText)
     ASSERT_EQ(source.flotationCase.waterZone, p.waterZone);
     QTextDocument document;
     loadTemplate(document);
-    reportdoc::FillReport(document, source);
+    reportdoc::fillReport(document, source);
     const QString built = document.toPlainText() + QLatin1Char('\n');
 
     QFile golden(QDir(QStringLiteral(FLOTATION_GOLDEN_DIR)).filePath(p.name + QStringLiteral(".txt")));
@@ -64,7 +64,7 @@ TEST(BuiltReport, KeepsOnlyTheSectionOfItsZone)
          {std::tuple{"0,2", 1, 83}, std::tuple{"0,35", 2, 85}, std::tuple{"1,5", 3, 83}}) {
         QTextDocument document;
         loadTemplate(document);
-        reportdoc::FillReport(document, sourceFor(level));
+        reportdoc::fillReport(document, sourceFor(level));
         EXPECT_TRUE(document.findBlockByNumber(tailLine).text().startsWith("4. ПРОВЕРКА"))
             << "zone " << zone;
         EXPECT_EQ(document.blockCount(), 174 - 122 + (zone == 2 ? 42 : 40)) << "zone " << zone;

@@ -3,10 +3,10 @@
 // formula. These tests walk the real build on the shipped template and check
 // the words in front of each place before the text goes in.
 
-#include "LineEditing.h"
-#include "ReportFilling.h"
-#include "ReportInsertions.h"
-#include "TemplateFixture.h"
+#include "report/filling/LineEditing.h"
+#include "report/filling/ReportFilling.h"
+#include "report/filling/ReportInsertions.h"
+#include "tests/report/filling/TemplateFixture.h"
 
 #include <QTextBlock>
 

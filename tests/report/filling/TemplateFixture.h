@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ReportTestInputs.h"
-#include "RtfReader.h"
+#include "report/rtf/RtfReader.h"
+#include "tests/support/ReportTestInputs.h"
 
 #include <QFile>
 #include <QTextDocument>

@@ -1,4 +1,4 @@
-#include "PageBreaks.h"
+#include "report/print/PageBreaks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "PdfFile.h"
-#include "PrintError.h"
-#include "ReportPageGeometry.h"
-#include "ReportPdf.h"
-#include "SampleReport.h"
-#include "TQRep.h"
+#include "report/print/PrintError.h"
+#include "report/print/ReportPageGeometry.h"
+#include "report/print/ReportPdf.h"
+#include "report/print/TQRep.h"
+#include "tests/support/print/PdfFile.h"
+#include "tests/support/print/SampleReport.h"
 
 #include <QBuffer>
 #include <QDir>

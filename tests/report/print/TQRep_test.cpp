@@ -1,8 +1,8 @@
-#include "PageImages.h"
-#include "PdfFile.h"
-#include "ReportPageGeometry.h"
-#include "SampleReport.h"
-#include "TQRep.h"
+#include "report/print/ReportPageGeometry.h"
+#include "report/print/TQRep.h"
+#include "tests/support/print/PageImages.h"
+#include "tests/support/print/PdfFile.h"
+#include "tests/support/print/SampleReport.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "ControlWords.h"
+#include "report/rtf/ControlWords.h"
 
 #include <gtest/gtest.h>
 

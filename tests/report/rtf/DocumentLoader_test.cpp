@@ -1,8 +1,8 @@
-#include "DocumentLoader.h"
-#include "RtfReader.h"
-#include "RtfWriter.h"
+#include "report/rtf/DocumentLoader.h"
+#include "report/rtf/RtfReader.h"
+#include "report/rtf/RtfWriter.h"
 
-#include "RtfTestSupport.h"
+#include "tests/report/rtf/RtfTestSupport.h"
 
 #include <QTextDocument>
 

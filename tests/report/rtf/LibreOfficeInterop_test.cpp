@@ -2,11 +2,11 @@
 // LibreOffice with the same paragraphs, and what LibreOffice writes must
 // read back with the same text and formats. Skipped where soffice is not
 // installed (scripts/test installs it).
-#include "RtfReader.h"
-#include "RtfWriter.h"
+#include "report/rtf/RtfReader.h"
+#include "report/rtf/RtfWriter.h"
 
-#include "RichDocument.h"
-#include "RtfTestSupport.h"
+#include "tests/report/rtf/RichDocument.h"
+#include "tests/report/rtf/RtfTestSupport.h"
 
 #include <QDir>
 #include <QFile>

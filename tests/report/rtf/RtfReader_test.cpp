@@ -1,7 +1,7 @@
-#include "RtfReader.h"
+#include "report/rtf/RtfReader.h"
 
-#include "PageMargins.h"
-#include "RtfTestSupport.h"
+#include "report/rtf/PageMargins.h"
+#include "tests/report/rtf/RtfTestSupport.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

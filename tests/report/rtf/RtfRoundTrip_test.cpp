@@ -1,8 +1,8 @@
-#include "RtfReader.h"
-#include "RtfWriter.h"
+#include "report/rtf/RtfReader.h"
+#include "report/rtf/RtfWriter.h"
 
-#include "RichDocument.h"
-#include "RtfTestSupport.h"
+#include "tests/report/rtf/RichDocument.h"
+#include "tests/report/rtf/RtfTestSupport.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

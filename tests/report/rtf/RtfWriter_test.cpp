@@ -1,9 +1,9 @@
-#include "RtfWriter.h"
+#include "report/rtf/RtfWriter.h"
 
-#include "CodePageDecoder.h"
-#include "Cp1251.h"
-#include "PageMargins.h"
-#include "RtfTestSupport.h"
+#include "report/rtf/CodePageDecoder.h"
+#include "report/rtf/Cp1251.h"
+#include "report/rtf/PageMargins.h"
+#include "tests/report/rtf/RtfTestSupport.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

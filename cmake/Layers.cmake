@@ -1,0 +1,75 @@
+# The layering of the code, checked when the project is configured: a library
+# links only the layers below it (docs/architecture.md). A header of a layer
+# a target does not link cannot be found either, since every include path
+# comes with a link, so checking the link graph also checks the includes.
+#
+# flotation_forbid_links(TARGET PATTERN...) fails the configuration when
+# TARGET depends, directly or through any library it links, on a target whose
+# name matches one of the regular expressions.
+
+function(_flotation_link_closure target out_var)
+    set(seen "")
+    set(pending ${target})
+    while(pending)
+        list(POP_FRONT pending current)
+        if(current IN_LIST seen OR NOT TARGET ${current})
+            continue()
+        endif()
+        get_target_property(aliased ${current} ALIASED_TARGET)
+        if(aliased)
+            set(current ${aliased})
+        endif()
+        list(APPEND seen ${current})
+        get_target_property(type ${current} TYPE)
+        set(links "")
+        if(NOT type STREQUAL "INTERFACE_LIBRARY")
+            get_target_property(direct ${current} LINK_LIBRARIES)
+            if(direct)
+                list(APPEND links ${direct})
+            endif()
+        endif()
+        get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+        if(interface)
+            list(APPEND links ${interface})
+        endif()
+        foreach(link IN LISTS links)
+            # $<LINK_ONLY:X> still links X; other expressions name no target.
+            string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+            if(NOT link MATCHES "^\\$<" AND TARGET ${link})
+                list(APPEND pending ${link})
+            endif()
+        endforeach()
+    endwhile()
+    list(REMOVE_ITEM seen ${target})
+    set(${out_var} ${seen} PARENT_SCOPE)
+endfunction()
+
+function(flotation_forbid_links target)
+    _flotation_link_closure(${target} closure)
+    foreach(pattern IN LISTS ARGN)
+        foreach(dependency IN LISTS closure)
+            if(dependency MATCHES "${pattern}")
+                message(FATAL_ERROR
+                    "Layering: ${target} must not depend on ${dependency} (rule '${pattern}'); "
+                    "see docs/architecture.md")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
+
+set(_flotation_widgets "^Qt6::(Widgets|PrintSupport)$")
+set(_flotation_window_libraries "^flotation_(ui|window|report_editor)")
+
+# The engineering core is plain C++.
+flotation_forbid_links(flotation_calc "^Qt6::" "^flotation_")
+# Documents and pictures: the core and QtGui, never a widget or a window.
+foreach(library flotation_platform flotation_rtf flotation_reportfilling flotation_print
+                flotation_scheme)
+    flotation_forbid_links(${library} ${_flotation_widgets} ${_flotation_window_libraries})
+endforeach()
+flotation_forbid_links(flotation_platform "^flotation_")
+flotation_forbid_links(flotation_scheme "^flotation_(rtf|reportfilling|print|platform)$")
+# What the windows share knows nothing of the windows themselves.
+flotation_forbid_links(flotation_ui "^flotation_")
+# The batch checker runs without a window.
+flotation_forbid_links(flotation-check ${_flotation_widgets} ${_flotation_window_libraries})

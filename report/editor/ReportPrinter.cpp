@@ -1,0 +1,89 @@
+#include "report/editor/ReportPrinter.h"
+
+#include "report/print/PrintError.h"
+#include "report/print/ReportPageGeometry.h"
+#include "report/print/TQRep.h"
+
+#include <QPrintPreviewDialog>
+#include <QProgressDialog>
+
+namespace {
+
+[[noreturn]] void throwPrinterFailure(const QPrinter& printer)
+{
+    const QString name = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
+                                                                         : printer.printerName();
+    throw PrintError(QStringLiteral("Не удалось напечатать отчет на «%1»: принтер сообщил об "
+                                    "ошибке.")
+                         .arg(name)
+                         .toStdString());
+}
+
+}  // namespace
+
+ReportPrinter::ReportPrinter(const TQRep& layout, QWidget* dialogParent)
+    : layout_(layout), dialogParent_(dialogParent)
+{
+    printer_.setPageLayout(reportpage::pageLayout());
+    printer_.setCopyCount(1);
+    printer_.setDuplex(QPrinter::DuplexNone);
+    printer_.setPrintRange(QPrinter::AllPages);
+    printer_.setPaperSource(QPrinter::Auto);
+}
+
+bool ReportPrinter::hasUsablePrinter() const
+{
+    // Without a print system Qt falls back to PDF output, which needs a file
+    // chosen by the user (in the preview's print dialog).
+    if (printer_.outputFormat() == QPrinter::PdfFormat)
+        return !printer_.outputFileName().isEmpty();
+    return printer_.isValid() && !printer_.printerName().isEmpty();
+}
+
+void ReportPrinter::print(const QTextDocument& document)
+{
+    if (!hasUsablePrinter())
+        return;
+
+    QProgressDialog progress(QStringLiteral("Подготовка отчета к печати…"),
+                             QStringLiteral("Отмена"), 0, 0, dialogParent_);
+    progress.setWindowTitle(QStringLiteral("Печать"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoReset(false);
+    progress.setValue(0);
+
+    const auto pageSent = [&](int sent, int count) {
+        progress.setMaximum(count);
+        progress.setLabelText(QStringLiteral("Отправлено на принтер страниц: %1 из %2")
+                                  .arg(sent)
+                                  .arg(count));
+        progress.setValue(sent);
+        if (!progress.wasCanceled())
+            return true;
+        printer_.abort();
+        return false;
+    };
+    const TQRep::Outcome outcome = layout_.print(document, printer_, pageSent);
+    if (outcome == TQRep::Outcome::Failed || printer_.printerState() == QPrinter::Error)
+        throwPrinterFailure(printer_);
+}
+
+std::unique_ptr<QPrintPreviewDialog> ReportPrinter::createPreview(const QTextDocument& document)
+{
+    auto dialog = std::make_unique<QPrintPreviewDialog>(&printer_, dialogParent_);
+    dialog->setWindowTitle(QStringLiteral("Предварительный просмотр"));
+    QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested, dialog.get(),
+                     [this, &document](QPrinter* printer) {
+                         // The preview paints on its own engine; printing
+                         // from the preview paints on the printer itself.
+                         if (layout_.print(document, *printer) == TQRep::Outcome::Failed)
+                             throwPrinterFailure(*printer);
+                     });
+    return dialog;
+}
+
+void ReportPrinter::preview(const QTextDocument& document)
+{
+    createPreview(document)->exec();
+}
