@@ -3,6 +3,7 @@
 #include "calc/ComputeFlotation.h"
 #include "calc/InputReading.h"
 #include "calc/NumberText.h"
+#include "calc/PhysicalLimits.h"
 
 namespace calc {
 
@@ -46,6 +47,10 @@ InputCheckResult runCalculation(FlotationCase& c, const InputTexts& texts)
     ReadInputs(c, texts);
     c.waterUnitWeight = kWaterUnitWeight;
     c.extraMass = texts.extraMassOn ? parseStoredNumber(texts.extraMass) : 0.0f;
+    check = checkPhysicalLimits(c, texts.extraMassOn);
+    c.inputStatus = check.status;
+    if (check.status != kInputsAccepted)
+        return check;
     ComputeFlotation(c);
     return check;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "calc/InputNames.h"
 #include "calc/InputTexts.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace calc {
@@ -11,6 +13,8 @@ inline constexpr int32_t kInputsAccepted = 0;
 inline constexpr int32_t kInputEmpty = 1;
 inline constexpr int32_t kWaterTooDeep = 2;
 inline constexpr int32_t kWaterAboveGround = 3;
+// A well that cannot exist (calc/PhysicalLimits.h); the message names the input.
+inline constexpr int32_t kWellImpossible = 4;
 
 inline constexpr const char* kEmptyInputMessage = "Некорректные исходные данные";
 inline constexpr const char* kWaterTooDeepMessage = "Уровень воды слишком глубок ";
@@ -21,6 +25,8 @@ inline constexpr const char* kWaterAboveGroundMessage =
 struct InputCheckResult {
     int32_t status = kInputsAccepted;
     std::string message;  // empty when the inputs are accepted
+    // The input the refusal is about, where it is about one.
+    std::optional<Input> input;
 };
 
 // Validates the inputs of a calculation or a drawing before any geometry or

@@ -2,6 +2,7 @@
 
 #include "calc/ComputeFlotation.h"
 #include "calc/NumberText.h"
+#include "calc/PhysicalLimits.h"
 
 namespace calc {
 
@@ -32,6 +33,10 @@ InputCheckResult readCheckedGeometry(FlotationCase& c, const InputTexts& texts)
     c.inputStatus = kInputsAccepted;
     readGeometry(c, texts);
     InputCheckResult check = readAndCheckLevels(c, texts);
+    if (check.status != kInputsAccepted)
+        return check;
+    check = checkGeometryLimits(c);
+    c.inputStatus = check.status;
     if (check.status == kInputsAccepted)
         computeCylinderAndRings(c);
     return check;

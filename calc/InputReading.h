@@ -20,8 +20,8 @@ void readGeometry(FlotationCase& c, const InputTexts& texts);
 InputCheckResult readAndCheckLevels(FlotationCase& c, const InputTexts& texts);
 
 // What the drawing needs: the geometry, H0 and H, in this order, then the
-// input check; when the inputs are accepted, the cylindrical part and the
-// ring count computed from them.
+// input check and the limits of the geometry; when the inputs are accepted,
+// the cylindrical part and the ring count computed from them.
 InputCheckResult readCheckedGeometry(FlotationCase& c, const InputTexts& texts);
 
 // Every input the calculation reads after the check, in the fixed order:

@@ -5,6 +5,7 @@
 #include "calc/CheckedArithmetic.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -241,6 +242,20 @@ std::string GeneralNumberText(double value, char separator)
     const int fractionDigits =
         std::max(0, static_cast<int>(last) - number.exponent);
     return positionalText(negative, number, fractionDigits, separator);
+}
+
+std::string shortestNumberText(float value, char separator)
+{
+    std::array<char, 32> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    std::string text(buffer.data(), error == std::errc() ? end : buffer.data());
+    for (char& c : text) {
+        if (c == '.')
+            c = separator;
+        else if (c == 'e')
+            c = 'E';
+    }
+    return text;
 }
 
 }  // namespace calc

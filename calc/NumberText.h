@@ -31,6 +31,10 @@ float parseStoredNumber(std::string_view text, char separator = kDecimalComma);
 // 1,2346E+5.
 std::string fixedNumberText(float value, int decimals, char separator = kDecimalComma);
 
+// The shortest text that reads back as the same float ("-0,1", "1E+20"), for
+// quoting a value the user typed in a message.
+std::string shortestNumberText(float value, char separator = kDecimalComma);
+
 // General notation: 15 significant digits, no trailing zeros, no separator for
 // a whole number; scientific notation beyond 15 integer digits or below 1E-5.
 // The report writes its constants, such as 3.14, this way.

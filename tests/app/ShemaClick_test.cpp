@@ -199,5 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
                 [](MainWindowTest& t) {
                     t.enterFreeWell({"33,9", "9,5", "1", "0,5", "0", "0,08", "0,3", "0,63", "0,5"});
                 },
-                Kind::Error, "Деление на ноль"}),
+                Kind::Error, "Деление на ноль"},
+        Refusal{"NegativeRingHeight",
+                [](MainWindowTest& t) {
+                    t.enterFreeWell({"33,9", "9,5", "1", "0,5", "-1", "0,08", "0,3", "0,63", "0,5"});
+                },
+                Kind::Information,
+                "Характеристики колодца, h_кол: значение не может быть отрицательным (-1)"}),
     refusalName);

@@ -120,7 +120,21 @@ INSTANTIATE_TEST_SUITE_P(
                 [](MainWindowTest& t) {
                     t.enterFreeWell({"33,9", "9,5", "1", "0,5", "0", "0,08", "0,3", "0,63", "0,5"});
                 },
-                Kind::Error, "Деление на ноль"}),
+                Kind::Error, "Деление на ноль"},
+        Refusal{"TelescopeWiderThanTheRings",
+                [](MainWindowTest& t) {
+                    t.enterFreeWell({"33,9", "9,5", "1", "0,5", "0,5", "0,08", "0,3", "0,63", "0,7"});
+                },
+                Kind::Information,
+                "Диаметр телескопа d = 0,7 м больше диаметра колец D = 0,63 м: такой колодец не "
+                "собрать"},
+        Refusal{"NegativeAdditionalMass",
+                [](MainWindowTest& t) {
+                    t.tick(true);
+                    t.edit("Dop_m")->setText("-90");
+                },
+                Kind::Information,
+                "Дополнительная масса m_доп: значение не может быть отрицательным (-90)"}),
     refusalName);
 
 TEST_F(MainWindowTest, CalculatingFromTheKeyboardMovesTheFocusToTheReportButton)

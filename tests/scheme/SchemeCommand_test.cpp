@@ -168,7 +168,7 @@ TEST(SchemeCommand, AbsurdNumbersStillDrawAndEnd)
     // of a thousand kilometres. Everything is clipped.
     for (const auto& [wellHeight, waterLevel, diameter] :
          {std::tuple{"300", "299,99", "1E5"}, std::tuple{"2", "1,5", "1E5"},
-          std::tuple{"2", "1,5", "-1E30"}}) {
+          std::tuple{"2", "1,5", "1E30"}}) {
         InputTexts texts = withHeights(calc::testing::defaultTexts(), wellHeight, waterLevel);
         texts.well[calc::well_row::diameterOuter] = diameter;
         QImage image = windowImage();
@@ -176,6 +176,21 @@ TEST(SchemeCommand, AbsurdNumbersStillDrawAndEnd)
         DrawingState state;
         EXPECT_TRUE(drawSchemeFromInputs(image, c, texts, {}, state).accepted());
     }
+}
+
+TEST(SchemeCommand, AnImpossibleWellIsRefusedLikeTheCalculation)
+{
+    InputTexts texts = calc::testing::defaultTexts();
+    texts.well[calc::well_row::diameterOuter] = "-1E30";
+    QImage image = windowImage();
+    const QImage before = image;
+    calc::FlotationCase c;
+    DrawingState state;
+    const SchemePlan plan = drawSchemeFromInputs(image, c, texts, {}, state);
+    EXPECT_EQ(plan.check.status, calc::kWellImpossible);
+    EXPECT_EQ(plan.check.message,
+              "Характеристики колодца, D: значение не может быть отрицательным (-1E+30)");
+    EXPECT_EQ(image, before);
 }
 
 TEST(SchemeCommand, WaterAboveTheGroundIsRefusedLikeTheCalculation)
