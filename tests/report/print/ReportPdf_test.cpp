@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -48,6 +50,54 @@ TEST_F(ReportPdf, WritesEveryPageOnA4)
     const QSizeF a4Points(595.28, 841.89);
     EXPECT_NEAR(pdffile::pageSize(pdf).width(), a4Points.width(), 0.5);
     EXPECT_NEAR(pdffile::pageSize(pdf).height(), a4Points.height(), 0.5);
+}
+
+// What search and copy find in the PDF: every line of the report once, even
+// the lines at a page break, which the text layer must not repeat on the
+// neighbouring page.
+TEST_F(ReportPdf, TheTextLayerHoldsEveryLineOnce)
+{
+    QTextDocument report;
+    QStringList lines;
+    for (int i = 1; i <= 200; ++i)
+        lines << QStringLiteral("Строка номер %1 отчета").arg(i);
+    report.setPlainText(lines.join(u'\n'));
+    ASSERT_GT(expectedPages(report), 2);
+    writeReportPdf(layout, report, path("lines.pdf"));
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path("lines.pdf"),
+                     QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext (poppler-utils) is missing";
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const QString& line : lines)
+        EXPECT_EQ(text.count(line + u'\n'), 1) << line.toStdString();
+}
+
+// The band stands exactly 10 mm from the page's top-left corner, not at the
+// margin rounded to whole points: the text begins 3,53 mm right of the band's
+// edge and 21,17 mm below its top on the first page.
+TEST_F(ReportPdf, TheBandStandsAtTheMargins)
+{
+    QTextDocument report;
+    report.setPlainText(QStringLiteral("Начало"));
+    writeReportPdf(layout, report, path("origin.pdf"));
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), path("origin.pdf"), QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString words = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QRegularExpression firstWord(
+        QStringLiteral(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)")re"));
+    const QRegularExpressionMatch match = firstWord.match(words);
+    ASSERT_TRUE(match.hasMatch()) << words.toStdString();
+    constexpr double kPointsPerMm = 72 / 25.4;
+    // Text starts at its pen position; glyph bounds may differ by a few
+    // hundredths of a point, the rounding by a third.
+    EXPECT_NEAR(match.captured(1).toDouble(), (10 + 3.53) * kPointsPerMm, 0.1);
+    EXPECT_NEAR(match.captured(2).toDouble(), (10 + 21.17) * kPointsPerMm, 0.1);
 }
 
 TEST_F(ReportPdf, EmptyDocumentGivesOnePage)
