@@ -35,9 +35,14 @@ BatchSummary runBatch(CsvRecordReader& reader, const std::vector<RowSink*>& sink
                       const std::vector<RowFileMaker*>& fileMakers)
 {
     CsvRecord record;
+    // A usable header names each column once, and a `;` may follow the last.
+    reader.limitFields(kColumnNames.size() + 1);
     if (!reader.next(record))
         throw HeaderError("нет строки заголовка");
     const ColumnLayout layout(record);
+    // Fields past the header's columns make the row an error; they need not
+    // be kept, so a line of nothing but separators takes no memory.
+    reader.limitFields(record.fieldCount);
 
     BatchSummary summary;
     while (reader.next(record)) {

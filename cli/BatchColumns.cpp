@@ -23,10 +23,17 @@ std::string_view columnName(Column column) { return kColumnNames[static_cast<siz
 
 }  // namespace
 
-ColumnLayout::ColumnLayout(const CsvRecord& header) : columnCount_(header.fields.size())
+ColumnLayout::ColumnLayout(const CsvRecord& header) : columnCount_(header.fieldCount)
 {
+    if (header.error)
+        throw HeaderError(*header.error);
     for (size_t i = 0; i < header.fields.size(); ++i) {
         const std::string& name = header.fields[i];
+        // A header written with a `;` after its last name, as some programs
+        // write every line, ends in an empty name: no column.
+        const bool last = i + 1 == header.fieldCount;
+        if (last && i > 0 && name.empty())
+            break;
         const auto known = std::find(kColumnNames.begin(), kColumnNames.end(), name);
         if (known == kColumnNames.end()) {
             throw HeaderError("строка " + std::to_string(header.line) +
@@ -57,9 +64,11 @@ std::string_view ColumnLayout::name(const CsvRecord& row) const
 
 RowInputs ColumnLayout::inputs(const CsvRecord& row) const
 {
-    if (row.fields.size() > columnCount_) {
+    if (row.error)
+        throw RowError(*row.error);
+    if (row.fieldCount > columnCount_) {
         throw RowError("строка " + std::to_string(row.line) + ": полей " +
-                       std::to_string(row.fields.size()) + ", а в заголовке столбцов " +
+                       std::to_string(row.fieldCount) + ", а в заголовке столбцов " +
                        std::to_string(columnCount_));
     }
     auto presetColumnsMustBeEmpty = [&](auto columns, std::string_view preset) {

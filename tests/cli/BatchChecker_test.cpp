@@ -149,6 +149,20 @@ TEST(BatchChecker, HeaderErrorsNameTheLineAndColumn)
     }
 }
 
+TEST(BatchChecker, AStrayQuoteFailsItsRowOnly)
+{
+    const BatchRun r = run("name;H0\nК-1;1,5\nК-2;\"1,5\nК-3;1,5\n");
+    ASSERT_EQ(r.lines.size(), 3u);
+    EXPECT_EQ(r.lines[1].rfind("К-2;;;;;;;;;;строка 3: кавычка не закрыта", 0), 0u);
+    EXPECT_EQ(r.lines[2], "К-3" + r.lines[0].substr(r.lines[0].find(';')));
+    EXPECT_EQ(r.summary.errors, 1);
+}
+
+TEST(BatchChecker, HeaderMayEndInASeparator)
+{
+    EXPECT_EQ(runOne("name;H0;", "A;1,5;"), "A;3;3;0,621;0,709;1,559;8,150;35,74;> 1.5;выполняется;");
+}
+
 TEST(BatchChecker, QuotesNamesThatHoldTheSeparator)
 {
     EXPECT_EQ(runOne("name", "\"К-1; ул. \"\"Садовая\"\"\"").rfind("\"К-1; ул. \"\"Садовая\"\"\";3;3;", 0),
