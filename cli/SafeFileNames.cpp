@@ -1,5 +1,7 @@
 #include "cli/SafeFileNames.h"
 
+#include "cli/FileSystemCalls.h"
+#include "cli/TemporaryFiles.h"
 #include "cli/Utf8.h"
 
 #include "calc/Blanks.h"
@@ -8,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 
 namespace cli {
 
@@ -80,31 +81,45 @@ std::string OutputFolder::writeNewFile(const std::string& stem, std::string_view
                                        std::string_view contents)
 {
     const std::string plainName = stem + "." + std::string(extension);
+    const std::string plainPath = (std::filesystem::path(path_) / plainName).string();
+
+    // The file is written under a temporary name and given its own only when
+    // complete, so a run that is killed never leaves a cut-off result.
+    TemporaryFile temporary;
+    try {
+        temporary = createTemporaryBeside(plainPath);
+    } catch (const std::runtime_error& e) {
+        throw FileWriteError(e.what());
+    }
+    const fsys::RemovedOnInterrupt removedOnInterrupt(temporary.path);
+    const bool written = std::fwrite(contents.data(), 1, contents.size(), temporary.stream) ==
+                         contents.size();
+    const bool closed = std::fclose(temporary.stream) == 0;
+    if (!written || !closed) {
+        const std::string reason = errnoText();
+        std::remove(temporary.path.c_str());
+        throw FileWriteError("не удалось записать «" + plainPath + "»: " + reason);
+    }
+
     int& suffix = nextSuffix_.try_emplace(plainName, 1).first->second;
     for (; suffix <= kMaxSuffix; ++suffix) {
-        const std::string name =
-            suffix == 1 ? plainName
-                        : stem + " (" + std::to_string(suffix) + ")." + std::string(extension);
-        const std::string path = (std::filesystem::path(path_) / name).string();
-        // "x": the file is created only if it does not exist yet.
-        std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wbx"),
-                                                              &std::fclose);
-        if (!file) {
-            if (errno == EEXIST)
-                continue;
-            throw FileWriteError("не удалось создать «" + path + "»: " + errnoText());
-        }
-        const bool written =
-            std::fwrite(contents.data(), 1, contents.size(), file.get()) == contents.size();
-        const bool closed = std::fclose(file.release()) == 0;
-        if (!written || !closed) {
+        const std::string path =
+            suffix == 1 ? plainPath
+                        : (std::filesystem::path(path_) /
+                           (stem + " (" + std::to_string(suffix) + ")." + std::string(extension)))
+                              .string();
+        const int result = fsys::moveWithoutReplacing(temporary.path, path);
+        if (result == EEXIST)
+            continue;
+        if (result != 0) {
             const std::string reason = errnoText();
-            std::remove(path.c_str());
-            throw FileWriteError("не удалось записать «" + path + "»: " + reason);
+            std::remove(temporary.path.c_str());
+            throw FileWriteError("не удалось создать «" + path + "»: " + reason);
         }
         ++suffix;
         return path;
     }
+    std::remove(temporary.path.c_str());
     throw FileWriteError("в папке «" + path_ + "» слишком много файлов с именем «" + plainName +
                          "»");
 }

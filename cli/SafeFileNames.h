@@ -36,7 +36,10 @@ public:
 
     // Writes `contents` to a new file named after `stem` with the given
     // extension (without the dot) and returns its path. A stem should come
-    // from safeFileStem. Throws FileWriteError; nothing is left behind then.
+    // from safeFileStem. The contents go to a temporary file first (see
+    // TemporaryFiles.h), which takes the free name only when complete, so a
+    // killed run leaves no cut-off file under a result's name. Throws
+    // FileWriteError; nothing is left behind then.
     std::string writeNewFile(const std::string& stem, std::string_view extension,
                              std::string_view contents);
 

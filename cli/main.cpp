@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,6 +35,14 @@ int fail(const std::string& message)
 }
 
 bool isStandardStream(const std::string& path) { return path.empty() || path == "-"; }
+
+// The same file under either name, also through a symbolic or hard link:
+// the same device and file number (on Windows, the same volume and file id).
+bool isSameFile(const std::string& first, const std::string& second)
+{
+    std::error_code ignored;
+    return std::filesystem::equivalent(first, second, ignored);
+}
 
 int check(const cli::BatchOptions& options, char* programName)
 {
@@ -66,6 +75,11 @@ int check(const cli::BatchOptions& options, char* programName)
             return fail("не удалось открыть «" + options.inputPath + "»: " + std::strerror(errno));
         input = inputFile.get();
     }
+    if (!isStandardStream(options.inputPath) && !isStandardStream(options.outputPath) &&
+        isSameFile(options.inputPath, options.outputPath))
+        return fail("файл результата «" + options.outputPath +
+                    "» — это входной файл; результат заменил бы исходные данные, укажите "
+                    "в --out другой файл");
     cli::ResultOutput result(options.outputPath);
     cli::OutputBuffer& output = result.buffer();
     std::unique_ptr<cli::RowSink> writer;
