@@ -17,7 +17,7 @@ out=$(printf 'name;H0\nA;1,5\n' | "$check"); rc=$?
 printf 'name;H0\nA;1,5\nB;3\n' > "$work/in.csv"
 "$check" --out "$work/out.csv" "$work/in.csv"; rc=$?
 [ "$rc" = 1 ] || fail "a row error exits $rc, not 1"
-grep -q '^B;;;;;;;;;;Уровень воды слишком глубок $' "$work/out.csv" || fail "error row missing from --out"
+grep -q '^B;;;;;;;;;;строка 3: Уровень воды слишком глубок $' "$work/out.csv" || fail "error row missing from --out"
 [ -z "$(ls -A "$work" | grep -v -e in.csv -e out.csv)" ] || fail "temporary files left: $(ls "$work")"
 
 printf 'name;depth\nA;1\n' | "$check" >/dev/null 2>"$work/err"; rc=$?
@@ -81,7 +81,7 @@ env -u QT_QPA_PLATFORM "$check" --schemes "$work/pictures" "$work/wells.csv" \
 [ "$(ls "$work/pictures" | tr '\n' '|')" = "К-1 (2).png|К-1.png|" ] \
     || fail "pictures made: $(ls "$work/pictures")"
 [ "$(head -c 4 "$work/pictures/К-1.png" | tail -c 3)" = PNG ] || fail "not a PNG file"
-grep -q '^высокий;;;;;;;;;;рисунок: Колодец высотой 400 м' "$work/schemes.csv" \
+grep -q '^высокий;;;;;;;;;;строка 4: рисунок: Колодец высотой 400 м' "$work/schemes.csv" \
     || fail "picture error row: $(cat "$work/schemes.csv")"
 "$check" --schemes 2>/dev/null; rc=$?
 [ "$rc" = 2 ] || fail "--schemes without a folder exits $rc, not 2"
