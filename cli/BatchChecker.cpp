@@ -76,6 +76,8 @@ BatchSummary runBatch(CsvRecordReader& reader, const std::vector<RowSink*>& sink
     // Fields past the header's columns make the row an error; they need not
     // be kept, so a line of nothing but separators takes no memory.
     reader.limitFields(record.fieldCount);
+    for (RowFileMaker* maker : fileMakers)
+        maker->begin();
 
     BatchSummary summary;
     while (reader.next(record)) {

@@ -32,6 +32,10 @@ struct RowOutcome {
 class RowFileMaker {
 public:
     virtual ~RowFileMaker() = default;
+    // Called once the header has been read, before the first row: makes the
+    // folder the files go to, so that a run stopped by its header leaves no
+    // empty folder behind. Throws FileWriteError.
+    virtual void begin() = 0;
     // The message when the file could not be made, nothing when it was.
     virtual std::optional<std::string> make(const RowOutcome& outcome) = 0;
 };

@@ -28,6 +28,21 @@ bool isC1Control(std::string_view sequence)
            static_cast<unsigned char>(sequence[1]) <= 0x9F;
 }
 
+// The bidirectional controls: U+061C, U+200E, U+200F, U+202A … U+202E and
+// U+2066 … U+2069. Invisible themselves, they reorder what is shown around
+// them, so that "K1\u202Egpj.exe" reads as "K1exe.jpg" in a file list.
+bool isBidiControl(std::string_view sequence)
+{
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(sequence[k]); };
+    if (sequence.size() == 2)
+        return byte(0) == 0xD8 && byte(1) == 0x9C;
+    if (sequence.size() != 3 || byte(0) != 0xE2)
+        return false;
+    return (byte(1) == 0x80 && (byte(2) == 0x8E || byte(2) == 0x8F ||
+                                (byte(2) >= 0xAA && byte(2) <= 0xAE))) ||
+           (byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9);
+}
+
 // A dot may stay only between two characters that are not dots.
 void replaceRiskyDots(std::string& stem)
 {
@@ -56,7 +71,7 @@ std::string safeFileStem(std::string_view rowName, long line)
         const size_t length = utf8SequenceLength(name, i);
         const std::string_view sequence = name.substr(i, length == 0 ? 1 : length);
         const bool unsafe = length == 0 || (length == 1 && isUnsafeByte(sequence[0])) ||
-                            isC1Control(sequence);
+                            isC1Control(sequence) || isBidiControl(sequence);
         const std::string_view kept = unsafe ? std::string_view("_") : sequence;
         if (stem.size() + kept.size() > kMaxStemBytes)
             break;
@@ -70,16 +85,29 @@ std::string safeFileStem(std::string_view rowName, long line)
 OutputFolder::OutputFolder(std::string path) : path_(std::move(path))
 {
     std::error_code error;
-    if (std::filesystem::exists(path_, error) && !std::filesystem::is_directory(path_, error))
-        throw FileWriteError("«" + path_ + "» — не папка");
+    std::filesystem::path existing = path_;
+    while (!std::filesystem::exists(existing, error) && existing.has_relative_path() &&
+           existing.has_parent_path() && existing.parent_path() != existing)
+        existing = existing.parent_path();
+    if (std::filesystem::exists(existing, error) && !std::filesystem::is_directory(existing, error))
+        throw FileWriteError("«" + existing.string() + "» — не папка");
+}
+
+void OutputFolder::create()
+{
+    if (created_)
+        return;
+    std::error_code error;
     std::filesystem::create_directories(path_, error);
     if (error)
         throw FileWriteError("не удалось создать папку «" + path_ + "»: " + error.message());
+    created_ = true;
 }
 
 std::string OutputFolder::writeNewFile(const std::string& stem, std::string_view extension,
                                        std::string_view contents)
 {
+    create();
     const std::string plainName = stem + "." + std::string(extension);
     const std::string plainPath = (std::filesystem::path(path_) / plainName).string();
 

@@ -44,6 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StemCase{"a..b.c", "a__b.c"},
                       StemCase{"tab\there\nline\x7f", "tab_here_line_"},
                       StemCase{"c1\xC2\x85x", "c1_x"},
+                      StemCase{"K1\u202Egpj.exe", "K1_gpj.exe"},
+                      StemCase{"\u200E\u200Fa\u202A\u202D\u2066\u2069\u061Cb", "__a_____b"},
+                      StemCase{"\u2065\u206A\u202F\u200D", "\u2065\u206A\u202F\u200D"},
                       StemCase{"bad\xFF\xC3utf8", "bad__utf8"}));
 
 TEST(SafeFileStem, CutsLongNamesAtACharacterBoundary)

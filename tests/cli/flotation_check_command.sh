@@ -83,6 +83,12 @@ env -u QT_QPA_PLATFORM "$check" --schemes "$work/pictures" "$work/wells.csv" \
 [ "$(head -c 4 "$work/pictures/К-1.png" | tail -c 3)" = PNG ] || fail "not a PNG file"
 grep -q '^высокий;;;;;;;;;;строка 4: рисунок: Колодец высотой 400 м' "$work/schemes.csv" \
     || fail "picture error row: $(cat "$work/schemes.csv")"
+# A run stopped by its header leaves no empty folder behind.
+printf 'name;depth\nA;1\n' | "$check" --schemes "$work/never/pictures" --reports "$work/never2" \
+    >/dev/null 2>&1; rc=$?
+[ "$rc" = 2 ] || fail "a header error with --schemes exits $rc, not 2"
+[ ! -e "$work/never" ] && [ ! -e "$work/never2" ] || fail "a header error leaves folders: $(ls "$work")"
+
 "$check" --schemes 2>/dev/null; rc=$?
 [ "$rc" = 2 ] || fail "--schemes without a folder exits $rc, not 2"
 "$check" --schemes "$work/wells.csv" "$work/wells.csv" >/dev/null 2>"$work/err"; rc=$?
