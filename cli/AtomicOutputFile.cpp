@@ -1,57 +1,52 @@
 #include "cli/AtomicOutputFile.h"
 
+#include "cli/TemporaryFiles.h"
+
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <system_error>
 
 namespace cli {
 
 namespace {
-std::runtime_error fileError(const std::string& path)
+std::runtime_error fileError(const std::string& path, const std::string& reason)
 {
-    return std::runtime_error("не удалось записать файл «" + path + "»: " +
-                              std::strerror(errno));
+    return std::runtime_error("не удалось записать файл «" + path + "»: " + reason);
 }
 }  // namespace
 
-AtomicOutputFile::AtomicOutputFile(std::string path)
-    : path_(std::move(path)), temporaryPath_(path_ + ".XXXXXX")
+AtomicOutputFile::AtomicOutputFile(std::string path) : path_(std::move(path))
 {
-    const int fd = ::mkstemp(temporaryPath_.data());
-    if (fd < 0)
-        throw fileError(path_);
-    // mkstemp creates the file for the owner only; give it the usual rights.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    stream_ = ::fdopen(fd, "w");
-    if (!stream_) {
-        ::close(fd);
-        ::unlink(temporaryPath_.c_str());
-        throw fileError(path_);
-    }
+    TemporaryFile temporary = createTemporaryBeside(path_);
+    temporaryPath_ = std::move(temporary.path);
+    stream_ = temporary.stream;
+    removedOnInterrupt_ = std::make_unique<fsys::RemovedOnInterrupt>(temporaryPath_);
+    fsys::copyPermissions(path_, stream_);
 }
 
 AtomicOutputFile::~AtomicOutputFile()
 {
     if (stream_) {
         std::fclose(stream_);
-        ::unlink(temporaryPath_.c_str());
+        std::remove(temporaryPath_.c_str());
     }
 }
 
 void AtomicOutputFile::commit()
 {
-    const bool written = std::fflush(stream_) == 0 && ::fsync(::fileno(stream_)) == 0;
-    const bool closed = std::fclose(stream_) == 0;
+    const bool written = fsys::flushToDisk(stream_);
+    std::string reason = written ? "" : std::strerror(errno);
+    if (std::fclose(stream_) != 0 && reason.empty())
+        reason = std::strerror(errno);
     stream_ = nullptr;
-    if (!written || !closed || std::rename(temporaryPath_.c_str(), path_.c_str()) != 0) {
-        const auto error = fileError(path_);
-        ::unlink(temporaryPath_.c_str());
-        throw error;
+    std::error_code renamed;
+    if (reason.empty())
+        std::filesystem::rename(temporaryPath_, path_, renamed);
+    if (!reason.empty() || renamed) {
+        std::remove(temporaryPath_.c_str());
+        throw fileError(path_, reason.empty() ? renamed.message() : reason);
     }
 }
 

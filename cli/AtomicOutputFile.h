@@ -1,13 +1,19 @@
 #pragma once
 
+#include "cli/FileSystemCalls.h"
+
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace cli {
 
 // An output file that appears only when it is complete: the text goes to a
-// temporary file beside it, which replaces the target on commit. An existing
-// file is never left half-written.
+// temporary file beside it (see TemporaryFiles.h), which replaces the target
+// on commit. An existing file is never left half-written and keeps its
+// permissions (and owner where permitted). The temporary file is removed when
+// the object is dropped uncommitted, and when SIGINT, SIGTERM or SIGHUP ends
+// the program.
 class AtomicOutputFile {
 public:
     explicit AtomicOutputFile(std::string path);  // throws std::runtime_error
@@ -22,6 +28,7 @@ private:
     std::string path_;
     std::string temporaryPath_;
     std::FILE* stream_ = nullptr;
+    std::unique_ptr<fsys::RemovedOnInterrupt> removedOnInterrupt_;
 };
 
 }  // namespace cli

@@ -8,23 +8,56 @@ namespace cli {
 
 namespace {
 
+struct RowFailure {
+    std::string message;
+    std::optional<Column> column;
+};
+
+// The message with its first letter in lower case, when that is a capital
+// Cyrillic letter (two bytes in UTF-8): it follows a column name and a colon.
+std::string withLowerCaseStart(std::string message)
+{
+    if (message.size() < 2)
+        return message;
+    auto lead = static_cast<unsigned char>(message[0]);
+    auto next = static_cast<unsigned char>(message[1]);
+    if (lead == 0xD0 && next >= 0x90 && next <= 0x9F) {  // А … П
+        message[1] = static_cast<char>(next + 0x20);
+    } else if (lead == 0xD0 && next >= 0xA0 && next <= 0xAF) {  // Р … Я
+        message[0] = static_cast<char>(0xD1);
+        message[1] = static_cast<char>(next - 0x20);
+    }
+    return message;
+}
+
+// The message with the row's line in front, unless it names the line already.
+std::string withLine(long line, const std::string& message)
+{
+    const std::string prefix = "строка " + std::to_string(line) + ": ";
+    return message.rfind("строка ", 0) == 0 ? message : prefix + message;
+}
+
 // The calculate sequence on one row; the message on failure is the one the
-// window would show.
-std::optional<std::string> checkRow(const ColumnLayout& layout, const CsvRecord& row,
-                                    calc::FlotationCase& record, std::optional<RowInputs>& inputs)
+// window would show, a bad value's prefixed with its column.
+std::optional<RowFailure> checkRow(const ColumnLayout& layout, const CsvRecord& row,
+                                   calc::FlotationCase& record, std::optional<RowInputs>& inputs)
 {
     try {
         inputs = layout.inputs(row);
         const calc::InputCheckResult check = calc::runCalculation(record, inputs->texts);
         if (check.status != calc::kInputsAccepted)
-            return check.message;
+            return RowFailure{check.message, std::nullopt};
         return std::nullopt;
     } catch (const RowError& e) {
-        return e.what();
+        return RowFailure{e.what(), e.column()};
     } catch (const calc::ConversionError& e) {
-        return e.what();
+        const std::optional<Column> column = layout.unconvertibleColumn(*inputs, e.text());
+        if (!column)
+            return RowFailure{e.what(), std::nullopt};
+        return RowFailure{std::string(columnName(*column)) + ": " + withLowerCaseStart(e.what()),
+                          column};
     } catch (const calc::FloatingPointError& e) {
-        return e.what();
+        return RowFailure{e.what(), std::nullopt};
     }
 }
 
@@ -35,22 +68,36 @@ BatchSummary runBatch(CsvRecordReader& reader, const std::vector<RowSink*>& sink
                       const std::vector<RowFileMaker*>& fileMakers)
 {
     CsvRecord record;
+    // A usable header names each column once, and a `;` may follow the last.
+    reader.limitFields(kColumnNames.size() + 1);
     if (!reader.next(record))
         throw HeaderError("нет строки заголовка");
     const ColumnLayout layout(record);
+    // Fields past the header's columns make the row an error; they need not
+    // be kept, so a line of nothing but separators takes no memory.
+    reader.limitFields(record.fieldCount);
+    for (RowFileMaker* maker : fileMakers)
+        maker->begin();
 
     BatchSummary summary;
     while (reader.next(record)) {
         calc::FlotationCase flotationCase;
         std::optional<RowInputs> inputs;
-        std::optional<std::string> error = checkRow(layout, record, flotationCase, inputs);
+        const std::optional<RowFailure> failure = checkRow(layout, record, flotationCase, inputs);
         RowOutcome outcome{record.line, layout.name(record), flotationCase,
-                           inputs ? &*inputs : nullptr, std::move(error)};
+                           inputs ? &*inputs : nullptr, std::nullopt, std::nullopt};
+        if (failure) {
+            outcome.error = failure->message;
+            if (failure->column)
+                outcome.column = columnName(*failure->column);
+        }
         for (RowFileMaker* maker : fileMakers) {
             if (!outcome.computed())
                 break;
             outcome.error = maker->make(outcome);
         }
+        if (outcome.error)
+            outcome.error = withLine(outcome.line, *outcome.error);
         ++summary.rows;
         if (!outcome.computed())
             ++summary.errors;

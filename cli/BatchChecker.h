@@ -17,7 +17,8 @@ struct BatchSummary {
 // fresh record; has the file makers make their files for each computed row,
 // and hands each outcome to the sinks as soon as it is known. Rows with errors
 // are reported and the rest are still computed. Throws HeaderError when the
-// header cannot be used (or is missing).
+// header cannot be used (or is missing), FileWriteError when a file maker's
+// folder cannot be made.
 BatchSummary runBatch(CsvRecordReader& reader, const std::vector<RowSink*>& sinks,
                       const std::function<void()>& rowDone = {},
                       const std::vector<RowFileMaker*>& fileMakers = {});

@@ -1,6 +1,8 @@
 #include "cli/BatchColumns.h"
 
 #include "calc/Blanks.h"
+#include "calc/CalcErrors.h"
+#include "calc/NumberText.h"
 #include "calc/Presets.h"
 
 #include <algorithm>
@@ -19,14 +21,19 @@ constexpr std::array<Column, 9> kWellColumns{Column::MKin, Column::MKol,   Colum
 
 std::string quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
 
-std::string_view columnName(Column column) { return kColumnNames[static_cast<size_t>(column)]; }
-
 }  // namespace
 
-ColumnLayout::ColumnLayout(const CsvRecord& header) : columnCount_(header.fields.size())
+ColumnLayout::ColumnLayout(const CsvRecord& header) : columnCount_(header.fieldCount)
 {
+    if (header.error)
+        throw HeaderError(*header.error);
     for (size_t i = 0; i < header.fields.size(); ++i) {
         const std::string& name = header.fields[i];
+        // A header written with a `;` after its last name, as some programs
+        // write every line, ends in an empty name: no column.
+        const bool last = i + 1 == header.fieldCount;
+        if (last && i > 0 && name.empty())
+            break;
         const auto known = std::find(kColumnNames.begin(), kColumnNames.end(), name);
         if (known == kColumnNames.end()) {
             throw HeaderError("строка " + std::to_string(header.line) +
@@ -57,17 +64,20 @@ std::string_view ColumnLayout::name(const CsvRecord& row) const
 
 RowInputs ColumnLayout::inputs(const CsvRecord& row) const
 {
-    if (row.fields.size() > columnCount_) {
+    if (row.error)
+        throw RowError(*row.error);
+    if (row.fieldCount > columnCount_) {
         throw RowError("строка " + std::to_string(row.line) + ": полей " +
-                       std::to_string(row.fields.size()) + ", а в заголовке столбцов " +
+                       std::to_string(row.fieldCount) + ", а в заголовке столбцов " +
                        std::to_string(columnCount_));
     }
     auto presetColumnsMustBeEmpty = [&](auto columns, std::string_view preset) {
         for (Column column : columns) {
             if (!field(row, column).value_or("").empty()) {
                 throw RowError("строка " + std::to_string(row.line) + ": столбец " +
-                               quoted(columnName(column)) + " должен быть пустым: для " +
-                               std::string(preset) + " значения берутся из таблицы программы");
+                                   quoted(columnName(column)) + " должен быть пустым: для " +
+                                   std::string(preset) + " значения берутся из таблицы программы",
+                               column);
             }
         }
     };
@@ -84,7 +94,8 @@ RowInputs ColumnLayout::inputs(const CsvRecord& row) const
             texts.soil[i] = field(row, kSoilColumns[i]).value_or("");
     } else {
         throw RowError("строка " + std::to_string(row.line) + ": столбец «soil»: " +
-                       quoted(soil) + " — ожидается «песок» или «произвольный»");
+                           quoted(soil) + " — ожидается «песок» или «произвольный»",
+                       Column::Soil);
     }
 
     inputs.soilTypeText = inputs.freeSoil ? presets::kFreeEntry : presets::kSand;
@@ -105,8 +116,9 @@ RowInputs ColumnLayout::inputs(const CsvRecord& row) const
             texts.well[i] = field(row, kWellColumns[i]).value_or("");
     } else {
         throw RowError("строка " + std::to_string(row.line) + ": столбец «diameter»: " +
-                       quoted(diameter) +
-                       " — ожидается «630», «800», «1000» или «произвольный»");
+                           quoted(diameter) +
+                           " — ожидается «630», «800», «1000» или «произвольный»",
+                       Column::Diameter);
     }
 
     texts.wellHeight = field(row, Column::H).value_or(presets::kInitialWellHeight);
@@ -114,6 +126,48 @@ RowInputs ColumnLayout::inputs(const CsvRecord& row) const
     texts.extraMass = field(row, Column::MDop).value_or("");
     texts.extraMassOn = !texts.extraMass.empty();
     return inputs;
+}
+
+std::optional<Column> ColumnLayout::unconvertibleColumn(const RowInputs& inputs,
+                                                        std::string_view unconvertible) const
+{
+    using namespace calc::well_row;
+    using namespace calc::soil_row;
+    const calc::InputTexts& texts = inputs.texts;
+    const std::pair<Column, const std::string*> converted[] = {
+        {Column::H0, &texts.waterLevel},
+        {Column::H, &texts.wellHeight},
+        {Column::DTelescope, &texts.well[diameterTelescope]},
+        {Column::DOuter, &texts.well[diameterOuter]},
+        {Column::HTel, &texts.well[heightTelescope]},
+        {Column::HKon, &texts.well[heightCone]},
+        {Column::HKin, &texts.well[heightKineta]},
+        {Column::HKol, &texts.well[heightRing]},
+        {Column::Gamma, &texts.soil[unitWeight]},
+        {Column::GammaGw, &texts.soil[unitWeightGw]},
+        {Column::Phi, &texts.soil[frictionInner]},
+        {Column::Phi0, &texts.soil[frictionOuter]},
+        {Column::PhiGw, &texts.soil[frictionInnerGw]},
+        {Column::Phi0Gw, &texts.soil[frictionOuterGw]},
+        {Column::MKin, &texts.well[massKineta]},
+        {Column::MKol, &texts.well[massRing]},
+        {Column::MKon, &texts.well[massCone]},
+        {Column::MDop, &texts.extraMass},
+    };
+    for (const auto& [column, text] : converted) {
+        // The presets and the window's initial texts always convert; only
+        // a column of the row can hold the bad text.
+        if (!index_[static_cast<size_t>(column)] || *text != unconvertible)
+            continue;
+        if (column == Column::MDop && !texts.extraMassOn)
+            continue;
+        try {
+            calc::parseNumber(*text);
+        } catch (const calc::ConversionError&) {
+            return column;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string templateText()

@@ -29,12 +29,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A row that cannot become the inputs of a check; the message names the line
-// or the column.
+// A row that cannot become the inputs of a check; the message starts with
+// "строка N: " and names the column, if one is at fault.
 class RowError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit RowError(const std::string& message, std::optional<Column> column = std::nullopt)
+        : std::runtime_error(message), column_(column)
+    {
+    }
+    std::optional<Column> column() const { return column_; }
+
+private:
+    std::optional<Column> column_;
 };
+
+inline std::string_view columnName(Column column) { return kColumnNames[static_cast<size_t>(column)]; }
 
 // One row's inputs: the texts a user would have typed into the window, and
 // the soil type chosen, which gives the drawing its soil colour.
@@ -58,6 +67,14 @@ public:
 
     // The row's name, empty when the column is absent or the row is short.
     std::string_view name(const CsvRecord& row) const;
+
+    // The column whose text `unconvertible` is, among those the calculation
+    // converts, in the order it converts them (H0, H, d, D, h_tel, h_kon,
+    // h_kin, h_kol, gamma, gamma_gw, phi, phi0, phi_gw, phi0_gw, m_kin, m_kol,
+    // m_kon, m_dop): the first that came from the row, does not convert, and
+    // reads `unconvertible`. Nothing when no column of the row holds it.
+    std::optional<Column> unconvertibleColumn(const RowInputs& inputs,
+                                              std::string_view unconvertible) const;
 
 private:
     std::optional<std::string_view> field(const CsvRecord& row, Column column) const;

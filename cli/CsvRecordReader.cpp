@@ -13,12 +13,16 @@ bool isBlankRecord(const CsvRecord& record)
            std::all_of(record.fields[0].begin(), record.fields[0].end(),
                        [](char c) { return c == ' ' || c == '\t'; });
 }
+
+bool endsQuotedField(int c) { return c == ';' || c == '\n' || c == '\r' || c == EOF; }
 }  // namespace
 
 CsvRecordReader::CsvRecordReader(std::FILE* input) : input_(input), buffer_(kBufferSize) {}
 
 int CsvRecordReader::peek()
 {
+    if (replayPosition_ < replay_.size())
+        return static_cast<unsigned char>(replay_[replayPosition_]);
     if (position_ == length_) {
         length_ = std::fread(buffer_.data(), 1, buffer_.size(), input_);
         position_ = 0;
@@ -33,51 +37,111 @@ int CsvRecordReader::peek()
 int CsvRecordReader::get()
 {
     const int c = peek();
-    if (c != EOF)
+    if (replayPosition_ < replay_.size()) {
+        if (++replayPosition_ == replay_.size()) {
+            replay_ = std::string();
+            replayPosition_ = 0;
+        }
+    } else if (c != EOF) {
         ++position_;
+    }
     return c;
 }
 
-void CsvRecordReader::readQuoted(std::string& field)
+void CsvRecordReader::readAgain(std::string text)
 {
+    text.append(replay_, replayPosition_);
+    replay_ = std::move(text);
+    replayPosition_ = 0;
+}
+
+void CsvRecordReader::skipByteOrderMark()
+{
+    atStart_ = false;
+    static const unsigned char bom[] = {0xEF, 0xBB, 0xBF};
+    if (peek() == bom[0] && length_ - position_ >= 3 &&
+        std::equal(bom, bom + 3, reinterpret_cast<const unsigned char*>(&buffer_[position_])))
+        position_ += 3;
+}
+
+// Reads a quoted field after its opening quote. False when the quote does not
+// close as a quoted field spanning lines must (see the class comment): then
+// `field` holds the rest of the opening line as it stands, the lines after it
+// are queued to be read again, and the record gets its error.
+bool CsvRecordReader::readQuoted(std::string& field, CsvRecord& record)
+{
+    const long openingLine = line_;
+    std::string consumed;  // the text after the quote as it stands, to read it again
+    long lineBreaks = 0;
     for (int c = get(); c != EOF; c = get()) {
+        consumed.push_back(static_cast<char>(c));
         if (c == '"') {
-            if (peek() != '"')
-                return;
-            get();
-        } else if (c == '\n') {
-            ++line_;
+            if (peek() == '"') {
+                consumed.push_back(static_cast<char>(get()));
+                field.push_back('"');
+                continue;
+            }
+            // Within one line a quote closes as it always did; past a line
+            // break only a quote that really ends the field does.
+            if (lineBreaks == 0 || endsQuotedField(peek()))
+                return true;
+            break;
         }
+        if (c == '\n') {
+            ++line_;
+            ++lineBreaks;
+        }
+        if (lineBreaks > 0 && (lineBreaks > kMaxQuotedLines || consumed.size() > kMaxQuotedBytes))
+            break;
         field.push_back(static_cast<char>(c));
     }
+
+    const size_t lineEnd = consumed.find('\n');
+    field = consumed.substr(0, lineEnd);
+    if (!field.empty() && field.back() == '\r')
+        field.pop_back();
+    if (lineEnd != std::string::npos)
+        readAgain(consumed.substr(lineEnd + 1));
+    line_ = openingLine;
+    record.error = "строка " + std::to_string(openingLine) +
+                   ": кавычка не закрыта (поле в кавычках должно кончаться кавычкой перед "
+                   "разделителем или концом строки), следующие строки прочитаны как отдельные "
+                   "записи";
+    return false;
 }
 
 bool CsvRecordReader::next(CsvRecord& record)
 {
-    if (atStart_) {
-        atStart_ = false;
-        static const unsigned char bom[] = {0xEF, 0xBB, 0xBF};
-        if (peek() == bom[0] && length_ - position_ >= 3 &&
-            std::equal(bom, bom + 3, reinterpret_cast<const unsigned char*>(&buffer_[position_])))
-            position_ += 3;
-    }
+    if (atStart_)
+        skipByteOrderMark();
+    std::string dropped;  // a field beyond the limit, read only to be counted
     for (;;) {
         if (peek() == EOF)
             return false;
         record.line = line_;
         record.fields.assign(1, std::string());
+        record.fieldCount = 1;
+        record.error.reset();
         int c;
         while ((c = get()) != EOF && c != '\n') {
-            std::string& field = record.fields.back();
-            if (c == ';')
-                record.fields.emplace_back();
-            else if (c == '"' && field.empty())
-                readQuoted(field);
-            else if (c != '\r' || peek() != '\n')
+            const bool kept = record.fields.size() == record.fieldCount;
+            std::string& field = kept ? record.fields.back() : dropped;
+            if (c == ';') {
+                ++record.fieldCount;
+                if (record.fields.size() < fieldLimit_)
+                    record.fields.emplace_back();
+                dropped.clear();
+            } else if (c == '"' && field.empty()) {
+                if (!readQuoted(field, record))
+                    break;
+            } else if (c == '\r' && (peek() == '\n' || peek() == EOF)) {
+                // CR LF ends a line, and so does a CR that ends the input.
+            } else {
                 field.push_back(static_cast<char>(c));
+            }
         }
         ++line_;
-        if (!isBlankRecord(record))
+        if (record.error || !isBlankRecord(record))
             return true;
     }
 }

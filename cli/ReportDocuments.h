@@ -38,6 +38,7 @@ public:
         : folder_(folder), reports_(reports), format_(format)
     {
     }
+    void begin() override { folder_.create(); }
     std::optional<std::string> make(const RowOutcome& outcome) override;
 
 private:

@@ -113,7 +113,12 @@ void JsonLinesWriter::write(const RowOutcome& outcome)
         output_ << "null";
     else
         writeJsonString(output_, *outcome.error);
-    output_ << ",\"inputStatus\":" << std::to_string(c.inputStatus) << ",\"record\":{";
+    output_ << ",\"inputStatus\":" << std::to_string(c.inputStatus) << ",\"column\":";
+    if (outcome.column)
+        writeJsonString(output_, *outcome.column);
+    else
+        output_ << "null";
+    output_ << ",\"record\":{";
     bool first = true;
     for (const auto& field : calc::kFloatFields) {
         output_ << (first ? "\"" : ",\"") << field.name << "\":";

@@ -11,13 +11,17 @@ namespace cli {
 struct RowInputs;
 
 // What became of one row of the batch: the record as the calculation left it
-// and, unless the row was computed, the message the window would have shown.
+// and, unless the row was computed, the message the window would have shown,
+// prefixed with the line and, for a bad value, the column.
 struct RowOutcome {
     long line = 0;
     std::string_view name;
     const calc::FlotationCase& record;
     const RowInputs* inputs = nullptr;  // nothing when the row could not be read
+    // Unless the row was computed: the message, starting with "строка N: ",
+    // and the column at fault, when one is.
     std::optional<std::string> error;
+    std::optional<std::string_view> column;
 
     bool computed() const { return !error.has_value(); }
 };
@@ -28,6 +32,10 @@ struct RowOutcome {
 class RowFileMaker {
 public:
     virtual ~RowFileMaker() = default;
+    // Called once the header has been read, before the first row: makes the
+    // folder the files go to, so that a run stopped by its header leaves no
+    // empty folder behind. Throws FileWriteError.
+    virtual void begin() = 0;
     // The message when the file could not be made, nothing when it was.
     virtual std::optional<std::string> make(const RowOutcome& outcome) = 0;
 };

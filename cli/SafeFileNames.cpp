@@ -1,5 +1,7 @@
 #include "cli/SafeFileNames.h"
 
+#include "cli/FileSystemCalls.h"
+#include "cli/TemporaryFiles.h"
 #include "cli/Utf8.h"
 
 #include "calc/Blanks.h"
@@ -8,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 
 namespace cli {
 
@@ -25,6 +26,21 @@ bool isC1Control(std::string_view sequence)
 {
     return sequence.size() == 2 && static_cast<unsigned char>(sequence[0]) == 0xC2 &&
            static_cast<unsigned char>(sequence[1]) <= 0x9F;
+}
+
+// The bidirectional controls: U+061C, U+200E, U+200F, U+202A … U+202E and
+// U+2066 … U+2069. Invisible themselves, they reorder what is shown around
+// them, so that "K1\u202Egpj.exe" reads as "K1exe.jpg" in a file list.
+bool isBidiControl(std::string_view sequence)
+{
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(sequence[k]); };
+    if (sequence.size() == 2)
+        return byte(0) == 0xD8 && byte(1) == 0x9C;
+    if (sequence.size() != 3 || byte(0) != 0xE2)
+        return false;
+    return (byte(1) == 0x80 && (byte(2) == 0x8E || byte(2) == 0x8F ||
+                                (byte(2) >= 0xAA && byte(2) <= 0xAE))) ||
+           (byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9);
 }
 
 // A dot may stay only between two characters that are not dots.
@@ -55,7 +71,7 @@ std::string safeFileStem(std::string_view rowName, long line)
         const size_t length = utf8SequenceLength(name, i);
         const std::string_view sequence = name.substr(i, length == 0 ? 1 : length);
         const bool unsafe = length == 0 || (length == 1 && isUnsafeByte(sequence[0])) ||
-                            isC1Control(sequence);
+                            isC1Control(sequence) || isBidiControl(sequence);
         const std::string_view kept = unsafe ? std::string_view("_") : sequence;
         if (stem.size() + kept.size() > kMaxStemBytes)
             break;
@@ -69,42 +85,69 @@ std::string safeFileStem(std::string_view rowName, long line)
 OutputFolder::OutputFolder(std::string path) : path_(std::move(path))
 {
     std::error_code error;
-    if (std::filesystem::exists(path_, error) && !std::filesystem::is_directory(path_, error))
-        throw FileWriteError("«" + path_ + "» — не папка");
+    std::filesystem::path existing = path_;
+    while (!std::filesystem::exists(existing, error) && existing.has_relative_path() &&
+           existing.has_parent_path() && existing.parent_path() != existing)
+        existing = existing.parent_path();
+    if (std::filesystem::exists(existing, error) && !std::filesystem::is_directory(existing, error))
+        throw FileWriteError("«" + existing.string() + "» — не папка");
+}
+
+void OutputFolder::create()
+{
+    if (created_)
+        return;
+    std::error_code error;
     std::filesystem::create_directories(path_, error);
     if (error)
         throw FileWriteError("не удалось создать папку «" + path_ + "»: " + error.message());
+    created_ = true;
 }
 
 std::string OutputFolder::writeNewFile(const std::string& stem, std::string_view extension,
                                        std::string_view contents)
 {
+    create();
     const std::string plainName = stem + "." + std::string(extension);
+    const std::string plainPath = (std::filesystem::path(path_) / plainName).string();
+
+    // The file is written under a temporary name and given its own only when
+    // complete, so a run that is killed never leaves a cut-off result.
+    TemporaryFile temporary;
+    try {
+        temporary = createTemporaryBeside(plainPath);
+    } catch (const std::runtime_error& e) {
+        throw FileWriteError(e.what());
+    }
+    const fsys::RemovedOnInterrupt removedOnInterrupt(temporary.path);
+    const bool written = std::fwrite(contents.data(), 1, contents.size(), temporary.stream) ==
+                         contents.size();
+    const bool closed = std::fclose(temporary.stream) == 0;
+    if (!written || !closed) {
+        const std::string reason = errnoText();
+        std::remove(temporary.path.c_str());
+        throw FileWriteError("не удалось записать «" + plainPath + "»: " + reason);
+    }
+
     int& suffix = nextSuffix_.try_emplace(plainName, 1).first->second;
     for (; suffix <= kMaxSuffix; ++suffix) {
-        const std::string name =
-            suffix == 1 ? plainName
-                        : stem + " (" + std::to_string(suffix) + ")." + std::string(extension);
-        const std::string path = (std::filesystem::path(path_) / name).string();
-        // "x": the file is created only if it does not exist yet.
-        std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wbx"),
-                                                              &std::fclose);
-        if (!file) {
-            if (errno == EEXIST)
-                continue;
-            throw FileWriteError("не удалось создать «" + path + "»: " + errnoText());
-        }
-        const bool written =
-            std::fwrite(contents.data(), 1, contents.size(), file.get()) == contents.size();
-        const bool closed = std::fclose(file.release()) == 0;
-        if (!written || !closed) {
+        const std::string path =
+            suffix == 1 ? plainPath
+                        : (std::filesystem::path(path_) /
+                           (stem + " (" + std::to_string(suffix) + ")." + std::string(extension)))
+                              .string();
+        const int result = fsys::moveWithoutReplacing(temporary.path, path);
+        if (result == EEXIST)
+            continue;
+        if (result != 0) {
             const std::string reason = errnoText();
-            std::remove(path.c_str());
-            throw FileWriteError("не удалось записать «" + path + "»: " + reason);
+            std::remove(temporary.path.c_str());
+            throw FileWriteError("не удалось создать «" + path + "»: " + reason);
         }
         ++suffix;
         return path;
     }
+    std::remove(temporary.path.c_str());
     throw FileWriteError("в папке «" + path_ + "» слишком много файлов с именем «" + plainName +
                          "»");
 }

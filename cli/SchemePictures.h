@@ -14,6 +14,7 @@ namespace cli {
 class SchemePictures : public RowFileMaker {
 public:
     explicit SchemePictures(OutputFolder& folder);
+    void begin() override { folder_.create(); }
     std::optional<std::string> make(const RowOutcome& outcome) override;
 
 private:

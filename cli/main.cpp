@@ -2,15 +2,14 @@
 // window. Each row is converted and computed exactly as the desktop program
 // does it for the texts typed into its tables.
 
-#include "cli/AtomicOutputFile.h"
 #include "cli/BatchChecker.h"
 #include "cli/BatchColumns.h"
 #include "cli/BatchOptions.h"
 #include "cli/CsvRecordReader.h"
 #include "cli/OffscreenGui.h"
-#include "cli/OutputBuffer.h"
 #include "cli/ProgressMeter.h"
 #include "cli/ReportDocuments.h"
+#include "cli/ResultOutput.h"
 #include "cli/ResultWriters.h"
 #include "cli/SafeFileNames.h"
 #include "cli/SchemePictures.h"
@@ -18,6 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,6 +35,14 @@ int fail(const std::string& message)
 }
 
 bool isStandardStream(const std::string& path) { return path.empty() || path == "-"; }
+
+// The same file under either name, also through a symbolic or hard link:
+// the same device and file number (on Windows, the same volume and file id).
+bool isSameFile(const std::string& first, const std::string& second)
+{
+    std::error_code ignored;
+    return std::filesystem::equivalent(first, second, ignored);
+}
 
 int check(const cli::BatchOptions& options, char* programName)
 {
@@ -67,11 +75,13 @@ int check(const cli::BatchOptions& options, char* programName)
             return fail("не удалось открыть «" + options.inputPath + "»: " + std::strerror(errno));
         input = inputFile.get();
     }
-    std::optional<cli::AtomicOutputFile> outputFile;
-    if (!isStandardStream(options.outputPath))
-        outputFile.emplace(options.outputPath);
-
-    cli::OutputBuffer output(outputFile ? outputFile->stream() : stdout);
+    if (!isStandardStream(options.inputPath) && !isStandardStream(options.outputPath) &&
+        isSameFile(options.inputPath, options.outputPath))
+        return fail("файл результата «" + options.outputPath +
+                    "» — это входной файл; результат заменил бы исходные данные, укажите "
+                    "в --out другой файл");
+    cli::ResultOutput result(options.outputPath);
+    cli::OutputBuffer& output = result.buffer();
     std::unique_ptr<cli::RowSink> writer;
     if (options.json)
         writer = std::make_unique<cli::JsonLinesWriter>(output);
@@ -84,10 +94,7 @@ int check(const cli::BatchOptions& options, char* programName)
         cli::runBatch(reader, {writer.get()}, [&progress] { progress.rowDone(); }, fileMakers);
     if (reader.failed())
         return fail("ошибка чтения входных данных");
-    if (!output.flush())
-        return fail("ошибка записи результата: " + std::string(std::strerror(errno)));
-    if (outputFile)
-        outputFile->commit();
+    result.finish();
     return summary.errors == 0 ? kAllComputed : kSomeRowsFailed;
 }
 

@@ -70,7 +70,7 @@ TEST(BatchChecker, ComputesRowsAsTheWindowDoes)
     EXPECT_EQ(r.summary.rows, 6);
     EXPECT_EQ(r.summary.errors, 1);
     ASSERT_EQ(r.lines.size(), 6u);
-    EXPECT_EQ(r.lines[4], "E;;;;;;;;;;Уровень воды слишком глубок ");
+    EXPECT_EQ(r.lines[4], "E;;;;;;;;;;строка 6: Уровень воды слишком глубок ");
     EXPECT_EQ(r.lines[5], "F" + r.lines[0].substr(1)) << "rows after an error are computed";
     EXPECT_EQ(r.lines[0], "A;3;3;0,621;0,709;1,559;8,150;35,74;> 1.5;выполняется;");
     EXPECT_EQ(r.lines[1],
@@ -111,18 +111,20 @@ TEST_P(RowErrors, LeaveTheNumbersEmptyAndGiveTheMessage)
 INSTANTIATE_TEST_SUITE_P(
     Rows, RowErrors,
     ::testing::Values(
-        RowErrorCase{"water too deep", "name;H0", "a;2", "Уровень воды слишком глубок "},
+        RowErrorCase{"water too deep", "name;H0", "a;2", "строка 2: Уровень воды слишком глубок "},
         RowErrorCase{"water above the ground", "name;H0", "a;-0,5",
-                     "Уровень грунтовых вод выше поверхности земли (H0 < 0): затопленный колодец "
+                     "строка 2: Уровень грунтовых вод выше поверхности земли (H0 < 0): затопленный "
+                     "колодец "
                      "этой методикой не рассчитывается"},
         RowErrorCase{"empty H0 is a conversion error", "name;H0", "a;",
-                     "Пустое значение не является числом"},
+                     "строка 2: H0: пустое значение не является числом"},
         RowErrorCase{"empty free soil value", "name;soil;gamma", "a;произвольный;18",
-                     "Некорректные исходные данные"},
+                     "строка 2: Некорректные исходные данные"},
         RowErrorCase{"a decimal point is not a number here", "name;H", "a;2.5",
-                     "Значение «2.5» не является числом"},
+                     "строка 2: H: значение «2.5» не является числом"},
         RowErrorCase{"zero ring height", "name;diameter;m_kin;m_kol;m_kon;h_kin;h_kol;h_kon;h_tel;D;d",
-                     "a;произвольный;33,9;9,5;1;0,5;0;0,08;0,3;0,63;0,5", "Деление на ноль"},
+                     "a;произвольный;33,9;9,5;1;0,5;0;0,08;0,3;0,63;0,5",
+                     "строка 2: Деление на ноль"},
         RowErrorCase{"a sand value given", "name;gamma", "a;18",
                      "строка 2: столбец «gamma» должен быть пустым: для грунта «песок» значения "
                      "берутся из таблицы программы"},
@@ -137,6 +139,47 @@ INSTANTIATE_TEST_SUITE_P(
         RowErrorCase{"too many fields", "name;H0", "a;1,5;x",
                      "строка 2: полей 3, а в заголовке столбцов 2"}));
 
+struct BadValueCase {
+    const char* header;
+    const char* row;
+    const char* column;
+    const char* error;
+};
+
+class BadValues : public ::testing::TestWithParam<BadValueCase> {};
+
+// The text that does not convert is traced to its column; when several do
+// not, the one the calculation reads first is named, as the window would.
+TEST_P(BadValues, NameTheLineAndTheColumn)
+{
+    const BadValueCase& p = GetParam();
+    const std::string input = std::string(p.header) + "\n\n" + p.row + "\n";
+    const BatchRun csv = run(input);
+    ASSERT_EQ(csv.lines.size(), 1u);
+    EXPECT_EQ(csv.lines[0], std::string("a;;;;;;;;;;") + p.error);
+    const BatchRun json = run(input, true);
+    ASSERT_EQ(json.lines.size(), 1u);
+    EXPECT_NE(json.lines[0].find(std::string("\"column\":\"") + p.column + "\","), std::string::npos)
+        << json.lines[0];
+}
+
+constexpr const char* kFreeWell = "name;H0;diameter;m_kin;m_kol;m_kon;h_kin;h_kol;h_kon;h_tel;D;d";
+constexpr const char* kFreeSoil = "name;H0;soil;gamma;phi;phi0;phi_gw;phi0_gw;gamma_gw";
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, BadValues,
+    ::testing::Values(
+        BadValueCase{"name;H0;H", "a;4O;x", "H0", "строка 3: H0: значение «4O» не является числом"},
+        BadValueCase{"name;H0;H", "a;1,5;", "H", "строка 3: H: пустое значение не является числом"},
+        BadValueCase{kFreeWell, "a;1,5;произвольный;x;9,5;1;0,5;0,5;0,08;0,3;y;0,5", "D",
+                     "строка 3: D: значение «y» не является числом"},
+        BadValueCase{kFreeWell, "a;1,5;произвольный;x;9,5;1;0,5;0,5;0,08;0,3;0,63;0,5", "m_kin",
+                     "строка 3: m_kin: значение «x» не является числом"},
+        BadValueCase{kFreeSoil, "a;1,5;произвольный;18;40;22;25;20;1 2", "gamma_gw",
+                     "строка 3: gamma_gw: значение «1 2» не является числом"},
+        BadValueCase{"name;H0;m_dop", "a;1,5;сто", "m_dop",
+                     "строка 3: m_dop: значение «сто» не является числом"}));
+
 TEST(BatchChecker, HeaderErrorsNameTheLineAndColumn)
 {
     EXPECT_THROW(run("name;depth\n"), HeaderError);
@@ -147,6 +190,20 @@ TEST(BatchChecker, HeaderErrorsNameTheLineAndColumn)
     } catch (const HeaderError& e) {
         EXPECT_STREQ(e.what(), "строка 1: столбец «H» указан дважды");
     }
+}
+
+TEST(BatchChecker, AStrayQuoteFailsItsRowOnly)
+{
+    const BatchRun r = run("name;H0\nК-1;1,5\nК-2;\"1,5\nК-3;1,5\n");
+    ASSERT_EQ(r.lines.size(), 3u);
+    EXPECT_EQ(r.lines[1].rfind("К-2;;;;;;;;;;строка 3: кавычка не закрыта", 0), 0u);
+    EXPECT_EQ(r.lines[2], "К-3" + r.lines[0].substr(r.lines[0].find(';')));
+    EXPECT_EQ(r.summary.errors, 1);
+}
+
+TEST(BatchChecker, HeaderMayEndInASeparator)
+{
+    EXPECT_EQ(runOne("name;H0;", "A;1,5;"), "A;3;3;0,621;0,709;1,559;8,150;35,74;> 1.5;выполняется;");
 }
 
 TEST(BatchChecker, QuotesNamesThatHoldTheSeparator)
@@ -160,7 +217,7 @@ TEST(BatchChecker, JsonLinesCarryTheRecordTextsAndVerdict)
     const BatchRun r = run("name;H0\nA;1,5\nB;9\n", true);
     ASSERT_EQ(r.lines.size(), 2u);
     const std::string& ok = r.lines[0];
-    EXPECT_EQ(ok.rfind("{\"line\":2,\"name\":\"A\",\"error\":null,\"inputStatus\":0,", 0), 0u);
+    EXPECT_EQ(ok.rfind("{\"line\":2,\"name\":\"A\",\"error\":null,\"inputStatus\":0,\"column\":null,", 0), 0u);
     EXPECT_NE(ok.find("\"stabilityFactor\":35.7417183"), std::string::npos);
     EXPECT_NE(ok.find("\"diameterOuter\":0.629999995"), std::string::npos);
     EXPECT_NE(ok.find("\"texts\":{\"unitWeight\":\"18,00\""), std::string::npos);
@@ -169,7 +226,8 @@ TEST(BatchChecker, JsonLinesCarryTheRecordTextsAndVerdict)
               std::string::npos);
 
     const std::string& refused = r.lines[1];
-    EXPECT_NE(refused.find("\"error\":\"Уровень воды слишком глубок \",\"inputStatus\":2"),
+    EXPECT_NE(refused.find("\"error\":\"строка 3: Уровень воды слишком глубок \",\"inputStatus\":2,"
+                           "\"column\":null,"),
               std::string::npos);
     EXPECT_NE(refused.find("\"waterLevel\":9,"), std::string::npos);
     EXPECT_NE(refused.find("\"texts\":null,\"verdict\":null}"), std::string::npos);

@@ -8,6 +8,11 @@
 #include <iterator>
 #include <string>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace cli;
 namespace fs = std::filesystem;
 
@@ -39,6 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StemCase{"a..b.c", "a__b.c"},
                       StemCase{"tab\there\nline\x7f", "tab_here_line_"},
                       StemCase{"c1\xC2\x85x", "c1_x"},
+                      StemCase{"K1\u202Egpj.exe", "K1_gpj.exe"},
+                      StemCase{"\u200E\u200Fa\u202A\u202D\u2066\u2069\u061Cb", "__a_____b"},
+                      StemCase{"\u2065\u206A\u202F\u200D", "\u2065\u206A\u202F\u200D"},
                       StemCase{"bad\xFF\xC3utf8", "bad__utf8"}));
 
 TEST(SafeFileStem, CutsLongNamesAtACharacterBoundary)
@@ -83,6 +91,35 @@ TEST_F(OutputFolderTest, CreatesTheFolderAndNeverReplacesAFile)
     OutputFolder newRun(dir.string());
     EXPECT_EQ(newRun.writeNewFile("К-1", "png", "five"), (dir / "К-1 (4).png").string())
         << "a later run keeps the earlier files too";
+}
+
+// A run killed while it writes a file leaves no cut-off file under a result's
+// name, and what it leaves does not push the next run's file to "W1 (2)".
+// The kill is the one a write past the file size limit brings (SIGXFSZ).
+TEST_F(OutputFolderTest, AKilledRunLeavesNoCutOffResult)
+{
+    const fs::path dir = root_ / "reports";
+    const std::string report(100, 'x');
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{10, 10};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::signal(SIGXFSZ, SIG_DFL);
+        OutputFolder(dir.string()).writeNewFile("W1", "rtf", report);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the write was not cut off";
+
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name.front() == '.' && name.ends_with(".tmp")) << "left behind: " << name;
+    }
+    EXPECT_EQ(OutputFolder(dir.string()).writeNewFile("W1", "rtf", report),
+              (dir / "W1.rtf").string());
+    EXPECT_EQ(read(dir / "W1.rtf"), report);
 }
 
 TEST_F(OutputFolderTest, RefusesAFileAsTheFolder)

@@ -92,8 +92,8 @@ TEST_F(SchemePicturesTest, DrawingThatFailsIsTheRowsError)
     const std::vector<std::string> lines = run("name;H;H0\nвысокий;400;1\nК-1;2;1,5\n");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0],
-              "высокий;;;;;;;;;;рисунок: Колодец высотой 400 м не помещается на рисунок: рисунок "
-              "строится для колодцев высотой не более 326 м");
+              "высокий;;;;;;;;;;строка 2: рисунок: Колодец высотой 400 м не помещается на "
+              "рисунок: рисунок строится для колодцев высотой не более 326 м");
     EXPECT_EQ(lines[1].rfind("К-1;3;3;", 0), 0u);
     EXPECT_EQ(summary_.errors, 1);
     EXPECT_FALSE(fs::exists(dir_ / "высокий.png"));

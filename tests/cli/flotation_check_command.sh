@@ -17,8 +17,8 @@ out=$(printf 'name;H0\nA;1,5\n' | "$check"); rc=$?
 printf 'name;H0\nA;1,5\nB;3\n' > "$work/in.csv"
 "$check" --out "$work/out.csv" "$work/in.csv"; rc=$?
 [ "$rc" = 1 ] || fail "a row error exits $rc, not 1"
-grep -q '^B;;;;;;;;;;Уровень воды слишком глубок $' "$work/out.csv" || fail "error row missing from --out"
-[ -z "$(ls "$work" | grep -v -e in.csv -e out.csv)" ] || fail "temporary files left: $(ls "$work")"
+grep -q '^B;;;;;;;;;;строка 3: Уровень воды слишком глубок $' "$work/out.csv" || fail "error row missing from --out"
+[ -z "$(ls -A "$work" | grep -v -e in.csv -e out.csv)" ] || fail "temporary files left: $(ls "$work")"
 
 printf 'name;depth\nA;1\n' | "$check" >/dev/null 2>"$work/err"; rc=$?
 [ "$rc" = 2 ] || fail "unknown column exits $rc, not 2"
@@ -27,6 +27,43 @@ grep -q 'строка 1: неизвестный столбец «depth»' "$work
 echo old > "$work/keep.csv"
 printf 'name;depth\n' | "$check" --out "$work/keep.csv" 2>/dev/null
 [ "$(cat "$work/keep.csv")" = old ] || fail "a failed run replaced the output file"
+
+# The result file never replaces the input, under any of its names.
+printf 'name;H0\nA;1,5\n' > "$work/self.csv"
+ln -s self.csv "$work/symlink.csv"
+ln "$work/self.csv" "$work/hardlink.csv"
+for name in self.csv symlink.csv hardlink.csv; do
+    "$check" --out "$work/$name" "$work/self.csv" >/dev/null 2>"$work/err"; rc=$?
+    [ "$rc" = 2 ] || fail "--out $name onto the input exits $rc, not 2"
+    grep -q 'это входной файл' "$work/err" || fail "--out $name onto the input: $(cat "$work/err")"
+done
+[ "$(cat "$work/self.csv")" = "$(printf 'name;H0\nA;1,5')" ] || fail "the input was replaced"
+rm -f "$work/self.csv" "$work/symlink.csv" "$work/hardlink.csv"
+
+# A replaced result file keeps its permissions.
+printf 'name;H0\nA;1,5\n' > "$work/in1.csv"
+echo old > "$work/kept.csv"; chmod 640 "$work/kept.csv"
+"$check" --out "$work/kept.csv" "$work/in1.csv" || fail "a good --out run fails"
+[ "$(stat -c %a "$work/kept.csv")" = 640 ] || fail "mode after --out: $(stat -c %a "$work/kept.csv")"
+
+# A run ended by a signal leaves no temporary file. The input is a pipe that
+# stays open, so the run is still reading when the signal comes; env restores
+# SIGINT, which a shell ignores in the jobs it starts in the background.
+mkfifo "$work/pipe"
+for signal in INT TERM HUP; do
+    env --default-signal=INT "$check" --out "$work/signalled.csv" "$work/pipe" 2>/dev/null &
+    pid=$!
+    exec 3>"$work/pipe"
+    printf 'name;H0\nA;1,5\n' >&3
+    sleep 0.3
+    kill -s "$signal" "$pid"; { wait "$pid"; } 2>/dev/null; rc=$?
+    exec 3>&-
+    [ "$rc" -gt 128 ] || fail "SIG$signal: the run exits $rc rather than by the signal"
+    leftovers=$(ls -A "$work" | grep -e signalled -e '\.tmp$')
+    [ -z "$leftovers" ] || fail "SIG$signal leaves: $leftovers"
+    rm -f "$work"/*signalled*
+done
+rm -f "$work/pipe" "$work/in1.csv" "$work/kept.csv"
 
 "$check" "$work/missing.csv" 2>/dev/null; rc=$?
 [ "$rc" = 2 ] || fail "missing input exits $rc, not 2"
@@ -44,8 +81,14 @@ env -u QT_QPA_PLATFORM "$check" --schemes "$work/pictures" "$work/wells.csv" \
 [ "$(ls "$work/pictures" | tr '\n' '|')" = "К-1 (2).png|К-1.png|" ] \
     || fail "pictures made: $(ls "$work/pictures")"
 [ "$(head -c 4 "$work/pictures/К-1.png" | tail -c 3)" = PNG ] || fail "not a PNG file"
-grep -q '^высокий;;;;;;;;;;рисунок: Колодец высотой 400 м' "$work/schemes.csv" \
+grep -q '^высокий;;;;;;;;;;строка 4: рисунок: Колодец высотой 400 м' "$work/schemes.csv" \
     || fail "picture error row: $(cat "$work/schemes.csv")"
+# A run stopped by its header leaves no empty folder behind.
+printf 'name;depth\nA;1\n' | "$check" --schemes "$work/never/pictures" --reports "$work/never2" \
+    >/dev/null 2>&1; rc=$?
+[ "$rc" = 2 ] || fail "a header error with --schemes exits $rc, not 2"
+[ ! -e "$work/never" ] && [ ! -e "$work/never2" ] || fail "a header error leaves folders: $(ls "$work")"
+
 "$check" --schemes 2>/dev/null; rc=$?
 [ "$rc" = 2 ] || fail "--schemes without a folder exits $rc, not 2"
 "$check" --schemes "$work/wells.csv" "$work/wells.csv" >/dev/null 2>"$work/err"; rc=$?

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// The few file and process calls that differ between POSIX systems and
+// Windows, each behind one function; everything else in the batch checker is
+// portable C++.
+namespace cli::fsys {
+
+// Gives the file `from` the name `target` in the same folder unless a file
+// of that name exists; an existing file is never replaced, even by another
+// process at the same moment. Returns 0 when done, EEXIST when `target` is
+// taken, another errno value on failure (errno is set too).
+int moveWithoutReplacing(const std::string& from, const std::string& target);
+
+// Writes out the stream's buffer and asks the system to put the file on disk.
+bool flushToDisk(std::FILE* stream);
+
+// Gives the file open as `stream` the permissions of the file at `model`,
+// and its owner and group where the system permits; nothing when `model`
+// does not exist.
+void copyPermissions(const std::string& model, std::FILE* stream);
+
+// While it lives, the file at `path` is removed when the program is ended by
+// SIGINT, SIGTERM or SIGHUP (on Windows, Ctrl+C and termination), after which
+// the program ends as the signal would have ended it. A few such files may be
+// registered at once; more are not removed.
+class RemovedOnInterrupt {
+public:
+    explicit RemovedOnInterrupt(const std::string& path);
+    ~RemovedOnInterrupt();
+    RemovedOnInterrupt(const RemovedOnInterrupt&) = delete;
+    RemovedOnInterrupt& operator=(const RemovedOnInterrupt&) = delete;
+
+private:
+    int slot_ = -1;
+};
+
+}  // namespace cli::fsys

@@ -1,0 +1,31 @@
+#include "cli/TemporaryFiles.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+
+namespace cli {
+
+TemporaryFile createTemporaryBeside(const std::string& target)
+{
+    static std::mt19937 random{std::random_device{}()};
+    const std::filesystem::path targetPath(target);
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        char tag[16];
+        std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(random()));
+        const std::string name = "." + targetPath.filename().string() + "." + tag + ".tmp";
+        const std::string path = (targetPath.parent_path() / name).string();
+        // "x": created only if no file has this name.
+        if (std::FILE* stream = std::fopen(path.c_str(), "wbx"))
+            return {path, stream};
+        if (errno != EEXIST)
+            break;
+    }
+    throw std::runtime_error("не удалось создать временный файл рядом с «" + target + "»: " +
+                             std::strerror(errno));
+}
+
+}  // namespace cli
