@@ -95,5 +95,12 @@ printf 'name;depth\nA;1\n' | "$check" --schemes "$work/never/pictures" --reports
 [ "$rc" = 2 ] || fail "a file as the pictures folder exits $rc, not 2"
 grep -q 'не папка' "$work/err" || fail "file as folder message: $(cat "$work/err")"
 
+# A well that cannot exist is refused with the window's message, never "met".
+out=$(printf 'name;diameter;m_kin;m_kol;m_kon;h_kin;h_kol;h_kon;h_tel;D;d\nW;произвольный;33,9;9,5;1;0,5;0,5;0,08;0,3;0,63;0,7\n' \
+    | "$check"); rc=$?
+[ "$rc" = 1 ] || fail "an impossible well exits $rc, not 1"
+echo "$out" | grep -q '^W;;;;;;;;;;строка 2: Диаметр телескопа d = 0,7 м больше диаметра колец D = 0,63 м: такой колодец не собрать$' \
+    || fail "impossible well prints: $out"
+
 [ "$failures" = 0 ] && echo "all command checks passed"
 exit "$failures"
