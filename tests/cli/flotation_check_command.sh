@@ -102,5 +102,11 @@ out=$(printf 'name;diameter;m_kin;m_kol;m_kon;h_kin;h_kol;h_kon;h_tel;D;d\nW;п�
 echo "$out" | grep -q '^W;;;;;;;;;;строка 2: Диаметр телескопа d = 0,7 м больше диаметра колец D = 0,63 м: такой колодец не собрать$' \
     || fail "impossible well prints: $out"
 
+# Pictures need Qt; without a runtime folder Qt would complain on standard error.
+printf 'name;H0\nA;1,5\n' | env -u XDG_RUNTIME_DIR "$check" --schemes "$work/xdg" >/dev/null 2>"$work/err"
+rc=$?
+[ "$rc" = 0 ] || fail "pictures without XDG_RUNTIME_DIR exit $rc"
+[ ! -s "$work/err" ] || fail "pictures without XDG_RUNTIME_DIR print: $(cat "$work/err")"
+
 [ "$failures" = 0 ] && echo "all command checks passed"
 exit "$failures"
