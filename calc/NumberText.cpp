@@ -153,7 +153,7 @@ double parseNumber(std::string_view text, char separator)
         ++pos;
     const std::string_view integerDigits = body.substr(integerStart, pos - integerStart);
     std::string_view fractionDigits;
-    if (pos < body.size() && body[pos] == separator) {
+    if (pos < body.size() && (body[pos] == separator || body[pos] == kDecimalPoint)) {
         const size_t fractionStart = ++pos;
         while (pos < body.size() && isDigit(body[pos]))
             ++pos;

@@ -10,10 +10,15 @@ namespace calc {
 // always convert. The separator is a parameter so the same rules can be
 // exercised with a decimal point.
 inline constexpr char kDecimalComma = ',';
+// Typed numbers may also carry a decimal point, as they do when copied from
+// an English spreadsheet or a calculator; output keeps the comma.
+inline constexpr char kDecimalPoint = '.';
 
 // Converts an input text. Accepted, apart from blanks around it: an optional
-// sign, digits with at most one decimal separator (at least one digit), and an
-// optional exponent (E or e, optional sign, digits). Anything else, the empty
+// sign, digits with at most one decimal separator (`separator` or the decimal
+// point; at least one digit), and an optional exponent (E or e, optional
+// sign, digits). A thousands separator is never accepted: "1.234,5" and
+// "1 234" are not numbers, "1.234" is one point two three four. Anything else, the empty
 // text and a text of blanks included, throws ConversionError naming the text.
 // A value too large for a double comes back as an infinity of its sign (it
 // overflows when stored), a value too small as a zero of its sign.

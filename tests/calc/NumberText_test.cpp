@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"1E3", ',', 1000.0}, ParseCase{"1,5e-2", ',', 0.015},
                       ParseCase{",5", ',', 0.5}, ParseCase{"5,", ',', 5.0},
                       ParseCase{"007", ',', 7.0}, ParseCase{"2e+1", ',', 20.0},
-                      ParseCase{"1.5", '.', 1.5}, ParseCase{"0,63", ',', 0.63},
+                      ParseCase{"1.5", '.', 1.5}, ParseCase{"1.5", ',', 1.5},
+                      ParseCase{" -0.25E1 ", ',', -2.5}, ParseCase{"0,63", ',', 0.63},
                       ParseCase{"1e-400", ',', 0.0},
                       ParseCase{"1e400", ',', std::numeric_limits<double>::infinity()},
                       ParseCase{"-1e99999999999999999999", ',',
@@ -60,7 +61,8 @@ TEST_P(ParseNumberRejects, WithAnErrorNamingTheText)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseNumberRejects,
-    ::testing::Values(RejectCase{"", ','}, RejectCase{" ", ','}, RejectCase{"1.5", ','},
+    ::testing::Values(RejectCase{"", ','}, RejectCase{" ", ','}, RejectCase{"1.234,5", ','}, RejectCase{"1,234.5", ','},
+                      RejectCase{"1 234", ','},
                       RejectCase{"1,5", '.'}, RejectCase{"abc", ','}, RejectCase{"1,2,3", ','},
                       RejectCase{"e5", ','}, RejectCase{"1e", ','}, RejectCase{"1e+", ','},
                       RejectCase{"--1", ','}, RejectCase{"1 5", ','}, RejectCase{"+", ','},
