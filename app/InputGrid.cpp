@@ -1,5 +1,7 @@
 #include "app/InputGrid.h"
 
+#include <QSignalBlocker>
+#include <QLineEdit>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -145,6 +147,19 @@ void InputGrid::setText(int row, int column, const QString& text)
     QTableWidgetItem* cell = row == 0 ? horizontalHeaderItem(column) : item(row - 1, column);
     if (cell)
         cell->setText(text);
+}
+
+void InputGrid::goToValue(int row)
+{
+    QTableWidgetItem* cell = item(row - 1, kValueColumn);
+    if (!cell || !isEnabled())
+        return;
+    const QSignalBlocker programMove(this);
+    setCurrentItem(cell);
+    setFocus(Qt::OtherFocusReason);
+    editItem(cell);
+    if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        editor->selectAll();
 }
 
 bool InputGrid::discards(const QKeyEvent& key) const

@@ -38,6 +38,12 @@ public:
     QString text(int row, int column) const;
     void setText(int row, int column, const QString& text);
 
+    // Takes the user to the value of data row `row` (1-based) after a message
+    // about it: the grid gets the focus with the cell's editor open and its
+    // text selected, so that typing replaces it. The program's move is not
+    // the user entering the grid: `entered` is not emitted.
+    void goToValue(int row);
+
     // The colour of a cell's text: the selection's when it is selected, dimmed
     // while the grid is disabled.
     static QColor textColour(const QStyleOptionViewItem& cell);

@@ -11,6 +11,7 @@
 #include "app/VerdictPanel.h"
 #include "app/WellTable.h"
 #include "app/WindowFonts.h"
+#include "calc/CalcErrors.h"
 #include "calc/Calculation.h"
 #include "calc/Presets.h"
 #include "platform/DataFiles.h"
@@ -213,14 +214,49 @@ QColor TMainForm::buttonFaceColour() const { return palette().color(QPalette::Bu
 
 QToolButton* TMainForm::drawingButton() const { return Shema; }
 
-void TMainForm::RaschetClick()
+bool TMainForm::inputsAccepted(const std::function<calc::InputCheckResult()>& readInputs)
 {
-    const calc::InputCheckResult check = calc::runCalculation(flotationCase_, inputTexts());
-    if (check.status != calc::kInputsAccepted) {
-        messageBoxes_.information(this, QString::fromStdString(check.message));
+    calc::InputCheckResult check;
+    try {
+        check = readInputs();
+    } catch (const calc::InputConversionError& error) {
+        messageBoxes_.error(this, QString::fromUtf8(calc::inputName(error.input())) +
+                                      QStringLiteral(": ") + QString::fromUtf8(error.what()));
+        goToInput(error.input());
+        return false;
+    }
+    if (check.status == calc::kInputsAccepted)
+        return true;
+    messageBoxes_.information(this, QString::fromStdString(check.message));
+    if (check.input)
+        goToInput(*check.input);
+    return false;
+}
+
+void TMainForm::goToInput(calc::Input input)
+{
+    const int index = static_cast<int>(input);
+    const int firstWellRow = static_cast<int>(calc::Input::MassKineta);
+    QLineEdit* edit = nullptr;
+    switch (input) {
+    case calc::Input::WellHeight: edit = PanelParam->Hkol; break;
+    case calc::Input::WaterLevel: edit = PanelParam->UGV; break;
+    case calc::Input::ExtraMass: edit = PanelParam->Dop_m; break;
+    default:
+        if (index < firstWellRow)
+            soil_->ParamGrunt->goToValue(index + 1);
+        else
+            well_->HarakKol->goToValue(index - firstWellRow + 1);
         return;
     }
-    ShowResult();
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
+
+void TMainForm::RaschetClick()
+{
+    if (inputsAccepted([this] { return calc::runCalculation(flotationCase_, inputTexts()); }))
+        ShowResult();
 }
 
 void TMainForm::ShowResult()
@@ -247,12 +283,14 @@ void TMainForm::ClearResult()
 
 void TMainForm::ShemaClick()
 {
-    const scheme::SchemePlan plan = scheme::drawSchemeFromInputs(
-        drawingImage(), flotationCase_, inputTexts(), drawingStyle(), drawing_);
-    if (!plan.accepted()) {
-        messageBoxes_.information(this, QString::fromStdString(plan.check.message));
+    scheme::SchemePlan plan;
+    const bool accepted = inputsAccepted([this, &plan] {
+        plan = scheme::drawSchemeFromInputs(drawingImage(), flotationCase_, inputTexts(),
+                                            drawingStyle(), drawing_);
+        return plan.check;
+    });
+    if (!accepted)
         return;
-    }
     // The surface takes the image's new size first, so that the scroll box
     // sees how tall the drawing is when its scroll bar is set.
     refreshDrawing();

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "calc/FlotationCase.h"
+#include "calc/InputCheck.h"
 #include "calc/InputTexts.h"
 #include "report/filling/ReportInputs.h"
 #include "scheme/DrawingState.h"
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -97,6 +99,12 @@ private:
     void setKeyboardOrder();
     // Runs a handler, showing whatever it throws in an error box.
     void handle(void (TMainForm::*handler)());
+    // Runs a command's reading and checking of the inputs. A refusal, or a
+    // text that is not a number, is shown in its box, naming the input, and
+    // the focus goes to that input with its text selected. True when the
+    // inputs were accepted.
+    bool inputsAccepted(const std::function<calc::InputCheckResult()>& readInputs);
+    void goToInput(calc::Input input);
     // The drawing's background, soil colour and label font, from the window.
     scheme::SchemeStyle drawingStyle() const;
 

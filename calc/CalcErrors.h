@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/InputNames.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,6 +37,21 @@ public:
 
 private:
     std::string text_;
+};
+
+// A conversion error of one input of the window, so that the user can be told
+// where the text stands and taken there. The message is the conversion's own;
+// inputName(input()) says where.
+class InputConversionError : public ConversionError {
+public:
+    InputConversionError(Input input, const ConversionError& error)
+        : ConversionError(error), input_(input)
+    {
+    }
+    Input input() const noexcept { return input_; }
+
+private:
+    Input input_;
 };
 
 }  // namespace calc

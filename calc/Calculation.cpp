@@ -46,7 +46,7 @@ InputCheckResult runCalculation(FlotationCase& c, const InputTexts& texts)
     resetDerivedMembers(c);
     ReadInputs(c, texts);
     c.waterUnitWeight = kWaterUnitWeight;
-    c.extraMass = texts.extraMassOn ? parseStoredNumber(texts.extraMass) : 0.0f;
+    c.extraMass = readExtraMass(texts);
     check = checkPhysicalLimits(c, texts.extraMassOn);
     c.inputStatus = check.status;
     if (check.status != kInputsAccepted)

@@ -13,6 +13,9 @@ namespace calc {
 // order decides which bad text the user hears about first when several are
 // wrong.
 
+// A text that is not a number throws InputConversionError, which names the
+// input it stands in.
+
 // d, D, h_тел, h_кон, h_кин, h_кол: the well's geometry.
 void readGeometry(FlotationCase& c, const InputTexts& texts);
 
@@ -23,6 +26,9 @@ InputCheckResult readAndCheckLevels(FlotationCase& c, const InputTexts& texts);
 // input check and the limits of the geometry; when the inputs are accepted,
 // the cylindrical part and the ring count computed from them.
 InputCheckResult readCheckedGeometry(FlotationCase& c, const InputTexts& texts);
+
+// The additional mass m_доп while its switch is on, otherwise 0.
+float readExtraMass(const InputTexts& texts);
 
 // Every input the calculation reads after the check, in the fixed order:
 // d, D, h_тел, h_кон, h_кин, h_кол, γ, γ', φ, φ0, φ', φ0', m_кин, m_кол, m_кон.

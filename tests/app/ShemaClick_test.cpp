@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Уровень грунтовых вод выше поверхности земли (H0 < 0): затопленный колодец "
                 "этой методикой не рассчитывается"},
         Refusal{"WaterLevelInLetters", [](MainWindowTest& t) { t.edit("UGV")->setText("abc"); },
-                Kind::Error, "Значение «abc» не является числом"},
+                Kind::Error, "Уровень грунтовых вод H0: Значение «abc» не является числом"},
         Refusal{"RingHeightZero",
                 [](MainWindowTest& t) {
                     t.enterFreeWell({"33,9", "9,5", "1", "0,5", "0", "0,08", "0,3", "0,63", "0,5"});

@@ -5,7 +5,10 @@
 #include "app/VerdictPanel.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -100,9 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 Kind::Information, "Некорректные исходные данные"},
         Refusal{"WaterLevelInLetters", [](MainWindowTest& t) { t.edit("UGV")->setText("abc"); },
-                Kind::Error, "Значение «abc» не является числом"},
+                Kind::Error, "Уровень грунтовых вод H0: Значение «abc» не является числом"},
         Refusal{"EmptyHeight", [](MainWindowTest& t) { t.edit("Hkol")->clear(); }, Kind::Error,
-                "Пустое значение не является числом"},
+                "Высота колодца H: Пустое значение не является числом"},
         Refusal{"BlankSoilCell",
                 [](MainWindowTest& t) {
                     t.choose(t.soilType(), 1);
@@ -110,12 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
                         t.soilGrid()->setText(row, 1, "20");
                     t.soilGrid()->setText(3, 1, " ");
                 },
-                Kind::Error, "Значение « » не является числом"},
+                Kind::Error, "Параметры грунта, ϕ0: Значение « » не является числом"},
         Refusal{"BothDiametersWrongNamesTheTelescopeFirst",
                 [](MainWindowTest& t) {
                     t.enterFreeWell({"33,9", "9,5", "1", "0,5", "0,5", "0,08", "0,3", "D?", "d?"});
                 },
-                Kind::Error, "Значение «d?» не является числом"},
+                Kind::Error, "Характеристики колодца, d: Значение «d?» не является числом"},
         Refusal{"RingOfNoHeight",
                 [](MainWindowTest& t) {
                     t.enterFreeWell({"33,9", "9,5", "1", "0,5", "0", "0,08", "0,3", "0,63", "0,5"});
@@ -144,3 +147,60 @@ TEST_F(MainWindowTest, CalculatingFromTheKeyboardMovesTheFocusToTheReportButton)
     EXPECT_TRUE(inVerdictState());
     EXPECT_EQ(QApplication::focusWidget(), control("ButOtch"));
 }
+
+// After a message about one input, the user is taken to it: the edit or the
+// grid cell has the focus with its text selected, so that typing replaces it.
+struct FocusCase {
+    const char* name;
+    std::function<void(MainWindowTest&)> arrange;
+    const char* control;  // the edit, or the grid whose cell editor is focused
+    int gridRow;          // the grid's data row, 1-based; 0 for an edit
+    const char* selected;
+};
+
+class InputFocusTest : public MainWindowTest, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(InputFocusTest, TheMessageTakesTheUserToTheInput)
+{
+    const FocusCase& p = GetParam();
+    p.arrange(*this);
+    calculate();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->selectedText(), QString::fromUtf8(p.selected));
+    if (p.gridRow == 0) {
+        EXPECT_EQ(focused, edit(p.control));
+    } else {
+        auto* grid = control<InputGrid>(p.control);
+        EXPECT_TRUE(grid->isAncestorOf(focused));
+        EXPECT_EQ(grid->currentRow() + 1, p.gridRow);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, InputFocusTest,
+    ::testing::Values(
+        FocusCase{"LettersInTheWaterLevel", [](MainWindowTest& t) { t.edit("UGV")->setText("abc"); },
+                  "UGV", 0, "abc"},
+        FocusCase{"WaterAtTheBottom", [](MainWindowTest& t) { t.edit("UGV")->setText("2"); }, "UGV",
+                  0, "2"},
+        FocusCase{"BlankSoilCell",
+                  [](MainWindowTest& t) {
+                      t.choose(t.soilType(), 1);
+                      for (int row = 1; row <= 6; ++row)
+                          t.soilGrid()->setText(row, 1, "20");
+                      t.soilGrid()->setText(3, 1, " ");
+                  },
+                  "ParamGrunt", 3, " "},
+        FocusCase{"FirstEmptyCellOfTheFreeWell",
+                  [](MainWindowTest& t) {
+                      t.enterFreeWell({"33,9", "9,5", "1", "0,5", "", "0,08", "0,3", "0,63", ""});
+                  },
+                  "HarakKol", 5, ""},
+        FocusCase{"TelescopeWiderThanTheRings",
+                  [](MainWindowTest& t) {
+                      t.enterFreeWell({"33,9", "9,5", "1", "0,5", "0,5", "0,08", "0,3", "0,63", "0,7"});
+                  },
+                  "HarakKol", 9, "0,7"}),
+    [](const auto& info) { return std::string(info.param.name); });
