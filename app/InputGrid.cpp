@@ -162,6 +162,12 @@ void InputGrid::goToValue(int row)
         editor->selectAll();
 }
 
+void InputGrid::setAccessibleText(int row, int column, const QString& text)
+{
+    if (QTableWidgetItem* cell = item(row - 1, column))
+        cell->setData(Qt::AccessibleTextRole, text);
+}
+
 bool InputGrid::discards(const QKeyEvent& key) const
 {
     return typesCharacter(key) && keyPressHandler_ && keyPressHandler_(currentColumn(), key);

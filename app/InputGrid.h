@@ -37,6 +37,8 @@ public:
 
     QString text(int row, int column) const;
     void setText(int row, int column, const QString& text);
+    // What a screen reader says for a cell that is drawn rather than written.
+    void setAccessibleText(int row, int column, const QString& text);
 
     // Takes the user to the value of data row `row` (1-based) after a message
     // about it: the grid gets the focus with the cell's editor open and its

@@ -16,11 +16,12 @@ QAction* action(QWidget* owner, const char* name, const QString& caption)
 MainMenu::MainMenu(QMenuBar* bar)
 {
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    Otchet = action(bar, "Otchet", QStringLiteral("Отчет "));
+    // "&" marks the letter underlined while Alt is held; the captions read the same.
+    Otchet = action(bar, "Otchet", QStringLiteral("&Отчет "));
     Otchet->setEnabled(false);
-    Help = bar->addMenu(QStringLiteral("Справка"));
+    Help = bar->addMenu(QStringLiteral("&Справка"));
     Help->setObjectName(QStringLiteral("Help"));
-    N2 = action(Help, "N2", QStringLiteral("Теория"));
-    N3 = action(Help, "N3", QStringLiteral("О программе"));
-    Exit = action(bar, "Exit", QStringLiteral("Выход"));
+    N2 = action(Help, "N2", QStringLiteral("&Теория"));
+    N3 = action(Help, "N3", QStringLiteral("&О программе"));
+    Exit = action(bar, "Exit", QStringLiteral("&Выход"));
 }

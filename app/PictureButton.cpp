@@ -1,5 +1,7 @@
 #include "app/PictureButton.h"
 
+#include "ui/EnterPressesButton.h"
+
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
@@ -18,6 +20,7 @@ PictureButton::PictureButton(const QString& caption, const QIcon& picture, QSize
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(caption);
+    ui::pressOnEnter(*this);
 }
 
 void PictureButton::paintEvent(QPaintEvent*)

@@ -70,6 +70,11 @@ SoilTable::SoilTable(QWidget* panel)
     ParamGrunt = table_controls::valueGrid(panel, "ParamGrunt", kParameters, {8, 72, 393, 121},
                                            LabelParGr, &SoilTable::ParamGruntKeyPress);
     ParamGrunt->setDrawCellHandler(&SoilTable::ParamGruntDrawCell);
+    const auto parameters = soilParameters();
+    for (int row = 1; row <= kParameters; ++row) {
+        const SoilParameter& parameter = parameters[row - 1];
+        ParamGrunt->setAccessibleText(row, kSymbol, parameter.symbol + parameter.suffix);
+    }
 }
 
 void SoilTable::fillInitial()

@@ -17,6 +17,7 @@
 #include "platform/DataFiles.h"
 #include "report/editor/TFormOtchet.h"
 #include "scheme/SchemeCommand.h"
+#include "scheme/SchemeDescription.h"
 #include "ui/HandlerGuard.h"
 #include "ui/MessageBoxes.h"
 
@@ -41,6 +42,7 @@ const QString kCaption =
     QStringLiteral("Проверка устойчивости колодца из полимерного материала на всплытие");
 const QString kExitQuestion = QStringLiteral("Действительно закрыть приложение?");
 const QString kTheoryDocument = QStringLiteral("Teoria.chm");
+const QString kNoDrawing = QStringLiteral("Рисунок не построен");
 
 // Sizes in pixels at 96 dpi.
 constexpr QPoint kFirstPosition{251, 162};
@@ -89,6 +91,7 @@ TMainForm::TMainForm(ui::MessageBoxes& messageBoxes, QWidget* parent)
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->setFocusPolicy(Qt::NoFocus);
     ScrollBox1->setAccessibleName(QStringLiteral("Рисунок колодца"));
+    ScrollBox1->setAccessibleDescription(kNoDrawing);
     RisKol = new ImageSurface(kDrawingSize);
     RisKol->setObjectName(QStringLiteral("RisKol"));
     RisKol->fill(buttonFaceColour());
@@ -273,8 +276,9 @@ void TMainForm::ShowResult()
 
 void TMainForm::ClearResult()
 {
-    RezPanel->hide();
+    RezPanel->hideVerdict();
     RisKol->fill(buttonFaceColour());
+    ScrollBox1->setAccessibleDescription(kNoDrawing);
     Shema->show();
     Raschet->show();
     ButOtch->hide();
@@ -295,6 +299,8 @@ void TMainForm::ShemaClick()
     // sees how tall the drawing is when its scroll bar is set.
     refreshDrawing();
     setDrawingScrollBarShown(plan.verticalScrollBar);
+    ScrollBox1->setAccessibleDescription(
+        QString::fromStdString(scheme::describeScheme(flotationCase_)));
     Shema->hide();
 }
 

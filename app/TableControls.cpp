@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <utility>
 
@@ -28,6 +29,8 @@ QComboBox* choiceBox(QWidget* panel, const char* name, const QStringList& items,
     box->addItems(items);
     box->setGeometry(place);
     captionFor(box, caption);
+    // The text part takes the focus; it answers a screen reader by the same name.
+    box->lineEdit()->setAccessibleName(box->accessibleName());
     return box;
 }
 

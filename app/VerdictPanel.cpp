@@ -5,6 +5,7 @@
 #include "calc/NumberText.h"
 #include "calc/Verdict.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,20 @@ QHBoxLayout* row()
     return layout;
 }
 
+const QString kSignRole = QStringLiteral("Знак");
+const QString kVerdictRole = QStringLiteral("Результат");
+
+// Gives a label a new accessible name and tells the screen reader, which
+// announces it.
+void rename(QLabel* label, const QString& name)
+{
+    if (label->accessibleName() == name)
+        return;
+    label->setAccessibleName(name);
+    QAccessibleEvent changed(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 }  // namespace
 
 VerdictPanel::VerdictPanel(QWidget* parent) : QFrame(parent)
@@ -59,13 +74,13 @@ VerdictPanel::VerdictPanel(QWidget* parent) : QFrame(parent)
     Vel_n->setPalette(factorPalette);
     Znak = label("Znak", QStringLiteral(">"), this);
     Znak->setFont(fonts::largeBoldFont());
-    Znak->setAccessibleName(QStringLiteral("Знак"));
+    Znak->setAccessibleName(kSignRole);
     Label11 = label("Label11", QStringLiteral("1.5"), this);
     Label8 = label("Label8", QStringLiteral("Условие устойчивости колодца"), this);
     Label9 = label("Label9", QStringLiteral(" на всплытие "), this);
     Rez = label("Rez", QString(), this);
     Rez->setFont(fonts::largeBoldFont());
-    Rez->setAccessibleName(QStringLiteral("Результат"));
+    Rez->setAccessibleName(kVerdictRole);
     setTextColour(Rez, Qt::black);
 
     Panel2 = new QWidget(this);
@@ -120,4 +135,16 @@ void VerdictPanel::showVerdict(const calc::FlotationCase& c)
     const std::string_view state = calc::verdictStateText(verdict);
     Rez->setText(QString::fromUtf8(state.data(), static_cast<qsizetype>(state.size())));
     Panel2->setVisible(verdict.reasonShown);
+    // A screen reader hears the labels' names, and a change of name is
+    // announced: the names carry what the labels show.
+    rename(Znak, kSignRole + QStringLiteral(": ") + Znak->text() + QStringLiteral(" ") +
+                     Label11->text());
+    rename(Rez, kVerdictRole + QStringLiteral(": ") + Rez->text());
+}
+
+void VerdictPanel::hideVerdict()
+{
+    hide();
+    rename(Znak, kSignRole);
+    rename(Rez, kVerdictRole);
 }

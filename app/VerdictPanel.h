@@ -25,7 +25,11 @@ public:
 
     // Writes the factor, the sign, the verdict and its colour, and shows or
     // hides the explanation line, from a completed calculation.
+    // The accessible names of the sign and the verdict say what they show
+    // ("Результат: выполняется"), so that a screen reader hears the verdict.
     void showVerdict(const calc::FlotationCase& c);
+    // Hides the panel; the sign and the verdict are named by their role again.
+    void hideVerdict();
 
     QLabel* Label10;
     QLineEdit* Vel_n;

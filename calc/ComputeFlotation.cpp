@@ -186,6 +186,21 @@ void computeWaterZone3(FlotationCase& c)
 
 }  // namespace
 
+WaterZoneTests waterZoneTests(const FlotationCase& c)
+{
+    const double H0 = c.waterLevel;
+    const double telescopeBottom = c.heightTelescope;
+    const double coneBottom = wide(c.heightTelescope) + c.heightCone;
+    return {H0 >= 0 && H0 <= telescopeBottom, H0 >= telescopeBottom && coneBottom >= H0,
+            coneBottom < H0 && coneBottom + c.heightCylinder >= H0};
+}
+
+int waterZoneOf(const FlotationCase& c)
+{
+    const WaterZoneTests zones = waterZoneTests(c);
+    return zones.cylinder ? 3 : zones.cone ? 2 : zones.telescope ? 1 : 0;
+}
+
 void computeCylinderAndRings(FlotationCase& c)
 {
     c.heightCylinder =
@@ -201,16 +216,14 @@ void ComputeFlotation(FlotationCase& c)
 {
     computeCommonSteps(c);
 
-    // The zones are tested one after the other on the stored members, the sums
-    // formed in double; where two ranges touch, the later zone overwrites.
-    const double H0 = c.waterLevel;
-    const double telescopeBottom = c.heightTelescope;
-    const double coneBottom = wide(c.heightTelescope) + c.heightCone;
-    if (H0 >= 0 && H0 <= telescopeBottom)
+    // Where two ranges touch, both zones are computed and the later one
+    // overwrites.
+    const WaterZoneTests zones = waterZoneTests(c);
+    if (zones.telescope)
         computeWaterZone1(c);
-    if (H0 >= telescopeBottom && coneBottom >= H0)
+    if (zones.cone)
         computeWaterZone2(c);
-    if (coneBottom < H0 && coneBottom + c.heightCylinder >= H0)
+    if (zones.cylinder)
         computeWaterZone3(c);
 
     // n_вс = T / ((F − G_k) − G_гр)

@@ -15,6 +15,22 @@ namespace calc {
 // FloatingPointError; the member of the failing step keeps its previous value.
 void ComputeFlotation(FlotationCase& c);
 
+// Which parts of the well the groundwater level H0 lies in, tested on the
+// stored members with the sums formed in double: the telescope
+// (0 ≤ H0 ≤ h_тел), the cone (h_тел ≤ H0 ≤ h_тел + h_кон) and the cylindrical
+// part (h_тел + h_кон < H0 ≤ h_тел + h_кон + h_в). Two ranges touch at their
+// common border. Needs h_в.
+struct WaterZoneTests {
+    bool telescope = false;
+    bool cone = false;
+    bool cylinder = false;
+};
+WaterZoneTests waterZoneTests(const FlotationCase& c);
+
+// The zone the calculation keeps: 1, 2 or 3 as above (the later one where two
+// touch), 0 for a level in none of them.
+int waterZoneOf(const FlotationCase& c);
+
 // Height of the cylindrical part h_в = H − h_тел − h_кон and the number of
 // rings N that fill it above the kineta: the raw count (h_в − h_кин) / h_кол is
 // stored, then rounded down, plus one ring when the fraction exceeds 0.2.

@@ -1,5 +1,7 @@
 #include "report/editor/EditorToolBar.h"
 
+#include "ui/EnterPressesButton.h"
+
 #include "ui/SvgPicture.h"
 
 #include <QAction>
@@ -29,7 +31,8 @@ QAction* addButton(QToolBar& bar, const char* name, const char* picture, const c
     action->setObjectName(QLatin1String(name));
     action->setToolTip(tooltip);
     bar.addAction(action);
-    QWidget* button = bar.widgetForAction(action);
+    auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(action));
+    ui::pressOnEnter(*button);
     button->setObjectName(QLatin1String(name));
     button->setAccessibleName(tooltip);
     button->setMinimumWidth(kButtonWidth);

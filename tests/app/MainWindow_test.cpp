@@ -133,19 +133,32 @@ TEST_F(MainWindowTest, ResizingMovesNoControlAndKeepsTheDrawingWidth)
               Qt::ScrollBarAlwaysOff);
 }
 
+// Each caption reads as before; its first letter is the keyboard mnemonic,
+// underlined while Alt is held.
 TEST_F(MainWindowTest, MenuBarHasReportHelpAndExit)
 {
     const QList<QAction*> items = form().menuBar()->actions();
     ASSERT_EQ(items.size(), 3);
-    EXPECT_EQ(items[0]->text(), "Отчет ");
+    EXPECT_EQ(items[0]->text(), "&Отчет ");
     EXPECT_FALSE(items[0]->isEnabled());
-    EXPECT_EQ(items[1]->text(), "Справка");
+    EXPECT_EQ(items[1]->text(), "&Справка");
     ASSERT_NE(items[1]->menu(), nullptr);
     const QList<QAction*> help = items[1]->menu()->actions();
     ASSERT_EQ(help.size(), 2);
-    EXPECT_EQ(help[0]->text(), "Теория");
-    EXPECT_EQ(help[1]->text(), "О программе");
-    EXPECT_EQ(items[2]->text(), "Выход");
+    EXPECT_EQ(help[0]->text(), "&Теория");
+    EXPECT_EQ(help[1]->text(), "&О программе");
+    EXPECT_EQ(items[2]->text(), "&Выход");
+}
+
+// Enter presses the focused button, as Space does.
+TEST_F(MainWindowTest, EnterPressesTheFocusedButton)
+{
+    control("Raschet")->setFocus();
+    QTest::keyClick(control("Raschet"), Qt::Key_Return);
+    ASSERT_TRUE(inVerdictState());
+    QTest::keyClick(control("Shema"), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(drawingIsBlank());
+    EXPECT_FALSE(control("Shema")->isVisible());
 }
 
 TEST_F(MainWindowTest, TabFollowsTheKeyboardOrder)

@@ -215,6 +215,17 @@ TEST_F(EditorTest, FontDialogStartsFromTheSelectionAndAppliesToIt)
     EXPECT_EQ(editor.RichEdit->currentCharFormat().font().pointSize(), 14);
 }
 
+// The tool buttons answer Enter while they have the focus, as Space.
+TEST_F(EditorTest, EnterPressesTheFocusedToolButton)
+{
+    open();
+    auto* center = editor.findChild<QToolButton*>("TBCenter");
+    center->setFocus();
+    QTest::keyClick(center, Qt::Key_Return);
+    EXPECT_TRUE(editor.actions.TBCenter->isChecked());
+    EXPECT_EQ(editor.RichEdit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
 TEST_F(EditorTest, AlignmentButtonsAreOneGroupAndAlignTheParagraph)
 {
     open();
