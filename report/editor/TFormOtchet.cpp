@@ -10,6 +10,7 @@
 #include "ui/MessageBoxes.h"
 
 #include <QEvent>
+#include <QRect>
 #include <QLabel>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -38,6 +39,8 @@ QLabel* addStatusPanel(QStatusBar& bar, const char* name)
     return panel;
 }
 
+constexpr QRect kDesignedPlace{180, 198, 936, 640};
+
 }  // namespace
 
 TFormOtchet::TFormOtchet(ui::MessageBoxes& messageBoxes, reporteditor::EditorDialogs& dialogs,
@@ -49,7 +52,9 @@ TFormOtchet::TFormOtchet(ui::MessageBoxes& messageBoxes, reporteditor::EditorDia
     setObjectName(QStringLiteral("FormOtchet"));
     setWindowTitle(QStringLiteral("Отчет "));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    resize(936, 640);
+    // The designed place on the screen, which the window manager may
+    // overrule; a dialog would otherwise be centred over the main window.
+    setGeometry(kDesignedPlace);
 
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setFixedHeight(kToolBarHeight);

@@ -263,6 +263,7 @@ TEST_F(MainWindowTest, ReportButtonAndMenuItemOpenTheSameReportWindow)
     EXPECT_EQ(byButton, FormOtchet);
     EXPECT_EQ(byMenu, FormOtchet);
     EXPECT_EQ(FormOtchet->windowTitle(), "Отчет ");
+    EXPECT_EQ(FormOtchet->geometry(), QRect(180, 198, 936, 640)) << "the designed place";
     EXPECT_TRUE(inVerdictState());
 
     const ReportInputs inputs = FormOtchet->currentInputs();
