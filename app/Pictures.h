@@ -4,9 +4,9 @@
 #include <QPixmap>
 #include <QSize>
 
-// The pictures of the windows, drawn as SVG and kept in the program's
-// resources. They are rendered once, at the size they are shown and at the
-// screens' pixel ratio, so they stay sharp on HiDPI screens.
+// The pictures of the windows, drawn as SVG and rendered at build time into
+// the program's resources at the size they are shown, once for ordinary and
+// once for HiDPI screens.
 namespace pictures {
 
 inline constexpr QSize kButtonPictureSize{48, 48};

@@ -71,5 +71,9 @@ flotation_forbid_links(flotation_platform "^flotation_")
 flotation_forbid_links(flotation_scheme "^flotation_(rtf|reportfilling|print|platform)$")
 # What the windows share knows nothing of the windows themselves.
 flotation_forbid_links(flotation_ui "^flotation_")
+# The programs load their pictures as PNG and a recorded QPicture: no SVG
+# module at run time (none can be built for the Windows target here).
+flotation_forbid_links(flotation "^Qt6::Svg")
+flotation_forbid_links(flotation-check "^Qt6::Svg")
 # The batch checker runs without a window.
 flotation_forbid_links(flotation-check ${_flotation_widgets} ${_flotation_window_libraries})

@@ -6,7 +6,8 @@
 //   build/bench/app/startup_bench
 //
 // Reports the median start-up of both programs and their ratio (target: at
-// most 1.3). Both run on the display when there is one (for a virtual one:
+// most 1.3), and the same against a plain window with text, tables and
+// controls (target: at most 1.1). Both run on the display when there is one (for a virtual one:
 // xvfb-run -a build/bench/app/startup_bench), otherwise on the offscreen
 // platform, where the bare window, which draws no text, is spared the font
 // set-up that any window with text pays.
@@ -87,6 +88,25 @@ void StartUpAgainstBareWindow(benchmark::State& state)
     state.counters["ratio"] = median(program) / median(bare);
 }
 BENCHMARK(StartUpAgainstBareWindow)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// The yardstick that pays for fonts, text layout and the same kinds of
+// controls: what remains is the program's own start-up (target: at most 1.1).
+void StartUpAgainstWindowWithText(benchmark::State& state)
+{
+    std::vector<double> yardstick, program;
+    for (auto _ : state) {
+        yardstick.push_back(startUpSeconds(FLOTATION_TEXT_WINDOW_PROBE));
+        program.push_back(startUpSeconds(FLOTATION_PROGRAM_PROBE));
+        state.SetIterationTime(program.back());
+    }
+    state.counters["text_window_ms"] = median(yardstick) * 1e3;
+    state.counters["program_ms"] = median(program) * 1e3;
+    state.counters["ratio"] = median(program) / median(yardstick);
+}
+BENCHMARK(StartUpAgainstWindowWithText)
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

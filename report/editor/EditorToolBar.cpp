@@ -2,15 +2,13 @@
 
 #include "ui/EnterPressesButton.h"
 
-#include "ui/SvgPicture.h"
-
 #include <QAction>
 #include <QActionGroup>
+#include <QIcon>
 #include <QToolBar>
 #include <QToolButton>
 
 // Outside any namespace, as Qt requires.
-static void initEditorPictures() { Q_INIT_RESOURCE(report_editor); }
 
 namespace reporteditor {
 
@@ -80,13 +78,11 @@ EditorActions buildEditorToolBar(QToolBar& bar)
 
 void loadEditorPictures(const EditorActions& a)
 {
-    initEditorPictures();
     for (QAction* action : {a.TBCreate, a.TBOpen, a.MSave, a.TBPrint, a.ToolButton1, a.TBCut,
                             a.TBCopy, a.TBPaste, a.EditUndo1, a.TBFont, a.TBLeft, a.TBCenter,
                             a.TBRight}) {
         const QString picture = action->property(kPictureProperty).toString();
-        action->setIcon(
-            ui::svgIcon(QStringLiteral(":/report-editor/%1.svg").arg(picture), kPictureSize));
+        action->setIcon(QIcon(QStringLiteral(":/report-editor/%1.png").arg(picture)));
     }
 }
 

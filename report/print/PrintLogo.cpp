@@ -1,27 +1,29 @@
 #include "report/print/PrintLogo.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
-
-// Resources of a static library have to be registered by hand; this has to
-// happen outside any namespace.
-static void registerPrintResources() { Q_INIT_RESOURCE(print); }
 
 PrintLogo::PrintLogo()
 {
-    registerPrintResources();
-    renderer_ = std::make_unique<QSvgRenderer>(QStringLiteral(":/print/logo.svg"));
-    Q_ASSERT(renderer_->isValid());
+    const bool loaded = picture_.load(QStringLiteral(":/print/logo.pic"));
+    Q_ASSERT(loaded && !picture_.boundingRect().isEmpty());
+    Q_UNUSED(loaded);
 }
 
-PrintLogo::PrintLogo(PrintLogo&&) noexcept = default;
-PrintLogo& PrintLogo::operator=(PrintLogo&&) noexcept = default;
-PrintLogo::~PrintLogo() = default;
-
-QSizeF PrintLogo::naturalSize() const { return renderer_->viewBoxF().size(); }
+QSizeF PrintLogo::naturalSize() const { return picture_.boundingRect().size(); }
 
 void PrintLogo::paint(QPainter& painter, const QRectF& box) const
 {
-    const QSizeF size = naturalSize().scaled(box.size(), Qt::KeepAspectRatio);
-    renderer_->render(&painter, QRectF(box.topLeft(), size));
+    const QSizeF natural = naturalSize();
+    const QSizeF size = natural.scaled(box.size(), Qt::KeepAspectRatio);
+    // A picture plays itself back enlarged by the ratio of the device's
+    // resolution to its own; the box is already in device pixels.
+    const QPaintDevice* device = painter.device();
+    const qreal playbackX = qreal(device->logicalDpiX()) / picture_.logicalDpiX();
+    const qreal playbackY = qreal(device->logicalDpiY()) / picture_.logicalDpiY();
+    painter.save();
+    painter.translate(box.topLeft());
+    painter.scale(size.width() / natural.width() / playbackX,
+                  size.height() / natural.height() / playbackY);
+    painter.drawPicture(-picture_.boundingRect().topLeft(), picture_);
+    painter.restore();
 }

@@ -1,21 +1,17 @@
 #pragma once
 
+#include <QPicture>
 #include <QRectF>
 #include <QSizeF>
 
-#include <memory>
-
 class QPainter;
-class QSvgRenderer;
 
-// The maker's mark at the top of the report, drawn from its vector source so
-// that it stays sharp at any printer resolution.
+// The maker's mark at the top of the report, a vector drawing recorded from
+// its SVG source at build time, so that it stays sharp at any printer
+// resolution without an SVG module at run time.
 class PrintLogo {
 public:
     PrintLogo();
-    PrintLogo(PrintLogo&&) noexcept;
-    PrintLogo& operator=(PrintLogo&&) noexcept;
-    ~PrintLogo();
 
     // The picture's own size in pixels at 96 dpi: 200 x 55.
     QSizeF naturalSize() const;
@@ -25,5 +21,5 @@ public:
     void paint(QPainter& painter, const QRectF& box) const;
 
 private:
-    std::unique_ptr<QSvgRenderer> renderer_;
+    QPicture picture_;
 };

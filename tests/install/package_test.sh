@@ -20,9 +20,11 @@ for file in usr/bin/flotation usr/bin/flotation-check usr/share/flotation/mettex
     echo "$contents" | grep -q " \./$file\$" || fail "not in the package: $file"
 done
 depends=$(dpkg-deb -f "$package" Depends)
-for dependency in libqt6widgets6 libqt6printsupport6 libqt6svg6 qt6-translations-l10n; do
+for dependency in libqt6widgets6 libqt6printsupport6 qt6-translations-l10n; do
     echo "$depends" | grep -q "$dependency" || fail "does not depend on $dependency: $depends"
 done
+# The pictures are rendered at build time: the programs need no SVG module.
+echo "$depends" | grep -q libqt6svg6 && fail "depends on libqt6svg6: $depends"
 
 [ "$failures" = 0 ] && echo "package checks passed: $(basename "$package"), $(stat -c %s "$package") bytes"
 exit "$failures"
