@@ -15,6 +15,7 @@
 #include "calc/Calculation.h"
 #include "calc/Presets.h"
 #include "platform/DataFiles.h"
+#include "platform/HelpViewer.h"
 #include "report/editor/TFormOtchet.h"
 #include "scheme/SchemeCommand.h"
 #include "scheme/SchemeDescription.h"
@@ -42,6 +43,8 @@ const QString kCaption =
     QStringLiteral("Проверка устойчивости колодца из полимерного материала на всплытие");
 const QString kExitQuestion = QStringLiteral("Действительно закрыть приложение?");
 const QString kTheoryDocument = QStringLiteral("Teoria.chm");
+// The theory document's pages as plain HTML, installed beside it.
+const QString kTheoryPages = QStringLiteral("theory/index.html");
 const QString kNoDrawing = QStringLiteral("Рисунок не построен");
 
 // Sizes in pixels at 96 dpi.
@@ -64,7 +67,8 @@ PictureButton* pictureButton(QWidget* parent, const char* name, const QString& c
 }  // namespace
 
 TMainForm::TMainForm(ui::MessageBoxes& messageBoxes, QWidget* parent)
-    : QMainWindow(parent), messageBoxes_(messageBoxes)
+    : QMainWindow(parent), messageBoxes_(messageBoxes),
+      chmViewerPresent_(&helpviewer::chmViewerPresent)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(kCaption);
@@ -314,11 +318,32 @@ void TMainForm::OtchetClick() { ButOtchClick(); }
 
 void TMainForm::N2Click()
 {
-    // Whether a viewer opened the document is not examined: a missing file or
-    // a missing viewer leaves everything as it was.
+    // A missing document leaves everything as it was.
     const QString path = datafiles::find(kTheoryDocument);
-    if (!path.isEmpty())
+    if (path.isEmpty())
+        return;
+    if (chmViewerPresent_()) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        return;
+    }
+    // Without a viewer, opening the file would do nothing at all: say so,
+    // and offer the same pages in the browser where they are installed.
+    const QString noViewer =
+        QStringLiteral("Для справки «%1» нужна программа просмотра файлов CHM, например %2.")
+            .arg(kTheoryDocument, helpviewer::suggestedChmViewer());
+    const QString pages = datafiles::find(kTheoryPages);
+    if (pages.isEmpty()) {
+        messageBoxes_.information(this, noViewer);
+        return;
+    }
+    const QString offer = noViewer + QStringLiteral("\n\nОткрыть страницы справки в браузере?");
+    if (messageBoxes_.questionYesNo(this, offer) == ui::Answer::Yes)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(pages));
+}
+
+void TMainForm::setChmViewerCheck(std::function<bool()> check)
+{
+    chmViewerPresent_ = std::move(check);
 }
 
 void TMainForm::N3Click()

@@ -60,6 +60,10 @@ public:
     void refreshDrawing();
     // A hidden scroll bar also scrolls the drawing back to its top.
     void setDrawingScrollBarShown(bool shown);
+    // How «Теория» learns whether the desktop can show a CHM file; tests
+    // stand in for the desktop.
+    void setChmViewerCheck(std::function<bool()> check);
+
     // The colour a blank drawing is filled with: the system's button face.
     QColor buttonFaceColour() const;
     QToolButton* drawingButton() const;
@@ -112,6 +116,7 @@ private:
     calc::FlotationCase flotationCase_;
     scheme::DrawingState drawing_;
     bool activated_ = false;
+    std::function<bool()> chmViewerPresent_;
 
     QFrame* Panel1 = nullptr;
     std::unique_ptr<SoilTable> soil_;

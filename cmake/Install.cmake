@@ -7,6 +7,7 @@ include(GNUInstallDirs)
 install(TARGETS flotation flotation-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${FLOTATION_REPORT_TEMPLATE} ${FLOTATION_THEORY_DOCUMENT}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/flotation)
+install(DIRECTORY ${FLOTATION_THEORY_PAGES} DESTINATION ${CMAKE_INSTALL_DATADIR}/flotation)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/flotation.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/app/icon.svg

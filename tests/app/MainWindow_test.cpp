@@ -231,6 +231,7 @@ public slots:
 
 TEST_F(MainWindowTest, TheoryOpensTheDocumentFromTheWorkingFolder)
 {
+    form().setChmViewerCheck([] { return true; });
     DocumentOpener opener;
     QDesktopServices::setUrlHandler("file", &opener, "open");
     QTemporaryDir folder;
@@ -252,6 +253,41 @@ TEST_F(MainWindowTest, TheoryOpensTheDocumentFromTheWorkingFolder)
     QDesktopServices::unsetUrlHandler("file");
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_TRUE(inInputState());
+}
+
+// Without a CHM viewer, «Теория» says what to install, and offers the same
+// pages in the browser where they are installed.
+TEST_F(MainWindowTest, TheoryWithoutAViewerSaysSoAndOffersThePages)
+{
+    form().setChmViewerCheck([] { return false; });
+    DocumentOpener opener;
+    QDesktopServices::setUrlHandler("file", &opener, "open");
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const auto place = [&folder](const QString& name) {
+        QDir(folder.path()).mkpath(QFileInfo(name).path());
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    place("Teoria.chm");
+    const QString noViewer = "Для справки «Teoria.chm» нужна программа просмотра файлов CHM, "
+                             "например xCHM (пакет xchm).";
+
+    menuItem("N2")->trigger();
+    using Kind = ui::ScriptedMessageBoxes::Kind;
+    expectOneBox(Kind::Information, noViewer);
+
+    place("theory/index.html");
+    boxes.clear();
+    boxes.answerNext(ui::Answer::Yes);
+    menuItem("N2")->trigger();
+    expectOneBox(Kind::QuestionYesNo, noViewer + "\n\nОткрыть страницы справки в браузере?");
+    ASSERT_EQ(opener.opened.size(), 1);
+    EXPECT_TRUE(opener.opened[0].toLocalFile().endsWith("theory/index.html"));
+
+    QDir::setCurrent(previous);
+    QDesktopServices::unsetUrlHandler("file");
 }
 
 TEST_F(MainWindowTest, ReportButtonAndMenuItemOpenTheSameReportWindow)
