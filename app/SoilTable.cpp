@@ -49,7 +49,7 @@ std::array<SoilParameter, SoilTable::kParameters> soilParameters()
 QFont faceOf(const QFont& cellFont, const QString& face)
 {
     QFont font = cellFont;
-    font.setFamilies(QStringList{face} + cellFont.families());
+    font.setFamilies(fonts::installedFirst({face}) + cellFont.families());
     return font;
 }
 

@@ -1,5 +1,6 @@
 #include "app/WindowFonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace fonts {
@@ -13,11 +14,16 @@ constexpr int kLargeFontPixels = 13;
 // designed around "MS Sans Serif". Where it is missing, a sans serif with
 // Arial's metrics keeps the texts inside their cells and buttons; the
 // system's sans serif is the last resort.
+//
+// The family is settled once: asking the font system for a family it does
+// not have sends it through a slow search of every font for each size and
+// weight, and that was most of the program's start-up.
 QFont sansSerif(int pixels, bool bold)
 {
+    static const QStringList families = installedFirst(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial")});
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);
@@ -25,6 +31,18 @@ QFont sansSerif(int pixels, bool bold)
 }
 
 }  // namespace
+
+QStringList installedFirst(const QStringList& families)
+{
+    // The list of installed families, rather than hasFamily(), which first
+    // resolves a missing name as an alias through the same slow search.
+    const QStringList system = QFontDatabase::families();
+    QStringList installed;
+    for (const QString& family : families)
+        if (system.contains(family, Qt::CaseInsensitive))
+            installed << family;
+    return installed;
+}
 
 QFont windowFont() { return sansSerif(kWindowFontPixels, false); }
 QFont boldFont() { return sansSerif(kWindowFontPixels, true); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 // The fonts of the windows. Sizes are pixels at 96 dpi (Qt scales them on
 // HiDPI screens): the window font is "MS Sans Serif" 8 pt, an 11-pixel
@@ -10,5 +11,9 @@ namespace fonts {
 QFont windowFont();
 QFont boldFont();       // the window font in bold
 QFont largeBoldFont();  // 13 pixels, bold
+
+// Of `families`, those installed, in order. An empty list leaves the choice
+// to the style hint.
+QStringList installedFirst(const QStringList& families);
 
 }  // namespace fonts
