@@ -28,4 +28,9 @@ void clearPageMargins(QTextDocument& document)
     document.setProperty(kProperty, QVariant());
 }
 
+void copyPageMargins(const QTextDocument& from, QTextDocument& to)
+{
+    to.setProperty(kProperty, from.property(kProperty));
+}
+
 }  // namespace rtf

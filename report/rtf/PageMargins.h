@@ -16,5 +16,7 @@ inline constexpr double kDefaultPageMarginMm = 10.0;
 QMarginsF pageMargins(const QTextDocument& document);
 void setPageMargins(QTextDocument& document, const QMarginsF& millimetres);
 void clearPageMargins(QTextDocument& document);
+// Gives `to` the margins of `from`, or none when `from` has none.
+void copyPageMargins(const QTextDocument& from, QTextDocument& to);
 
 }  // namespace rtf

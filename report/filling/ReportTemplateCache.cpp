@@ -1,0 +1,25 @@
+#include "report/filling/ReportTemplateCache.h"
+
+#include "report/filling/ReportBuild.h"
+
+#include <QFileInfo>
+
+namespace reportdoc {
+
+const QTextDocument& ReportTemplateCache::templateAt(const QString& path)
+{
+    const QFileInfo file(path);
+    const qint64 size = file.size();
+    const QDateTime modified = file.lastModified();
+    if (!path_.isEmpty() && path == path_ && size == size_ && modified == modified_)
+        return template_;
+
+    path_.clear();
+    loadReportTemplate(template_, path);
+    path_ = path;
+    size_ = size;
+    modified_ = modified;
+    return template_;
+}
+
+}  // namespace reportdoc
