@@ -72,7 +72,7 @@ QString templatePath(Variant variant)
     QByteArray rtf = shippedTemplate();
     switch (variant) {
     case Variant::Shipped: break;
-    case Variant::Fonts1000: rtf = withFonts(rtf, 1000); break;
+    case Variant::Fonts1000: rtf = withFonts(rtf, 1000 - 2); break;  // with its own 2: the limit
     case Variant::Fonts5000: rtf = withFonts(rtf, 5000); break;
     case Variant::Paragraphs100k: rtf = withParagraphs(rtf, 100'000 - 200); break;
     case Variant::Paragraphs1M: rtf = withParagraphs(rtf, 1'000'000); break;

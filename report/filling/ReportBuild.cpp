@@ -1,16 +1,14 @@
 #include "report/filling/ReportBuild.h"
 
 #include "platform/DataFiles.h"
+#include "report/filling/ParsedTemplate.h"
 #include "report/filling/ReportFilling.h"
-#include "report/rtf/PageMargins.h"
 #include "report/rtf/RtfError.h"
 #include "report/rtf/RtfReader.h"
 #include "report/rtf/UndoPause.h"
 
 #include <QFile>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 
 namespace reportdoc {
 
@@ -52,13 +50,11 @@ void buildReport(QTextDocument& document, const ReportInputs& source, const QStr
 }
 
 void buildReport(QTextDocument& document, const ReportInputs& source,
-                 const QTextDocument& loadedTemplate)
+                 const ParsedTemplate& parsedTemplate)
 {
     const rtf::UndoPause undoPause(document);
 
-    document.clear();
-    QTextCursor(&document).insertFragment(QTextDocumentFragment(&loadedTemplate));
-    rtf::copyPageMargins(loadedTemplate, document);
+    parsedTemplate.writeInto(document);
     fillReport(document, source);
 }
 

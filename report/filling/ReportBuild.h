@@ -10,6 +10,8 @@ class QTextDocument;
 
 namespace reportdoc {
 
+class ParsedTemplate;
+
 // The file name of the report template, found like every data file of the
 // program (see DataFiles.h).
 inline constexpr auto kTemplateFileName = "mettext.rtf";
@@ -44,11 +46,11 @@ void loadReportTemplate(QTextDocument& document, const QString& templatePath);
 // empty afterwards.
 void buildReport(QTextDocument& document, const ReportInputs& source, const QString& templatePath);
 
-// The same from a template loaded once with loadReportTemplate (see
-// ReportTemplateCache.h): the document is the one building from the file
-// gives, and the file is neither read nor parsed again.
+// The same from a template loaded once (see ReportTemplateCache.h): the
+// document is the one building from the file gives, and the file is neither
+// read nor parsed again.
 void buildReport(QTextDocument& document, const ReportInputs& source,
-                 const QTextDocument& loadedTemplate);
+                 const ParsedTemplate& parsedTemplate);
 
 // Where the template of the running program is; throws TemplateError naming
 // the places searched when there is none.

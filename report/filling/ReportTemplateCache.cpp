@@ -3,10 +3,11 @@
 #include "report/filling/ReportBuild.h"
 
 #include <QFileInfo>
+#include <QTextDocument>
 
 namespace reportdoc {
 
-const QTextDocument& ReportTemplateCache::templateAt(const QString& path)
+const ParsedTemplate& ReportTemplateCache::templateAt(const QString& path)
 {
     const QFileInfo file(path);
     const qint64 size = file.size();
@@ -15,7 +16,9 @@ const QTextDocument& ReportTemplateCache::templateAt(const QString& path)
         return template_;
 
     path_.clear();
-    loadReportTemplate(template_, path);
+    QTextDocument loaded;
+    loadReportTemplate(loaded, path);
+    template_ = ParsedTemplate(loaded);
     path_ = path;
     size_ = size;
     modified_ = modified;

@@ -11,11 +11,16 @@ constexpr char kProperty[] = "rtfPageMarginsMm";
 
 QMarginsF pageMargins(const QTextDocument& document)
 {
+    return storedPageMargins(document).value_or(QMarginsF(
+        kDefaultPageMarginMm, kDefaultPageMarginMm, kDefaultPageMarginMm, kDefaultPageMarginMm));
+}
+
+std::optional<QMarginsF> storedPageMargins(const QTextDocument& document)
+{
     const QVariant stored = document.property(kProperty);
     if (stored.canConvert<QMarginsF>() && stored.isValid())
         return stored.value<QMarginsF>();
-    return {kDefaultPageMarginMm, kDefaultPageMarginMm, kDefaultPageMarginMm,
-            kDefaultPageMarginMm};
+    return std::nullopt;
 }
 
 void setPageMargins(QTextDocument& document, const QMarginsF& millimetres)
@@ -26,11 +31,6 @@ void setPageMargins(QTextDocument& document, const QMarginsF& millimetres)
 void clearPageMargins(QTextDocument& document)
 {
     document.setProperty(kProperty, QVariant());
-}
-
-void copyPageMargins(const QTextDocument& from, QTextDocument& to)
-{
-    to.setProperty(kProperty, from.property(kProperty));
 }
 
 }  // namespace rtf

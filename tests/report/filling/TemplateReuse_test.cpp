@@ -3,9 +3,11 @@
 // report window's build from its cached template, activation after
 // activation. Compared as the RTF the program saves, byte for byte.
 
+#include "report/filling/ParsedTemplate.h"
 #include "report/filling/RefillableReport.h"
 #include "report/filling/ReportBuild.h"
 #include "report/filling/ReportTemplateCache.h"
+#include "report/rtf/RtfReader.h"
 #include "report/rtf/RtfWriter.h"
 #include "tests/support/ReportTestInputs.h"
 
@@ -64,6 +66,23 @@ TEST(ReportTemplateCache, EachBuildIsTheReportBuiltFromTheFile)
     }
 }
 
+TEST(ParsedTemplate, WritesTheDocumentTheReaderGave)
+{
+    // Formats, tables, line breaks inside a paragraph, page margins.
+    for (const char* name : {"formats.rtf", "table.rtf", "font_table.rtf", "cp1251_hex.rtf",
+                             "field.rtf", "early_end.rtf", "word_shape.rtf", "unicode_escapes.rtf"}) {
+        QFile file(QStringLiteral(RTF_FIXTURES_DIR "/") + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        QTextDocument read;
+        rtf::readDocument(file.readAll(), read);
+        QTextDocument written;
+        written.setPlainText(QStringLiteral("what was there before"));
+        reportdoc::ParsedTemplate(read).writeInto(written);
+        EXPECT_EQ(rtf::writeDocument(written), rtf::writeDocument(read)) << name;
+        EXPECT_EQ(written.blockCount(), read.blockCount()) << name;
+    }
+}
+
 class ReportTemplateCacheFile : public ::testing::Test {
 protected:
     void write(const QByteArray& rtf, const QDateTime& modified)
@@ -74,7 +93,12 @@ protected:
         ASSERT_TRUE(file.flush());  // written before the time is set, not after
         ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
     }
-    QString cachedText() { return cache_.templateAt(path_).toPlainText(); }
+    QString cachedText()
+    {
+        QTextDocument document;
+        cache_.templateAt(path_).writeInto(document);
+        return document.toPlainText();
+    }
 
     QTemporaryDir folder_;
     const QString path_ = folder_.filePath(QStringLiteral("mettext.rtf"));
