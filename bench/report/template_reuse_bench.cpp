@@ -10,6 +10,22 @@
 // the file read and parsed on each activation; CachedBuild copies the
 // template parsed once (ReportTemplateCache). Refused times the template
 // loader on a template beyond its limits.
+//
+// Measured on a shared 2-core 2.1 GHz machine, Release (wall time):
+//   per row                 ClonePerRow   Refill    CloneOnly
+//   shipped template          3.5 ms      1.1 ms     1.0 ms
+//   1,000 fonts (the limit)    49 ms      2.5 ms
+//   100,000 paragraphs        602 ms      1.4 ms
+//   5,000 fonts              1057 ms      refused in 1.6 ms    715 ms
+//   5,000 runs, two formats                                    7.2 ms
+//   1,000,000 paragraphs     7229 ms      refused in 149 ms   5388 ms
+// Most of a clone is Qt registering each run's format again: 5,000 runs in
+// 5,000 fonts cost a hundred times 5,000 runs in two formats. The window:
+//   per build               ParsePerBuild   CachedBuild
+//   shipped template           4.6 ms          2.4 ms
+//   1,000 fonts                 51 ms           45 ms
+//   100,000 paragraphs         363 ms          378 ms
+// (building into the window's document registers the formats either way).
 
 #include "report/filling/RefillableReport.h"
 #include "report/filling/ReportBuild.h"
@@ -29,7 +45,14 @@
 
 namespace {
 
-enum class Variant { Shipped, Fonts1000, Fonts5000, Paragraphs100k, Paragraphs1M };
+enum class Variant {
+    Shipped,
+    Fonts1000,
+    Fonts5000,
+    Runs5000,  // as many runs as Fonts5000 but in two formats: the copy without the format table's cost
+    Paragraphs100k,
+    Paragraphs1M,
+};
 
 QByteArray shippedTemplate()
 {
@@ -56,6 +79,14 @@ QByteArray withFonts(QByteArray rtf, int count)
     return rtf;
 }
 
+// The shipped template with one more paragraph of `count` runs that are
+// alternately bold and not.
+QByteArray withRuns(QByteArray rtf, int count)
+{
+    rtf.insert(rtf.lastIndexOf('}'), QByteArray("{\\b x}{x}").repeated(count / 2) + "\\par ");
+    return rtf;
+}
+
 // The shipped template with `count` empty paragraphs after its end.
 QByteArray withParagraphs(QByteArray rtf, int count)
 {
@@ -74,6 +105,7 @@ QString templatePath(Variant variant)
     case Variant::Shipped: break;
     case Variant::Fonts1000: rtf = withFonts(rtf, 1000 - 2); break;  // with its own 2: the limit
     case Variant::Fonts5000: rtf = withFonts(rtf, 5000); break;
+    case Variant::Runs5000: rtf = withRuns(rtf, 5000); break;
     case Variant::Paragraphs100k: rtf = withParagraphs(rtf, 100'000 - 200); break;
     case Variant::Paragraphs1M: rtf = withParagraphs(rtf, 1'000'000); break;
     }
@@ -110,6 +142,17 @@ void BM_Row_ClonePerRow(benchmark::State& state, Variant variant)
         std::unique_ptr<QTextDocument> report(loaded.clone());
         rtf::setPageMargins(*report, rtf::pageMargins(loaded));
         reportdoc::fillReport(*report, rowInputs(row++));
+        benchmark::DoNotOptimize(report->characterCount());
+    }
+}
+
+// The clone alone, without the fill: where the time of ClonePerRow goes.
+void BM_Row_CloneOnly(benchmark::State& state, Variant variant)
+{
+    QTextDocument loaded;
+    parseUnbounded(loaded, variant);
+    for (auto _ : state) {
+        std::unique_ptr<QTextDocument> report(loaded.clone());
         benchmark::DoNotOptimize(report->characterCount());
     }
 }
@@ -168,6 +211,10 @@ BENCHMARK_CAPTURE(BM_Row_ClonePerRow, paragraphs_100k, Variant::Paragraphs100k)-
 BENCHMARK_CAPTURE(BM_Row_Refill, paragraphs_100k, Variant::Paragraphs100k)->Unit(kMs);
 BENCHMARK_CAPTURE(BM_Row_ClonePerRow, fonts_5000, Variant::Fonts5000)->Unit(kMs)->Iterations(2);
 BENCHMARK_CAPTURE(BM_Row_ClonePerRow, paragraphs_1M, Variant::Paragraphs1M)->Unit(kMs)->Iterations(2);
+BENCHMARK_CAPTURE(BM_Row_CloneOnly, shipped, Variant::Shipped)->Unit(kMs);
+BENCHMARK_CAPTURE(BM_Row_CloneOnly, fonts_5000, Variant::Fonts5000)->Unit(kMs)->Iterations(2);
+BENCHMARK_CAPTURE(BM_Row_CloneOnly, runs_5000, Variant::Runs5000)->Unit(kMs);
+BENCHMARK_CAPTURE(BM_Row_CloneOnly, paragraphs_1M, Variant::Paragraphs1M)->Unit(kMs)->Iterations(2);
 BENCHMARK_CAPTURE(BM_Load_Refused, fonts_5000, Variant::Fonts5000)->Unit(kMs);
 BENCHMARK_CAPTURE(BM_Load_Refused, paragraphs_1M, Variant::Paragraphs1M)->Unit(kMs);
 
