@@ -3,7 +3,7 @@
 // calculation with the report's value texts on them. Besides not crashing,
 // hanging or touching memory it does not own, the reader must keep its own
 // promises: never more fields than the limit, lines that only grow, and an
-// error that names its line.
+// error that names a line of its record.
 #include "calc/CalcErrors.h"
 #include "calc/Calculation.h"
 #include "calc/FlotationCase.h"
@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -30,7 +31,22 @@ struct FileCloser {
     std::abort();
 }
 
-void checkRecord(const cli::CsvRecord& record, size_t fieldLimit, long previousLine)
+// The line an error names ("строка N: "), or 0 when it names none.
+long errorLine(const std::string& error)
+{
+    static const std::string prefix = "строка ";
+    if (error.rfind(prefix, 0) != 0)
+        return 0;
+    char* end = nullptr;
+    const long line = std::strtol(error.c_str() + prefix.size(), &end, 10);
+    return end != nullptr && std::string_view(end).substr(0, 2) == ": " ? line : 0;
+}
+
+// Checks one record against the reader's promises; returns the last line it
+// is known to take, which the next record must start after. An error names
+// the line of the quote that did not close, which a record whose earlier
+// quoted field spans lines starts before.
+long checkRecord(const cli::CsvRecord& record, size_t fieldLimit, long previousLine)
 {
     if (record.fields.empty() || record.fields.size() > fieldLimit)
         fail("kept fields outside 1..limit", record.line);
@@ -38,8 +54,12 @@ void checkRecord(const cli::CsvRecord& record, size_t fieldLimit, long previousL
         fail("fewer fields counted than kept", record.line);
     if (record.line <= previousLine)
         fail("line did not grow", record.line);
-    if (record.error && record.error->rfind("строка " + std::to_string(record.line) + ": ", 0) != 0)
-        fail("error does not start with its line", record.line);
+    if (!record.error)
+        return record.line;
+    const long quoteLine = errorLine(*record.error);
+    if (quoteLine < record.line)
+        fail("error names no line of its record", record.line);
+    return quoteLine;
 }
 
 // The calculate sequence of the batch checker on one row. Every failure it
@@ -82,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     cli::CsvRecord record;
     if (!reader.next(record))
         return 0;
-    checkRecord(record, fieldLimit, 0);
+    long previousLine = checkRecord(record, fieldLimit, 0);
     std::optional<cli::ColumnLayout> layout;
     try {
         layout.emplace(record);
@@ -91,10 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fieldLimit = record.fieldCount == 0 ? 1 : record.fieldCount;
     reader.limitFields(record.fieldCount);
-    long previousLine = record.line;
     while (reader.next(record)) {
-        checkRecord(record, fieldLimit, previousLine);
-        previousLine = record.line;
+        previousLine = checkRecord(record, fieldLimit, previousLine);
         checkRow(*layout, record);
     }
     return 0;
