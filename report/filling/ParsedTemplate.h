@@ -16,8 +16,10 @@ namespace reportdoc {
 // runs of text of one format, so that it can be written into a document
 // again without the file being read or parsed. Writing it replays the
 // cursor steps the RTF reader takes (see rtf::DocumentBuilder), which gives
-// the document the reader gave; Qt's own copy of a document
-// (QTextDocumentFragment, clone) costs several times as much.
+// the document the reader gave. The reader makes no tables, frames or
+// images (a table row is one paragraph), so paragraphs and runs are all of
+// it. Qt's own copy of a document (QTextDocumentFragment, clone) gives the
+// same but costs several times as much.
 class ParsedTemplate {
 public:
     ParsedTemplate() = default;
