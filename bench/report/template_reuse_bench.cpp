@@ -49,7 +49,7 @@ enum class Variant {
     Shipped,
     Fonts1000,
     Fonts5000,
-    Runs5000,  // as many runs as Fonts5000 but in two formats: the copy without the format table's cost
+    Runs5000,  // the runs of Fonts5000 in two formats: a copy without the format table's cost
     Paragraphs100k,
     Paragraphs1M,
 };
@@ -207,10 +207,12 @@ BENCHMARK_CAPTURE(BM_Row_ClonePerRow, shipped, Variant::Shipped)->Unit(kMs);
 BENCHMARK_CAPTURE(BM_Row_Refill, shipped, Variant::Shipped)->Unit(kMs);
 BENCHMARK_CAPTURE(BM_Row_ClonePerRow, fonts_1000, Variant::Fonts1000)->Unit(kMs);
 BENCHMARK_CAPTURE(BM_Row_Refill, fonts_1000, Variant::Fonts1000)->Unit(kMs);
-BENCHMARK_CAPTURE(BM_Row_ClonePerRow, paragraphs_100k, Variant::Paragraphs100k)->Unit(kMs)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Row_ClonePerRow, paragraphs_100k, Variant::Paragraphs100k)
+    ->Unit(kMs)->Iterations(3);
 BENCHMARK_CAPTURE(BM_Row_Refill, paragraphs_100k, Variant::Paragraphs100k)->Unit(kMs);
 BENCHMARK_CAPTURE(BM_Row_ClonePerRow, fonts_5000, Variant::Fonts5000)->Unit(kMs)->Iterations(2);
-BENCHMARK_CAPTURE(BM_Row_ClonePerRow, paragraphs_1M, Variant::Paragraphs1M)->Unit(kMs)->Iterations(2);
+BENCHMARK_CAPTURE(BM_Row_ClonePerRow, paragraphs_1M, Variant::Paragraphs1M)
+    ->Unit(kMs)->Iterations(2);
 BENCHMARK_CAPTURE(BM_Row_CloneOnly, shipped, Variant::Shipped)->Unit(kMs);
 BENCHMARK_CAPTURE(BM_Row_CloneOnly, fonts_5000, Variant::Fonts5000)->Unit(kMs)->Iterations(2);
 BENCHMARK_CAPTURE(BM_Row_CloneOnly, runs_5000, Variant::Runs5000)->Unit(kMs);
@@ -222,7 +224,9 @@ BENCHMARK_CAPTURE(BM_Window_ParsePerBuild, shipped, Variant::Shipped)->Unit(kMs)
 BENCHMARK_CAPTURE(BM_Window_CachedBuild, shipped, Variant::Shipped)->Unit(kMs);
 BENCHMARK_CAPTURE(BM_Window_ParsePerBuild, fonts_1000, Variant::Fonts1000)->Unit(kMs);
 BENCHMARK_CAPTURE(BM_Window_CachedBuild, fonts_1000, Variant::Fonts1000)->Unit(kMs);
-BENCHMARK_CAPTURE(BM_Window_ParsePerBuild, paragraphs_100k, Variant::Paragraphs100k)->Unit(kMs)->Iterations(3);
-BENCHMARK_CAPTURE(BM_Window_CachedBuild, paragraphs_100k, Variant::Paragraphs100k)->Unit(kMs)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Window_ParsePerBuild, paragraphs_100k, Variant::Paragraphs100k)
+    ->Unit(kMs)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Window_CachedBuild, paragraphs_100k, Variant::Paragraphs100k)
+    ->Unit(kMs)->Iterations(3);
 
 }  // namespace

@@ -31,7 +31,7 @@ QByteArray readTemplate(const QString& path)
         throw TemplateError(templateMessage(path, file.errorString()));
     if (bytes.size() > kMaxTemplateBytes) {
         throw TemplateError(templateMessage(
-            path, QStringLiteral("файл больше %1 МБ, это больше допустимого для шаблона.")
+            path, QStringLiteral("Файл больше %1 МБ, это больше допустимого для шаблона.")
                       .arg(kMaxTemplateBytes / (1024 * 1024))));
     }
     return bytes;
