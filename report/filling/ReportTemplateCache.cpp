@@ -9,6 +9,8 @@ namespace reportdoc {
 
 const ParsedTemplate& ReportTemplateCache::templateAt(const QString& path)
 {
+    // Size and time are taken before the file is read: a file replaced in
+    // between is read again next time rather than kept under the new time.
     const QFileInfo file(path);
     const qint64 size = file.size();
     const QDateTime modified = file.lastModified();
