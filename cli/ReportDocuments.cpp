@@ -2,10 +2,8 @@
 
 #include "cli/BatchColumns.h"
 #include "report/filling/ReportBuild.h"
-#include "report/filling/ReportFilling.h"
 #include "report/print/PrintError.h"
 #include "report/print/ReportPdf.h"
-#include "report/rtf/PageMargins.h"
 #include "report/rtf/RtfWriter.h"
 
 #include <QBuffer>
@@ -31,21 +29,17 @@ std::string_view bytesOf(const QByteArray& bytes)
 
 }  // namespace
 
-RowReports::RowReports()
-{
-    // Read once; each report starts from a copy.
-    reportdoc::loadReportTemplate(template_, reportdoc::findReportTemplate());
-}
+RowReports::RowReports() : report_(reportdoc::findReportTemplate()) {}
 
 const QTextDocument& RowReports::reportOf(const RowOutcome& outcome)
 {
-    if (!report_ || reportLine_ != outcome.line) {
-        report_.reset(template_.clone());
-        rtf::setPageMargins(*report_, rtf::pageMargins(template_));
-        reportdoc::fillReport(*report_, reportInputsOf(outcome));
+    if (reportLine_ == 0 || reportLine_ != outcome.line) {
+        // Marked unfilled first: a fill that throws leaves no row's report.
+        reportLine_ = 0;
+        report_.fill(reportInputsOf(outcome));
         reportLine_ = outcome.line;
     }
-    return *report_;
+    return report_.document();
 }
 
 QByteArray ReportFiles::fileBytes(const QTextDocument& report)

@@ -2,28 +2,28 @@
 
 #include "cli/RowOutcome.h"
 #include "cli/SafeFileNames.h"
+#include "report/filling/RefillableReport.h"
 #include "report/print/TQRep.h"
 
 #include <QTextDocument>
-
-#include <memory>
 
 namespace cli {
 
 // The report of each computed row, built from the program's template exactly
 // as the report window builds it when it is opened. The template is found
-// like the program finds it and read once. Needs a QGuiApplication.
+// like the program finds it and read once; each row's report is the one
+// document filled again (see RefillableReport.h). Needs a QGuiApplication.
 class RowReports {
 public:
     RowReports();  // throws reportdoc::TemplateError
 
-    // The report of the row; the same document for repeated calls on one row.
+    // The report of the row; the same document for repeated calls on one row,
+    // valid until the report of another row is asked for.
     const QTextDocument& reportOf(const RowOutcome& outcome);
 
 private:
-    QTextDocument template_;
-    std::unique_ptr<QTextDocument> report_;
-    long reportLine_ = 0;
+    reportdoc::RefillableReport report_;
+    long reportLine_ = 0;  // 0: no row filled yet
 };
 
 enum class ReportFormat {

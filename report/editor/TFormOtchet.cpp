@@ -149,7 +149,8 @@ void TFormOtchet::FormActivate()
 {
     QTextDocument& document = *RichEdit->document();
     document.clear();
-    reportdoc::buildReport(document, currentInputs(), reportdoc::findReportTemplate());
+    reportdoc::buildReport(document, currentInputs(),
+                           template_.templateAt(reportdoc::findReportTemplate()));
     // A fresh report is saved nowhere yet: discarding it asks first.
     document.setModified(true);
     RichEdit->moveCursor(QTextCursor::Start);

@@ -2,6 +2,7 @@
 
 #include "report/editor/EditorToolBar.h"
 #include "report/filling/ReportInputs.h"
+#include "report/filling/ReportTemplateCache.h"
 
 #include <QDialog>
 
@@ -100,6 +101,7 @@ private:
     QString documentFileName_;
     QString saveDialogFileName_;  // the save dialog remembers the last name chosen in it
     std::unique_ptr<ReportPrinter> printer_;
+    reportdoc::ReportTemplateCache template_;  // parsed once, again only when the file changes
     QLabel* caretPanel_;
     QLabel* modifiedPanel_;
     bool picturesLoaded_ = false;

@@ -1,6 +1,7 @@
 #include "report/filling/ReportBuild.h"
 
 #include "platform/DataFiles.h"
+#include "report/filling/ParsedTemplate.h"
 #include "report/filling/ReportFilling.h"
 #include "report/rtf/RtfError.h"
 #include "report/rtf/RtfReader.h"
@@ -23,7 +24,17 @@ QByteArray readTemplate(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw TemplateError(templateMessage(path, file.errorString()));
-    return file.readAll();
+    // One byte past the limit tells a file that is too long, also one whose
+    // size the file system does not report in advance.
+    const QByteArray bytes = file.read(kMaxTemplateBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw TemplateError(templateMessage(path, file.errorString()));
+    if (bytes.size() > kMaxTemplateBytes) {
+        throw TemplateError(templateMessage(
+            path, QStringLiteral("Файл больше %1 МБ, это больше допустимого для шаблона.")
+                      .arg(kMaxTemplateBytes / (1024 * 1024))));
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -38,11 +49,23 @@ void buildReport(QTextDocument& document, const ReportInputs& source, const QStr
     fillReport(document, source);
 }
 
+void buildReport(QTextDocument& document, const ReportInputs& source,
+                 const ParsedTemplate& parsedTemplate)
+{
+    const rtf::UndoPause undoPause(document);
+
+    parsedTemplate.writeInto(document);
+    fillReport(document, source);
+}
+
 void loadReportTemplate(QTextDocument& document, const QString& templatePath)
 {
     document.clear();
+    rtf::ReadLimits limits;
+    limits.maxParagraphs = kMaxTemplateParagraphs;
+    limits.maxFonts = kMaxTemplateFonts;
     try {
-        rtf::readDocument(readTemplate(templatePath), document);
+        rtf::readDocument(readTemplate(templatePath), document, limits);
     } catch (const rtf::ReadError& error) {
         document.clear();
         throw TemplateError(templateMessage(templatePath, error.reason()));

@@ -1,5 +1,7 @@
 #include "report/rtf/DocumentBuilder.h"
 
+#include "report/rtf/RtfError.h"
+
 #include <QTextDocument>
 
 #include <algorithm>
@@ -34,7 +36,8 @@ QString withoutStructuralCharacters(const QString& text)
 // cursor makes the document create its layout and lay the text out anew.
 // The cursor of an empty document is already at its end; moving it there
 // would create the layout as well.
-DocumentBuilder::DocumentBuilder(QTextDocument& document) : cursor_(&document)
+DocumentBuilder::DocumentBuilder(QTextDocument& document, qsizetype maxParagraphs)
+    : cursor_(&document), maxParagraphs_(maxParagraphs)
 {
     cursor_.beginEditBlock();
 }
@@ -86,6 +89,8 @@ void DocumentBuilder::flushCellSeparators(const QTextCharFormat& format)
 void DocumentBuilder::endParagraph(const QTextBlockFormat& format,
                                    const QTextCharFormat& markFormat)
 {
+    if (++paragraphs_ > maxParagraphs_)
+        throw ReadError(ReadFailure::TooManyParagraphs, maxParagraphs_);
     pendingCellSeparators_ = 0;
     if (firstBlockUsed_) {
         cursor_.insertBlock(format, markFormat);

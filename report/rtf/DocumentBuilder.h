@@ -20,7 +20,9 @@ namespace rtf {
 class DocumentBuilder {
 public:
     // `document` must be empty; it is written through a cursor at its end.
-    explicit DocumentBuilder(QTextDocument& document);
+    // Ending more than `maxParagraphs` paragraphs throws
+    // ReadError(TooManyParagraphs).
+    DocumentBuilder(QTextDocument& document, qsizetype maxParagraphs);
     ~DocumentBuilder();
     DocumentBuilder(const DocumentBuilder&) = delete;
     DocumentBuilder& operator=(const DocumentBuilder&) = delete;
@@ -51,6 +53,8 @@ private:
 
     QTextCursor cursor_;
     std::vector<Run> runs_;
+    const qsizetype maxParagraphs_;
+    qsizetype paragraphs_ = 0;
     int pendingCellSeparators_ = 0;
     bool firstBlockUsed_ = false;
 };

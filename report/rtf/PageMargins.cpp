@@ -11,11 +11,16 @@ constexpr char kProperty[] = "rtfPageMarginsMm";
 
 QMarginsF pageMargins(const QTextDocument& document)
 {
+    return storedPageMargins(document).value_or(QMarginsF(
+        kDefaultPageMarginMm, kDefaultPageMarginMm, kDefaultPageMarginMm, kDefaultPageMarginMm));
+}
+
+std::optional<QMarginsF> storedPageMargins(const QTextDocument& document)
+{
     const QVariant stored = document.property(kProperty);
     if (stored.canConvert<QMarginsF>() && stored.isValid())
         return stored.value<QMarginsF>();
-    return {kDefaultPageMarginMm, kDefaultPageMarginMm, kDefaultPageMarginMm,
-            kDefaultPageMarginMm};
+    return std::nullopt;
 }
 
 void setPageMargins(QTextDocument& document, const QMarginsF& millimetres)

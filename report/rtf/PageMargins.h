@@ -2,6 +2,8 @@
 
 #include <QMarginsF>
 
+#include <optional>
+
 class QTextDocument;
 
 namespace rtf {
@@ -16,5 +18,7 @@ inline constexpr double kDefaultPageMarginMm = 10.0;
 QMarginsF pageMargins(const QTextDocument& document);
 void setPageMargins(QTextDocument& document, const QMarginsF& millimetres);
 void clearPageMargins(QTextDocument& document);
+// The margins the document holds, or nothing when it holds none.
+std::optional<QMarginsF> storedPageMargins(const QTextDocument& document);
 
 }  // namespace rtf

@@ -15,8 +15,8 @@ constexpr double kDefaultFontPoints = 12.0;  // RTF's size without \fs
 
 }  // namespace
 
-Parser::Parser(QByteArrayView input, QTextDocument& document)
-    : tokenizer_(input), builder_(document)
+Parser::Parser(QByteArrayView input, QTextDocument& document, const ReadLimits& limits)
+    : tokenizer_(input), builder_(document, limits.maxParagraphs), maxFonts_(limits.maxFonts)
 {
     stack_.reserve(64);
 }

@@ -2,6 +2,7 @@
 
 #include "report/rtf/CodePageDecoder.h"
 #include "report/rtf/DocumentBuilder.h"
+#include "report/rtf/RtfReader.h"
 #include "report/rtf/RtfTokenizer.h"
 
 #include <QByteArray>
@@ -53,11 +54,12 @@ class Parser {
 public:
     static constexpr int kMaxNesting = 512;
 
-    Parser(QByteArrayView input, QTextDocument& document);
+    Parser(QByteArrayView input, QTextDocument& document, const ReadLimits& limits);
     Parser(const Parser&) = delete;
     Parser& operator=(const Parser&) = delete;
 
-    // Throws ReadError(NestingTooDeep); tolerates everything else.
+    // Throws ReadError (NestingTooDeep, or a limit passed); tolerates
+    // everything else.
     void run();
 
     // Page margins in millimetres when the document gave them.
@@ -139,6 +141,7 @@ private:
     CodePageDecoder decoder_;
     std::vector<GroupState> stack_;
 
+    qsizetype maxFonts_;
     int documentCodePage_ = codepage::kWestern;
     int defaultFont_ = 0;
     std::map<int, FontEntry> fonts_;

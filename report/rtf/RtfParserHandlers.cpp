@@ -56,6 +56,8 @@ void Parser::selectFont(int index)
         finishFontEntry();
         fontEntryIndex_ = index;
         fonts_.try_emplace(index);
+        if (static_cast<qsizetype>(fonts_.size()) > maxFonts_)
+            throw ReadError(ReadFailure::TooManyFonts, maxFonts_);
         state().fontCodePage = 0;
         return;
     }

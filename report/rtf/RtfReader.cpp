@@ -31,7 +31,7 @@ bool looksLikeRtf(QByteArrayView bytes)
     return skipPreamble(bytes).startsWith("{\\rtf");
 }
 
-void readDocument(QByteArrayView bytes, QTextDocument& document)
+void readDocument(QByteArrayView bytes, QTextDocument& document, const ReadLimits& limits)
 {
     if (!looksLikeRtf(bytes))
         throw ReadError(ReadFailure::NotRtf);
@@ -42,7 +42,7 @@ void readDocument(QByteArrayView bytes, QTextDocument& document)
         std::optional<QMarginsF> margins;
         {
             // The parser's edit block ends with it, before the flags are set.
-            detail::Parser parser(skipPreamble(bytes), document);
+            detail::Parser parser(skipPreamble(bytes), document, limits);
             parser.run();
             margins = parser.pageMargins();
         }

@@ -4,6 +4,8 @@
 
 #include <QByteArrayView>
 
+#include <limits>
+
 class QTextDocument;
 
 namespace rtf {
@@ -11,6 +13,15 @@ namespace rtf {
 // Whether `bytes` start as an RTF document: "{\rtf", after an optional
 // UTF-8 byte order mark and blanks.
 bool looksLikeRtf(QByteArrayView bytes);
+
+// Bounds on what a document may hold. A file that is read again and again
+// (the report template) is held to them, so that a file far beyond any real
+// one is refused as soon as the reader passes the bound instead of costing
+// time and memory on every use. A user's own document has none.
+struct ReadLimits {
+    qsizetype maxParagraphs = std::numeric_limits<qsizetype>::max();
+    qsizetype maxFonts = std::numeric_limits<qsizetype>::max();
+};
 
 // Replaces the content of `document` with the RTF document in `bytes`.
 //
@@ -34,7 +45,9 @@ bool looksLikeRtf(QByteArrayView bytes);
 // undo stack.
 //
 // Throws ReadError: NotRtf when !looksLikeRtf(bytes), NestingTooDeep when
-// groups nest deeper than a real document does. The document is empty then.
-void readDocument(QByteArrayView bytes, QTextDocument& document);
+// groups nest deeper than a real document does, TooManyParagraphs or
+// TooManyFonts when the document goes past `limits`. The document is empty
+// then.
+void readDocument(QByteArrayView bytes, QTextDocument& document, const ReadLimits& limits = {});
 
 }  // namespace rtf

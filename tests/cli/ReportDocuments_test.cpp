@@ -53,6 +53,13 @@ protected:
         return document.toPlainText();
     }
 
+    QByteArray fileBytes(const std::string& file) const
+    {
+        QFile saved(QString::fromStdString((dir_ / file).string()));
+        EXPECT_TRUE(saved.open(QIODevice::ReadOnly)) << file;
+        return saved.readAll();
+    }
+
     cli::testing::ScratchFolder scratch_;
     const fs::path& dir_ = scratch_.path();
     QString previousFolder_;
@@ -83,6 +90,43 @@ TEST_F(ReportDocumentsTest, WritesTheReportOfEachComputedRowAsRtfAndPdf)
         QFile file(QString::fromStdString((dir_ / "pdf" / pdf).string()));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << pdf;
         EXPECT_TRUE(file.read(5) == "%PDF-") << pdf;
+    }
+}
+
+TEST_F(ReportDocumentsTest, ARowsReportDoesNotDependOnTheRowsBeforeIt)
+{
+    run("name;H0;m_dop\n"
+        "К-1;1,5;\n");
+    const QByteArray alone = fileBytes("rtf/К-1.rtf");
+    fs::remove_all(dir_ / "rtf");
+    fs::remove_all(dir_ / "pdf");
+
+    // Rows of the other zones, the extra mass and a refused row come first.
+    run("name;H0;m_dop\n"
+        "К-2;0,35;50\n"
+        "К-3;-1;\n"
+        "К-4;0,2;\n"
+        "К-1;1,5;\n");
+    EXPECT_EQ(fileBytes("rtf/К-1.rtf"), alone);
+}
+
+TEST_F(ReportDocumentsTest, ATemplateBeyondItsLimitsStopsTheRunNamingTheFile)
+{
+    QByteArray rtf = "{\\rtf1{\\fonttbl";
+    for (int i = 0; i <= 1000; ++i)
+        rtf += "{\\f" + QByteArray::number(i) + " Font;}";
+    rtf += "}}";
+    QFile file(QString::fromStdString((dir_ / "mettext.rtf").string()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(rtf);
+    file.close();
+    try {
+        RowReports reports;
+        FAIL() << "the template was loaded";
+    } catch (const std::runtime_error& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("mettext.rtf»"), std::string::npos) << message;
+        EXPECT_NE(message.find("больше 1000 шрифтов"), std::string::npos) << message;
     }
 }
 
