@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -68,10 +69,11 @@ bool leadingExponent(double x, int& exponent)
 {
     if (!(x >= 1e-21 && x < 1e21))
         return false;
-    int binary = 0;
-    std::frexp(x, &binary);  // 2^(binary-1) ≤ x < 2^binary
-    // floor((binary-1)·log10 2) is the exponent or one less.
-    int e = static_cast<int>(std::floor((binary - 1) * 0.301029995663981195));
+    // 2^binary ≤ x < 2^(binary+1) (x is normal here); floor(binary·log10 2),
+    // as 78913/2^18 approximates log10 2 closely enough for |binary| < 1700,
+    // is the exponent or one less.
+    const int binary = static_cast<int>((std::bit_cast<uint64_t>(x) >> 52) & 0x7FF) - 1023;
+    int e = (binary * 78913) >> 18;
     if (x >= powerOfTen(e + 1))
         ++e;
     const double low = powerOfTen(e), high = powerOfTen(e + 1);
@@ -226,7 +228,10 @@ std::string positionalText(bool negative, const DecimalDigits& number, int decim
 
 }  // namespace
 
-double parseNumber(std::string_view text, char separator)
+namespace {
+
+// parseNumber without the memory of recent texts.
+double readNumber(std::string_view text, char separator)
 {
     const std::string_view body = trimBlanks(text);
     size_t pos = 0;
@@ -234,15 +239,22 @@ double parseNumber(std::string_view text, char separator)
     if (pos < body.size() && (body[pos] == '+' || body[pos] == '-'))
         negative = body[pos++] == '-';
 
+    // The significant digits, as a whole number while they fit in 19 digits.
+    uint64_t mantissa = 0;
+    int significant = 0;
+    auto takeDigit = [&](char c) {
+        if ((significant > 0 || c != '0') && ++significant <= 19)
+            mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+    };
     const size_t integerStart = pos;
     while (pos < body.size() && isDigit(body[pos]))
-        ++pos;
+        takeDigit(body[pos++]);
     const std::string_view integerDigits = body.substr(integerStart, pos - integerStart);
     std::string_view fractionDigits;
     if (pos < body.size() && body[pos] == separator) {
         const size_t fractionStart = ++pos;
         while (pos < body.size() && isDigit(body[pos]))
-            ++pos;
+            takeDigit(body[pos++]);
         fractionDigits = body.substr(fractionStart, pos - fractionStart);
     }
     if (integerDigits.empty() && fractionDigits.empty())
@@ -270,32 +282,15 @@ double parseNumber(std::string_view text, char separator)
     if (pos != body.size())
         throw ConversionError(text);
 
-    if (kFastPathsAllowed) {
-        // Up to 19 significant digits and a power of ten a double holds: the
-        // digits are an exact whole number, and when it is below 2^53 one
-        // multiplication or division by the exact power is correctly rounded,
-        // as from_chars is (Clinger's fast path).
-        uint64_t mantissa = 0;
-        int significant = 0;
-        bool fits = true;
-        for (std::string_view digits : {integerDigits, fractionDigits}) {
-            for (char c : digits) {
-                if (significant == 0 && c == '0')
-                    continue;
-                if (++significant > 19) {
-                    fits = false;
-                    break;
-                }
-                mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
-            }
-        }
-        const long long power = exponent - static_cast<long long>(fractionDigits.size());
-        if (fits && mantissa <= (uint64_t{1} << 53) && power >= -kMaxPowerOfTen &&
-            power <= kMaxPowerOfTen) {
-            const double value =
-                scaledByPowerOfTen(static_cast<double>(mantissa), static_cast<int>(power));
-            return negative ? -value : value;
-        }
+    // Up to 19 significant digits below 2^53 and a power of ten a double
+    // holds exactly: one multiplication or division of exact operands is
+    // correctly rounded, as from_chars is (Clinger's fast path).
+    const long long power = exponent - static_cast<long long>(fractionDigits.size());
+    if (kFastPathsAllowed && significant <= 19 && mantissa <= (uint64_t{1} << 53) &&
+        power >= -kMaxPowerOfTen && power <= kMaxPowerOfTen) {
+        const double value =
+            scaledByPowerOfTen(static_cast<double>(mantissa), static_cast<int>(power));
+        return negative ? -value : value;
     }
 
     std::string normalized;
@@ -320,6 +315,39 @@ double parseNumber(std::string_view text, char separator)
     }
     if (error != std::errc() || end != normalized.data() + normalized.size())
         throw ConversionError(text);
+    return value;
+}
+
+// The texts of up to 8 bytes read last, with their values, per thread. The
+// batch checker reads the same presets on every row (the sand, the standard
+// wells, the window's initial H and H0): each is converted once, then found
+// here. A text that does not convert is never kept, so it throws every time.
+struct RecentNumber {
+    uint64_t bytes = 0;
+    uint32_t length = 0;  // 0: an empty slot
+    char separator = 0;
+    double value = 0;
+};
+constexpr int kRecentNumbersBits = 6;
+thread_local std::array<RecentNumber, size_t{1} << kRecentNumbersBits> tRecentNumbers;
+
+}  // namespace
+
+double parseNumber(std::string_view text, char separator)
+{
+    if (text.empty() || text.size() > sizeof(uint64_t))
+        return readNumber(text, separator);
+    uint64_t bytes = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+        bytes |= static_cast<uint64_t>(static_cast<unsigned char>(text[i])) << (8 * i);
+    const uint64_t key = bytes ^ (static_cast<uint64_t>(text.size()) << 56) ^
+                         static_cast<uint64_t>(static_cast<unsigned char>(separator));
+    RecentNumber& recent =
+        tRecentNumbers[(key * 0x9E3779B97F4A7C15ull) >> (64 - kRecentNumbersBits)];
+    if (recent.length == text.size() && recent.bytes == bytes && recent.separator == separator)
+        return recent.value;
+    const double value = readNumber(text, separator);
+    recent = RecentNumber{bytes, static_cast<uint32_t>(text.size()), separator, value};
     return value;
 }
 
