@@ -103,9 +103,10 @@ std::optional<RowProblem> ColumnLayout::readInputs(const CsvRecord& row, RowInpu
         if (const auto filled = firstFilled(kSoilColumns))
             return filledPresetColumn(*filled, "грунта «песок»");
         if (inputs.soilPreset != &presets::kSandValues) {
-            std::ranges::copy(presets::kSandValues, texts.soil.begin());
+            for (size_t i = 0; i < texts.soil.size(); ++i)
+                setText(texts.soil[i], presets::kSandValues[i]);
             inputs.freeSoil = false;
-            inputs.soilTypeText = presets::kSand;
+            setText(inputs.soilTypeText, presets::kSand);
             inputs.soilPreset = &presets::kSandValues;
         }
     } else if (soil == presets::kFreeEntry) {
@@ -131,8 +132,9 @@ std::optional<RowProblem> ColumnLayout::readInputs(const CsvRecord& row, RowInpu
                                       "колодца " + std::string(standard->diameter) + " мм");
         }
         if (inputs.wellPreset != &*standard) {
-            std::ranges::copy(standard->values, texts.well.begin());
-            inputs.diameterText = standard->diameter;
+            for (size_t i = 0; i < texts.well.size(); ++i)
+                setText(texts.well[i], standard->values[i]);
+            setText(inputs.diameterText, standard->diameter);
             inputs.wellPreset = &*standard;
         }
     } else if (diameter == presets::kFreeEntry) {

@@ -71,5 +71,10 @@ flotation_forbid_links(flotation_platform "^flotation_")
 flotation_forbid_links(flotation_scheme "^flotation_(rtf|reportfilling|print|platform)$")
 # What the windows share knows nothing of the windows themselves.
 flotation_forbid_links(flotation_ui "^flotation_")
-# The batch checker runs without a window.
-flotation_forbid_links(flotation-check ${_flotation_widgets} ${_flotation_window_libraries})
+# The batch checker runs without a window. A plain check links no Qt at all:
+# its parts and its program use the core alone; the pictures and reports
+# live in flotation-check-files (cli/FilesChecker.h).
+set(_flotation_qt_layers "^flotation_(platform|rtf|reportfilling|print|scheme|batch_files)$")
+flotation_forbid_links(flotation_batch "^Qt6::" ${_flotation_qt_layers} ${_flotation_window_libraries})
+flotation_forbid_links(flotation-check "^Qt6::" ${_flotation_qt_layers} ${_flotation_window_libraries})
+flotation_forbid_links(flotation-check-files ${_flotation_widgets} ${_flotation_window_libraries})
