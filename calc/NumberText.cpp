@@ -337,17 +337,30 @@ double parseNumber(std::string_view text, char separator)
 {
     if (text.empty() || text.size() > sizeof(uint64_t))
         return readNumber(text, separator);
+    // The bytes of the text as one number: for 4 to 8 bytes the first four
+    // and the last four (they overlap), for 1 to 3 the first, the middle and
+    // the last; with the length, they tell every such text apart.
+    const size_t length = text.size();
+    const auto byteAt = [&text](size_t i) {
+        return static_cast<uint64_t>(static_cast<unsigned char>(text[i]));
+    };
     uint64_t bytes = 0;
-    for (size_t i = 0; i < text.size(); ++i)
-        bytes |= static_cast<uint64_t>(static_cast<unsigned char>(text[i])) << (8 * i);
+    if (length >= 4) {
+        uint32_t first = 0, last = 0;
+        std::memcpy(&first, text.data(), 4);
+        std::memcpy(&last, text.data() + length - 4, 4);
+        bytes = first | (static_cast<uint64_t>(last) << 32);
+    } else {
+        bytes = byteAt(0) | (byteAt(length / 2) << 8) | (byteAt(length - 1) << 16);
+    }
     const uint64_t key = bytes ^ (static_cast<uint64_t>(text.size()) << 56) ^
                          static_cast<uint64_t>(static_cast<unsigned char>(separator));
     RecentNumber& recent =
         tRecentNumbers[(key * 0x9E3779B97F4A7C15ull) >> (64 - kRecentNumbersBits)];
-    if (recent.length == text.size() && recent.bytes == bytes && recent.separator == separator)
+    if (recent.length == length && recent.bytes == bytes && recent.separator == separator)
         return recent.value;
     const double value = readNumber(text, separator);
-    recent = RecentNumber{bytes, static_cast<uint32_t>(text.size()), separator, value};
+    recent = RecentNumber{bytes, static_cast<uint32_t>(length), separator, value};
     return value;
 }
 
