@@ -94,13 +94,25 @@ struct RoundedNumber {
     bool isZero() const { return digits == 0; }
 };
 
-// Writes the `count` digits of `digits` to out.
-char* writeDigits(char* out, uint64_t digits, int count)
+// "00" to "99", two characters each.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the `count` digits of `number` (below 2^32) to out, two at a time.
+char* writeDigits(char* out, uint64_t number, int count)
 {
-    for (int i = count - 1; i >= 0; --i) {
-        out[i] = static_cast<char>('0' + digits % 10);
-        digits /= 10;
+    auto digits = static_cast<uint32_t>(number);
+    int place = count;
+    while (place >= 2) {
+        const uint32_t pair = digits % 100;
+        digits /= 100;
+        place -= 2;
+        std::memcpy(out + place, kDigitPairs + 2 * pair, 2);
     }
+    if (place == 1)
+        out[0] = static_cast<char>('0' + digits);
     return out + count;
 }
 
@@ -525,6 +537,12 @@ char* writePreciseNumberText(char* out, float value)
 {
     constexpr int kDigits = 9;
     const double x = std::fabs(static_cast<double>(value));
+    if (kFastPathsAllowed && x == 0) {
+        if (std::signbit(value))
+            *out++ = '-';
+        *out++ = '0';
+        return out;
+    }
     int e = 0;
     if (!kFastPathsAllowed || !(x > 0) || !leadingExponent(x, e))
         return writeExactPreciseText(out, value);  // also zero, infinities and NaN

@@ -272,6 +272,41 @@ TEST(ParseNumberFastPath, GivesTheCorrectlyRoundedValue)
     EXPECT_EQ(parseNumber("0,1"), 0.1);
 }
 
+// Short texts are remembered once read; every text still gets its own value
+// (texts of one to eight bytes that share bytes, lengths or places), a
+// separator of its own, and a text that does not convert throws every time.
+TEST(ParseNumber, RemembersShortTextsWithoutMixingThemUp)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < 2000; ++i)
+        texts.push_back(std::to_string(i));
+    for (const char* text : {"1,5", "15,", ",15", "1,50", "01,5", "1,05", "10,5", "1,5e1", "1,5E1",
+                             "-1,5", "+1,5", " 1,5", "1,5 ", "33,9", "0,08", "0,8", "0,63",
+                             "12,34567", "12,34576", "21,34567", "1234,567", "9,9e-5", "8"})
+        texts.push_back(text);
+    auto expected = [](std::string text) {
+        for (char& c : text)
+            c = c == ',' ? '.' : c;
+        const size_t start = text.find_first_not_of(" +");
+        double value = 0;
+        std::from_chars(text.data() + start, text.data() + text.size(), value);
+        return value;
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (size_t k = 0; k < texts.size(); ++k) {
+            const std::string& text = texts[round == 1 ? texts.size() - 1 - k : k];
+            ASSERT_EQ(parseNumber(text), expected(text)) << text << ", round " << round;
+        }
+    }
+    EXPECT_EQ(parseNumber("1.5", '.'), 1.5);
+    EXPECT_THROW(parseNumber("1.5"), ConversionError);  // the same text, the other separator
+    EXPECT_EQ(parseNumber("1.5", '.'), 1.5);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_THROW(parseNumber("4O"), ConversionError);
+        EXPECT_THROW(parseStoredNumber("1e39"), FloatingPointError);
+    }
+}
+
 struct GeneralCase {
     double value;
     char separator;
