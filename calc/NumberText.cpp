@@ -45,9 +45,27 @@ constexpr double kPowersOfTen[2 * kMaxPowerOfTen + 1] = {
     1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22};
 double powerOfTen(int power) { return kPowersOfTen[power + kMaxPowerOfTen]; }
 
-constexpr uint64_t kWholePowersOfTen[] = {1,         10,         100,         1000,
-                                          10000,     100000,     1000000,     10000000,
-                                          100000000, 1000000000, 10000000000};
+// 10^0 to 10^19.
+constexpr uint64_t kWholePowersOfTen[] = {1ull,
+                                          10ull,
+                                          100ull,
+                                          1000ull,
+                                          10000ull,
+                                          100000ull,
+                                          1000000ull,
+                                          10000000ull,
+                                          100000000ull,
+                                          1000000000ull,
+                                          10000000000ull,
+                                          100000000000ull,
+                                          1000000000000ull,
+                                          10000000000000ull,
+                                          100000000000000ull,
+                                          1000000000000000ull,
+                                          10000000000000000ull,
+                                          100000000000000000ull,
+                                          1000000000000000000ull,
+                                          10000000000000000000ull};
 
 // value × 10^power with one rounding, |power| ≤ 22: a power of ten from 10^0
 // up is exact, so the product or the quotient is correctly rounded.
@@ -473,6 +491,23 @@ char* writeFixed(char* out, bool negative, const RoundedNumber& number, int deci
         *out++ = number.exponent < 0 ? '-' : '+';
         const auto end = std::to_chars(out, out + 8, std::abs(number.exponent)).ptr;
         return end;
+    }
+    // The common case in whole numbers: value·10^decimals = whole·10^decimals
+    // + fraction, with fewer than ten decimals.
+    const int shift = number.exponent - number.count + 1 + decimals;  // ≥ 0: see roundFixedFast
+    if (decimals >= 0 && decimals <= 9 && shift >= 0 && shift <= 14) {
+        const uint64_t scaled = number.digits * kWholePowersOfTen[shift];
+        const uint64_t whole = scaled / kWholePowersOfTen[decimals];
+        const uint64_t fraction = scaled % kWholePowersOfTen[decimals];
+        int wholeDigits = 1;
+        while (wholeDigits < kFixedPrecision && whole >= kWholePowersOfTen[wholeDigits])
+            ++wholeDigits;
+        out = writeDigits(out, whole, wholeDigits);
+        if (decimals > 0) {
+            *out++ = separator;
+            out = writeDigits(out, fraction, decimals);
+        }
+        return out;
     }
     auto digitAt = [&](int place) {  // place 0 is the leading digit
         return place >= 0 && place < number.count ? digits[place] : '0';
