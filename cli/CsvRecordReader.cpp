@@ -1,6 +1,7 @@
 #include "cli/CsvRecordReader.h"
 
 #include <algorithm>
+#include <array>
 
 namespace cli {
 
@@ -16,9 +17,15 @@ bool isBlankRecord(const CsvRecord& record)
 
 bool endsQuotedField(int c) { return c == ';' || c == '\n' || c == '\r' || c == EOF; }
 
-// The bytes the record reader decides on; every other byte belongs to the
-// field being read.
-bool isSpecial(char c) { return c == ';' || c == '\n' || c == '"' || c == '\r'; }
+// The bytes the record reader decides on (`;`, `"`, CR, LF); every other
+// byte belongs to the field being read.
+constexpr std::array<bool, 256> kSpecialBytes = [] {
+    std::array<bool, 256> special{};
+    for (unsigned char c : {';', '"', '\r', '\n'})
+        special[c] = true;
+    return special;
+}();
+bool isSpecial(char c) { return kSpecialBytes[static_cast<unsigned char>(c)]; }
 }  // namespace
 
 CsvRecordReader::CsvRecordReader(std::FILE* input)
