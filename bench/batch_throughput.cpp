@@ -1,9 +1,19 @@
-// Times flotation-check end to end: generates tables of 10,000 and 1,000,000
-// rows of varied wells, runs the checker on each with its output discarded,
-// and reports rows per second and the peak memory of the checker process.
+// Times flotation-check end to end against awk on the same files:
+//
+//  - throughput: tables of 10,000 and 1,000,000 rows of varied wells, each
+//    checked to CSV and to JSON Lines (output discarded), and awk counting
+//    the fields of the same file; rows per second of elapsed and of CPU time
+//    (user + system), and the peak memory of each process;
+//  - start-up: a table of nothing but its header, checked many times, and
+//    awk on the same file: the fastest and the median elapsed time and the
+//    peak memory.
 //
 //   batch_throughput PATH/TO/flotation-check [ROWS...]
+//   batch_throughput --generate ROWS FILE      writes the table only (for profiling)
+//
+// Each timing is the best of a few runs, so a busy machine disturbs it less.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +26,9 @@
 
 namespace {
 
+constexpr const char* kHeader = "name;soil;diameter;H;H0;m_dop\n";
+constexpr const char* kAwkProgram = "{ n += NF } END { print n }";
+
 std::string decimal(double value)
 {
     std::string text = std::to_string(value);
@@ -24,58 +37,125 @@ std::string decimal(double value)
     return text;
 }
 
-void generate(const std::string& path, long rows)
+bool generate(const std::string& path, long rows)
 {
     std::FILE* f = std::fopen(path.c_str(), "w");
     if (!f) {
         std::perror(path.c_str());
-        std::exit(2);
+        return false;
     }
     std::mt19937 random(42);
     std::uniform_real_distribution<double> height(1.5, 6.0);
     std::uniform_real_distribution<double> level(0.0, 1.4);
     const char* diameters[] = {"630", "800", "1000"};
-    std::fputs("name;soil;diameter;H;H0;m_dop\n", f);
+    std::fputs(kHeader, f);
     for (long i = 0; i < rows; ++i) {
         std::fprintf(f, "К-%ld;песок;%s;%s;%s;%s\n", i + 1, diameters[random() % 3],
                      decimal(height(random)).c_str(), decimal(level(random)).c_str(),
                      random() % 2 ? "" : "50");
     }
-    std::fclose(f);
+    return std::fclose(f) == 0;
 }
 
 struct Run {
-    double seconds;
-    long peakKilobytes;
-    int status;
+    double seconds = 0;     // elapsed
+    double cpuSeconds = 0;  // user + system
+    long peakKilobytes = 0;
+    int status = 0;
 };
 
-Run runChecker(const std::string& checker, const std::string& input)
+double secondsOf(const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; }
+
+// Runs the command with its standard output discarded.
+Run runCommand(const std::vector<std::string>& command)
 {
-    const auto start = std::chrono::steady_clock::now();
+    std::vector<char*> argv;
+    for (const std::string& arg : command)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
     std::fflush(stdout);
+    const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        std::freopen("/dev/null", "w", stdout);
-        execl(checker.c_str(), checker.c_str(), input.c_str(), static_cast<char*>(nullptr));
+        if (!std::freopen("/dev/null", "w", stdout))
+            std::_Exit(126);
+        execvp(argv[0], argv.data());
         std::_Exit(127);
     }
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return {seconds, usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    Run run;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.cpuSeconds = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
+    run.peakKilobytes = usage.ru_maxrss;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// The fastest of `attempts` runs (by elapsed time) with the largest peak
+// memory seen; the exit status must be `expected` every time.
+bool bestOf(const std::vector<std::string>& command, int attempts, int expected, Run& best)
+{
+    best = Run{1e9, 1e9, 0, 0};
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const Run run = runCommand(command);
+        if (run.status != expected) {
+            std::fprintf(stderr, "%s exited with %d\n", command[0].c_str(), run.status);
+            return false;
+        }
+        best.seconds = std::min(best.seconds, run.seconds);
+        best.cpuSeconds = std::min(best.cpuSeconds, run.cpuSeconds);
+        best.peakKilobytes = std::max(best.peakKilobytes, run.peakKilobytes);
+    }
+    return true;
+}
+
+void printRow(const char* what, long rows, const Run& run)
+{
+    std::printf("%-22s %9ld %9.3f %9.3f %12.0f %12.0f %10ld\n", what, rows, run.seconds,
+                run.cpuSeconds, rows / run.seconds, rows / run.cpuSeconds, run.peakKilobytes);
+}
+
+struct StartUp {
+    double fastest = 0;
+    double median = 0;
+    long peakKilobytes = 0;
+};
+
+bool timeStartUp(const std::vector<std::string>& command, int expected, StartUp& result)
+{
+    constexpr int kRuns = 41;
+    std::vector<double> seconds;
+    for (int i = 0; i < kRuns; ++i) {
+        const Run run = runCommand(command);
+        if (run.status != expected) {
+            std::fprintf(stderr, "%s exited with %d\n", command[0].c_str(), run.status);
+            return false;
+        }
+        seconds.push_back(run.seconds);
+        result.peakKilobytes = std::max(result.peakKilobytes, run.peakKilobytes);
+    }
+    std::sort(seconds.begin(), seconds.end());
+    result.fastest = seconds.front();
+    result.median = seconds[seconds.size() / 2];
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc == 4 && std::string(argv[1]) == "--generate")
+        return generate(argv[3], std::atol(argv[2])) ? 0 : 2;
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PATH/TO/flotation-check [ROWS...]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s PATH/TO/flotation-check [ROWS...]\n"
+                     "       %s --generate ROWS FILE\n",
+                     argv[0], argv[0]);
         return 2;
     }
+    const std::string checker = argv[1];
     std::vector<long> sizes;
     for (int i = 2; i < argc; ++i)
         sizes.push_back(std::atol(argv[i]));
@@ -87,24 +167,49 @@ int main(int argc, char* argv[])
         std::perror("mkdtemp");
         return 2;
     }
-    std::printf("%12s %10s %14s %12s\n", "rows", "seconds", "rows/second", "peak RSS kB");
+    int result = 0;
+    std::printf("Throughput (best of 3; rows/s of elapsed and of CPU time)\n");
+    std::printf("%-22s %9s %9s %9s %12s %12s %10s\n", "", "rows", "seconds", "CPU s",
+                "rows/s", "rows/CPU s", "peak kB");
     for (long rows : sizes) {
         const std::string input = std::string(folder) + "/wells-" + std::to_string(rows) + ".csv";
-        generate(input, rows);
-        Run best{1e9, 0, 0};
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const Run run = runChecker(argv[1], input);
-            if (run.status != 0) {
-                std::fprintf(stderr, "flotation-check exited with %d\n", run.status);
-                return 1;
-            }
-            if (run.seconds < best.seconds)
-                best = run;
+        Run csv, json, awk;
+        if (!generate(input, rows) || !bestOf({checker, input}, 3, 0, csv) ||
+            !bestOf({checker, "--json", input}, 3, 0, json) ||
+            !bestOf({"awk", "-F;", kAwkProgram, input}, 3, 0, awk)) {
+            result = 1;
+            std::remove(input.c_str());
+            break;
         }
-        std::printf("%12ld %10.3f %14.0f %12ld\n", rows, best.seconds, rows / best.seconds,
-                    best.peakKilobytes);
+        printRow("flotation-check", rows, csv);
+        printRow("flotation-check --json", rows, json);
+        printRow("awk (count fields)", rows, awk);
+        std::printf("%-22s %9s %9.2f\n", "  CSV / awk time", "", csv.seconds / awk.seconds);
         std::remove(input.c_str());
     }
+
+    // Start-up: a table of nothing but its header.
+    const std::string empty = std::string(folder) + "/empty.csv";
+    if (std::FILE* f = std::fopen(empty.c_str(), "w")) {
+        std::fputs(kHeader, f);
+        std::fclose(f);
+        StartUp checkerStart, awkStart;
+        if (timeStartUp({checker, empty}, 0, checkerStart) &&
+            timeStartUp({"awk", "-F;", kAwkProgram, empty}, 0, awkStart)) {
+            std::printf("\nStart-up on a table of only its header (41 runs)\n");
+            std::printf("%-22s %12s %12s %10s\n", "", "fastest ms", "median ms", "peak kB");
+            std::printf("%-22s %12.2f %12.2f %10ld\n", "flotation-check", checkerStart.fastest * 1e3,
+                        checkerStart.median * 1e3, checkerStart.peakKilobytes);
+            std::printf("%-22s %12.2f %12.2f %10ld\n", "awk", awkStart.fastest * 1e3,
+                        awkStart.median * 1e3, awkStart.peakKilobytes);
+            std::printf("%-22s %12.2f %12.2f\n", "  flotation-check / awk",
+                        checkerStart.fastest / awkStart.fastest,
+                        checkerStart.median / awkStart.median);
+        } else {
+            result = 1;
+        }
+        std::remove(empty.c_str());
+    }
     rmdir(folder);
-    return 0;
+    return result;
 }

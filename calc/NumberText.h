@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -34,7 +35,41 @@ float parseStoredNumber(std::string_view text, char separator = kDecimalComma);
 // to zero carries no minus. A value with more than 5 integer digits after
 // rounding is written in scientific notation with 5 significant digits, as
 // 1,2346E+5.
+//
+// Most values are rounded on doubles, without the expansion; a value near a
+// tie or a power of ten takes the exact path below, so that the text is the
+// same for every float (tests/calc/NumberText_test.cpp compares them).
 std::string fixedNumberText(float value, int decimals, char separator = kDecimalComma);
+
+// The room fixedNumberText's text needs with `decimals` decimals.
+constexpr size_t fixedNumberTextCapacity(int decimals)
+{
+    return 24 + static_cast<size_t>(decimals > 0 ? decimals : 0);
+}
+
+// fixedNumberText written to `out`, which has room for
+// fixedNumberTextCapacity(decimals) characters; returns the end of the text.
+char* writeFixedNumberText(char* out, float value, int decimals, char separator = kDecimalComma);
+
+// fixedNumberText appended to `text`.
+void appendFixedNumberText(std::string& text, float value, int decimals,
+                           char separator = kDecimalComma);
+
+// The reference for fixedNumberText: the float's exact 18-digit decimal
+// expansion, cut and rounded as described there, for every value.
+std::string exactFixedNumberText(float value, int decimals, char separator = kDecimalComma);
+
+// Nine significant digits in general notation with a decimal point, as
+// printf's "%.9g" writes the float (widened to double): "0.629999995",
+// "35.7417183", "1e+20", "-0". Nine digits read back to the same float; the
+// batch checker's JSON gives the whole record this way. Written to `out`,
+// which has room for kPreciseNumberTextCapacity characters; returns the end.
+inline constexpr size_t kPreciseNumberTextCapacity = 32;
+char* writePreciseNumberText(char* out, float value);
+
+// The reference for writePreciseNumberText: std::to_chars with general
+// format and precision 9.
+std::string exactPreciseNumberText(float value);
 
 // The shortest text that reads back as the same float ("-0,1", "1E+20"), for
 // quoting a value the user typed in a message.

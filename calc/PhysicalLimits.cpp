@@ -58,13 +58,15 @@ std::optional<InputCheckResult> broken(const FlotationCase& c, const Limit& limi
 {
     constexpr float kRightAngle = 90;
     const float value = c.*limit.member;
-    const std::string name(inputName(limit.input));
+    // The name is spelt out only for a refusal: the check runs on every row
+    // of a batch.
+    const auto name = [&limit] { return std::string(inputName(limit.input)); };
     if (limit.rule == Rule::NonNegative && value < 0) {
-        return refusal(limit.input, name + ": значение не может быть отрицательным (" +
+        return refusal(limit.input, name() + ": значение не может быть отрицательным (" +
                                         valueText(value) + ")");
     }
     if (limit.rule == Rule::FrictionAngle && (value < 0 || value >= kRightAngle)) {
-        return refusal(limit.input, name + ": угол трения должен быть не меньше 0° и меньше 90° (" +
+        return refusal(limit.input, name() + ": угол трения должен быть не меньше 0° и меньше 90° (" +
                                         valueText(value) + ")");
     }
     return std::nullopt;

@@ -38,20 +38,23 @@ std::string withLine(long line, const std::string& message)
 }
 
 // The calculate sequence on one row; the message on failure is the one the
-// window would show, a bad value's prefixed with its column.
+// window would show, a bad value's prefixed with its column. `inputsRead`
+// tells whether the row became inputs at all.
 std::optional<RowFailure> checkRow(const ColumnLayout& layout, const CsvRecord& row,
-                                   calc::FlotationCase& record, std::optional<RowInputs>& inputs)
+                                   calc::FlotationCase& record, RowInputs& inputs,
+                                   bool& inputsRead)
 {
+    inputsRead = false;
+    if (std::optional<RowProblem> problem = layout.readInputs(row, inputs))
+        return RowFailure{std::move(problem->message), problem->column};
+    inputsRead = true;
     try {
-        inputs = layout.inputs(row);
-        const calc::InputCheckResult check = calc::runCalculation(record, inputs->texts);
+        const calc::InputCheckResult check = calc::runCalculation(record, inputs.texts);
         if (check.status != calc::kInputsAccepted)
             return RowFailure{check.message, std::nullopt};
         return std::nullopt;
-    } catch (const RowError& e) {
-        return RowFailure{e.what(), e.column()};
     } catch (const calc::ConversionError& e) {
-        const std::optional<Column> column = layout.unconvertibleColumn(*inputs, e.text());
+        const std::optional<Column> column = layout.unconvertibleColumn(inputs, e.text());
         if (!column)
             return RowFailure{e.what(), std::nullopt};
         return RowFailure{std::string(columnName(*column)) + ": " + withLowerCaseStart(e.what()),
@@ -80,12 +83,14 @@ BatchSummary runBatch(CsvRecordReader& reader, const std::vector<RowSink*>& sink
         maker->begin();
 
     BatchSummary summary;
+    RowInputs inputs;  // refilled for every row
     while (reader.next(record)) {
         calc::FlotationCase flotationCase;
-        std::optional<RowInputs> inputs;
-        const std::optional<RowFailure> failure = checkRow(layout, record, flotationCase, inputs);
+        bool inputsRead = false;
+        const std::optional<RowFailure> failure =
+            checkRow(layout, record, flotationCase, inputs, inputsRead);
         RowOutcome outcome{record.line, layout.name(record), flotationCase,
-                           inputs ? &*inputs : nullptr, std::nullopt, std::nullopt};
+                           inputsRead ? &inputs : nullptr, std::nullopt, std::nullopt};
         if (failure) {
             outcome.error = failure->message;
             if (failure->column)

@@ -21,6 +21,15 @@ constexpr std::array<Column, 9> kWellColumns{Column::MKin, Column::MKol,   Colum
 
 std::string quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
 
+// text = value, without the general string assignment when the length stays.
+void setText(std::string& text, std::string_view value)
+{
+    if (text.size() == value.size())
+        std::copy(value.begin(), value.end(), text.begin());
+    else
+        text.assign(value);
+}
+
 }  // namespace
 
 ColumnLayout::ColumnLayout(const CsvRecord& header) : columnCount_(header.fieldCount)
@@ -62,43 +71,55 @@ std::string_view ColumnLayout::name(const CsvRecord& row) const
     return field(row, Column::Name).value_or(std::string_view());
 }
 
-RowInputs ColumnLayout::inputs(const CsvRecord& row) const
+std::optional<RowProblem> ColumnLayout::readInputs(const CsvRecord& row, RowInputs& inputs) const
 {
     if (row.error)
-        throw RowError(*row.error);
+        return RowProblem{*row.error, std::nullopt};
+    // Made only for a problem: an ordinary row allocates nothing.
+    auto line = [&row] { return "строка " + std::to_string(row.line) + ": "; };
     if (row.fieldCount > columnCount_) {
-        throw RowError("строка " + std::to_string(row.line) + ": полей " +
-                       std::to_string(row.fieldCount) + ", а в заголовке столбцов " +
-                       std::to_string(columnCount_));
+        return RowProblem{line() + "полей " + std::to_string(row.fieldCount) +
+                              ", а в заголовке столбцов " + std::to_string(columnCount_),
+                          std::nullopt};
     }
-    auto presetColumnsMustBeEmpty = [&](auto columns, std::string_view preset) {
+    // The first column of `columns` that holds a value, when a preset fills them.
+    auto firstFilled = [&](const auto& columns) -> std::optional<Column> {
         for (Column column : columns) {
-            if (!field(row, column).value_or("").empty()) {
-                throw RowError("строка " + std::to_string(row.line) + ": столбец " +
-                                   quoted(columnName(column)) + " должен быть пустым: для " +
-                                   std::string(preset) + " значения берутся из таблицы программы",
-                               column);
-            }
+            if (!field(row, column).value_or("").empty())
+                return column;
         }
+        return std::nullopt;
+    };
+    auto filledPresetColumn = [&](Column column, std::string_view preset) {
+        return RowProblem{line() + "столбец " + quoted(columnName(column)) +
+                              " должен быть пустым: для " + std::string(preset) +
+                              " значения берутся из таблицы программы",
+                          column};
     };
 
-    RowInputs inputs;
     calc::InputTexts& texts = inputs.texts;
     const std::string_view soil = calc::trimBlanks(field(row, Column::Soil).value_or(""));
     if (soil.empty() || soil == presets::kSand) {
-        presetColumnsMustBeEmpty(kSoilColumns, "грунта «песок»");
-        std::ranges::copy(presets::kSandValues, texts.soil.begin());
+        if (const auto filled = firstFilled(kSoilColumns))
+            return filledPresetColumn(*filled, "грунта «песок»");
+        if (inputs.soilPreset != &presets::kSandValues) {
+            for (size_t i = 0; i < texts.soil.size(); ++i)
+                setText(texts.soil[i], presets::kSandValues[i]);
+            inputs.freeSoil = false;
+            setText(inputs.soilTypeText, presets::kSand);
+            inputs.soilPreset = &presets::kSandValues;
+        }
     } else if (soil == presets::kFreeEntry) {
-        inputs.freeSoil = true;
         for (size_t i = 0; i < kSoilColumns.size(); ++i)
-            texts.soil[i] = field(row, kSoilColumns[i]).value_or("");
+            setText(texts.soil[i], field(row, kSoilColumns[i]).value_or(""));
+        inputs.freeSoil = true;
+        setText(inputs.soilTypeText, presets::kFreeEntry);
+        inputs.soilPreset = nullptr;
     } else {
-        throw RowError("строка " + std::to_string(row.line) + ": столбец «soil»: " +
-                           quoted(soil) + " — ожидается «песок» или «произвольный»",
-                       Column::Soil);
+        return RowProblem{line() + "столбец «soil»: " + quoted(soil) +
+                              " — ожидается «песок» или «произвольный»",
+                          Column::Soil};
     }
-
-    inputs.soilTypeText = inputs.freeSoil ? presets::kFreeEntry : presets::kSand;
 
     const std::string_view diameter = calc::trimBlanks(field(row, Column::Diameter).value_or(""));
     using presets::kStandardWells;
@@ -106,26 +127,32 @@ RowInputs ColumnLayout::inputs(const CsvRecord& row) const
         kStandardWells, diameter.empty() ? kStandardWells[0].diameter : diameter,
         &presets::StandardWell::diameter);
     if (standard != kStandardWells.end()) {
-        presetColumnsMustBeEmpty(kWellColumns,
-                                 "колодца " + std::string(standard->diameter) + " мм");
-        std::ranges::copy(standard->values, texts.well.begin());
-        inputs.diameterText = standard->diameter;
+        if (const auto filled = firstFilled(kWellColumns)) {
+            return filledPresetColumn(*filled,
+                                      "колодца " + std::string(standard->diameter) + " мм");
+        }
+        if (inputs.wellPreset != &*standard) {
+            for (size_t i = 0; i < texts.well.size(); ++i)
+                setText(texts.well[i], standard->values[i]);
+            setText(inputs.diameterText, standard->diameter);
+            inputs.wellPreset = &*standard;
+        }
     } else if (diameter == presets::kFreeEntry) {
-        inputs.diameterText = presets::kFreeEntry;
         for (size_t i = 0; i < kWellColumns.size(); ++i)
-            texts.well[i] = field(row, kWellColumns[i]).value_or("");
+            setText(texts.well[i], field(row, kWellColumns[i]).value_or(""));
+        setText(inputs.diameterText, presets::kFreeEntry);
+        inputs.wellPreset = nullptr;
     } else {
-        throw RowError("строка " + std::to_string(row.line) + ": столбец «diameter»: " +
-                           quoted(diameter) +
-                           " — ожидается «630», «800», «1000» или «произвольный»",
-                       Column::Diameter);
+        return RowProblem{line() + "столбец «diameter»: " + quoted(diameter) +
+                              " — ожидается «630», «800», «1000» или «произвольный»",
+                          Column::Diameter};
     }
 
-    texts.wellHeight = field(row, Column::H).value_or(presets::kInitialWellHeight);
-    texts.waterLevel = field(row, Column::H0).value_or(presets::kInitialWaterLevel);
-    texts.extraMass = field(row, Column::MDop).value_or("");
+    setText(texts.wellHeight, field(row, Column::H).value_or(presets::kInitialWellHeight));
+    setText(texts.waterLevel, field(row, Column::H0).value_or(presets::kInitialWaterLevel));
+    setText(texts.extraMass, field(row, Column::MDop).value_or(""));
     texts.extraMassOn = !texts.extraMass.empty();
-    return inputs;
+    return std::nullopt;
 }
 
 std::optional<Column> ColumnLayout::unconvertibleColumn(const RowInputs& inputs,

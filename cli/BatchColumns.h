@@ -29,18 +29,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A row that cannot become the inputs of a check; the message starts with
+// Why a row cannot become the inputs of a check: the message starts with
 // "строка N: " and names the column, if one is at fault.
-class RowError : public std::runtime_error {
-public:
-    explicit RowError(const std::string& message, std::optional<Column> column = std::nullopt)
-        : std::runtime_error(message), column_(column)
-    {
-    }
-    std::optional<Column> column() const { return column_; }
-
-private:
-    std::optional<Column> column_;
+struct RowProblem {
+    std::string message;
+    std::optional<Column> column;
 };
 
 inline std::string_view columnName(Column column) { return kColumnNames[static_cast<size_t>(column)]; }
@@ -53,6 +46,11 @@ struct RowInputs {
     // The soil type and diameter boxes as the window would show them.
     std::string soilTypeText;
     std::string diameterText;
+    // The presets the soil and the well table hold, with the box's text
+    // (nothing: the row's own texts). A row of the same preset as the row
+    // before copies nothing.
+    const void* soilPreset = nullptr;
+    const void* wellPreset = nullptr;
 };
 
 // Where each column stands in the rows, from the header record.
@@ -60,10 +58,13 @@ class ColumnLayout {
 public:
     explicit ColumnLayout(const CsvRecord& header);  // throws HeaderError
 
-    // The row's texts as a user would have typed them into the window:
-    // the soil and well presets fill the tables, absent H and H0 take the
-    // window's initial texts, an absent or empty m_dop leaves the switch off.
-    RowInputs inputs(const CsvRecord& row) const;  // throws RowError
+    // Fills `inputs` with the row's texts as a user would have typed them
+    // into the window: the soil and well presets fill the tables, absent H
+    // and H0 take the window's initial texts, an absent or empty m_dop leaves
+    // the switch off. Every member is written, so one RowInputs serves row
+    // after row without new memory. The problem when the row cannot be read
+    // (`inputs` is then partly written), nothing when it was.
+    std::optional<RowProblem> readInputs(const CsvRecord& row, RowInputs& inputs) const;
 
     // The row's name, empty when the column is absent or the row is short.
     std::string_view name(const CsvRecord& row) const;

@@ -1,6 +1,7 @@
 #include "cli/CsvRecordReader.h"
 
 #include <algorithm>
+#include <array>
 
 namespace cli {
 
@@ -15,16 +16,29 @@ bool isBlankRecord(const CsvRecord& record)
 }
 
 bool endsQuotedField(int c) { return c == ';' || c == '\n' || c == '\r' || c == EOF; }
+
+// The bytes the record reader decides on (`;`, `"`, CR, LF); every other
+// byte belongs to the field being read.
+constexpr std::array<bool, 256> kSpecialBytes = [] {
+    std::array<bool, 256> special{};
+    for (unsigned char c : {';', '"', '\r', '\n'})
+        special[c] = true;
+    return special;
+}();
+bool isSpecial(char c) { return kSpecialBytes[static_cast<unsigned char>(c)]; }
 }  // namespace
 
-CsvRecordReader::CsvRecordReader(std::FILE* input) : input_(input), buffer_(kBufferSize) {}
+CsvRecordReader::CsvRecordReader(std::FILE* input)
+    : input_(input), buffer_(new char[kBufferSize])  // not zeroed: a short input touches little
+{
+}
 
 int CsvRecordReader::peek()
 {
     if (replayPosition_ < replay_.size())
         return static_cast<unsigned char>(replay_[replayPosition_]);
     if (position_ == length_) {
-        length_ = std::fread(buffer_.data(), 1, buffer_.size(), input_);
+        length_ = std::fread(buffer_.get(), 1, kBufferSize, input_);
         position_ = 0;
         if (length_ == 0) {
             failed_ = std::ferror(input_) != 0;
@@ -119,13 +133,30 @@ bool CsvRecordReader::next(CsvRecord& record)
         if (peek() == EOF)
             return false;
         record.line = line_;
-        record.fields.assign(1, std::string());
+        record.fields.resize(1);
+        record.fields[0].clear();
         record.fieldCount = 1;
         record.error.reset();
-        int c;
-        while ((c = get()) != EOF && c != '\n') {
+        for (;;) {
             const bool kept = record.fields.size() == record.fieldCount;
             std::string& field = kept ? record.fields.back() : dropped;
+            // The bytes up to the next that needs a decision, straight from
+            // the buffer.
+            if (replayPosition_ == replay_.size() && position_ < length_) {
+                const char* begin = buffer_.get() + position_;
+                const char* end = buffer_.get() + length_;
+                const char* plain = begin;
+                while (plain != end && !isSpecial(*plain))
+                    ++plain;
+                if (plain != begin) {
+                    field.append(begin, plain);
+                    position_ += static_cast<size_t>(plain - begin);
+                    continue;
+                }
+            }
+            const int c = get();
+            if (c == EOF || c == '\n')
+                break;
             if (c == ';') {
                 ++record.fieldCount;
                 if (record.fields.size() < fieldLimit_)

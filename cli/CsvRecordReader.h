@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,7 +58,7 @@ private:
     void readAgain(std::string text);
 
     std::FILE* input_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
     size_t position_ = 0;
     size_t length_ = 0;
     std::string replay_;  // text already read that is read again before the input

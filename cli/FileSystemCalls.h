@@ -22,6 +22,17 @@ bool flushToDisk(std::FILE* stream);
 // does not exist.
 void copyPermissions(const std::string& model, std::FILE* stream);
 
+// The path of the running program (UTF-8); argv[0] where the system does not
+// tell.
+std::string executablePath(const char* argv0);
+
+// Runs `program` with this process's arguments (its name replaced) in place
+// of this process. POSIX: exec, which returns only on failure: -1, errno
+// set. Windows: starts the program with this process's own command line and
+// standard handles, waits for it and returns its exit status; -1, errno set,
+// when it cannot be started.
+int runInPlace(const std::string& program, int argc, char* argv[]);
+
 // While it lives, the file at `path` is removed when the program is ended by
 // SIGINT, SIGTERM or SIGHUP (on Windows, Ctrl+C and termination), after which
 // the program ends as the signal would have ended it. A few such files may be

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdio>
-#include <string>
+#include <cstring>
+#include <memory>
 #include <string_view>
 
 namespace cli {
@@ -12,7 +13,10 @@ namespace cli {
 // no longer touches it, so the stream may then be closed.
 class OutputBuffer {
 public:
-    explicit OutputBuffer(std::FILE* output) : output_(output) { text_.reserve(kBlockSize * 2); }
+    explicit OutputBuffer(std::FILE* output)
+        : output_(output), text_(new char[kBlockSize * 2]), capacity_(kBlockSize * 2)
+    {
+    }
     OutputBuffer(const OutputBuffer&) = delete;
     OutputBuffer& operator=(const OutputBuffer&) = delete;
     ~OutputBuffer()
@@ -23,19 +27,32 @@ public:
 
     OutputBuffer& operator<<(std::string_view text)
     {
-        text_ += text;
+        char* end = room(text.size());
+        std::memcpy(end, text.data(), text.size());
+        size_ += text.size();
         return *this;
     }
     OutputBuffer& operator<<(char c)
     {
-        text_ += c;
+        *room(1) = c;
+        ++size_;
         return *this;
     }
+
+    // Room for `length` more characters at the end of the text: write them
+    // there, then hand the end of what was written to advance().
+    char* room(size_t length)
+    {
+        if (capacity_ - size_ < length)
+            grow(length);
+        return text_.get() + size_;
+    }
+    void advance(const char* end) { size_ = static_cast<size_t>(end - text_.get()); }
 
     // Ends a row: flushes when a block has gathered.
     void endRow()
     {
-        if (text_.size() >= kBlockSize)
+        if (size_ >= kBlockSize)
             flush();
     }
 
@@ -52,13 +69,13 @@ public:
     bool flush()
     {
         if (!output_) {
-            text_.clear();
+            size_ = 0;
             return !failed_;
         }
-        if (!text_.empty()) {
-            if (std::fwrite(text_.data(), 1, text_.size(), output_) != text_.size())
+        if (size_ > 0) {
+            if (std::fwrite(text_.get(), 1, size_, output_) != size_)
                 failed_ = true;
-            text_.clear();
+            size_ = 0;
         }
         if (std::fflush(output_) != 0)
             failed_ = true;
@@ -67,8 +84,23 @@ public:
 
 private:
     static constexpr size_t kBlockSize = 1 << 16;
+
+    // A row longer than the buffer (a very long name) makes it larger.
+    void grow(size_t length)
+    {
+        size_t capacity = capacity_ * 2;
+        while (capacity - size_ < length)
+            capacity *= 2;
+        std::unique_ptr<char[]> text(new char[capacity]);
+        std::memcpy(text.get(), text_.get(), size_);
+        text_ = std::move(text);
+        capacity_ = capacity;
+    }
+
     std::FILE* output_;
-    std::string text_;
+    std::unique_ptr<char[]> text_;  // not zeroed: untouched pages take no memory
+    size_t size_ = 0;
+    size_t capacity_;
     bool failed_ = false;
 };
 

@@ -8,6 +8,8 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace cli {
 
@@ -31,16 +33,35 @@ void writeCsvField(OutputBuffer& out, std::string_view text)
     out << '"';
 }
 
-void writeValueText(OutputBuffer& out, const FlotationCase& c, float FlotationCase::*member)
+void writeInteger(OutputBuffer& out, long value)
 {
-    out << calc::fixedNumberText(c.*member, calc::reportDecimals(member));
+    char* start = out.room(24);
+    out.advance(std::to_chars(start, start + 24, value).ptr);
 }
+
+void writeFixed(OutputBuffer& out, float value, int decimals)
+{
+    char* start = out.room(calc::fixedNumberTextCapacity(decimals));
+    out.advance(calc::writeFixedNumberText(start, value, decimals));
+}
+
+// True for the bytes a JSON string holds as they are: printable ASCII but
+// the quote and the backslash.
+bool isPlainJsonByte(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
 
 // A JSON string; bytes that are not UTF-8 become U+FFFD so the line stays valid.
 void writeJsonString(OutputBuffer& out, std::string_view text)
 {
     out << '"';
     for (size_t i = 0; i < text.size();) {
+        size_t plain = i;
+        while (plain < text.size() && isPlainJsonByte(static_cast<unsigned char>(text[plain])))
+            ++plain;
+        if (plain > i) {
+            out << text.substr(i, plain - i);
+            i = plain;
+            continue;
+        }
         const char c = text[i];
         const size_t length = utf8SequenceLength(text, i);
         if (length == 0) {
@@ -65,11 +86,54 @@ void writeJsonString(OutputBuffer& out, std::string_view text)
 // Nine significant digits read back to the same float.
 void writeJsonFloat(OutputBuffer& out, float value)
 {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
-                                   std::chars_format::general, 9)
-                         .ptr;
-    out << std::string_view(buffer, static_cast<size_t>(end - buffer));
+    char* start = out.room(calc::kPreciseNumberTextCapacity);
+    out.advance(calc::writePreciseNumberText(start, value));
+}
+
+// The verdict's report text, made once for each of the eight verdicts.
+std::string_view verdictText(const calc::Verdict& verdict)
+{
+    static const std::array<std::string, 8> kTexts = [] {
+        std::array<std::string, 8> texts;
+        for (int key = 0; key < 8; ++key)
+            texts[key] = calc::verdictReportText(
+                calc::Verdict{(key & 1) != 0, (key & 2) != 0, (key & 4) != 0});
+        return texts;
+    }();
+    return kTexts[(verdict.met ? 1 : 0) | (verdict.greaterSign ? 2 : 0) |
+                  (verdict.reasonShown ? 4 : 0)];
+}
+
+// The CSV's numbers: N, G_k, G_gr, F, T, n with the report's decimals.
+struct CsvValue {
+    float FlotationCase::*member;
+    int decimals;
+};
+
+std::array<CsvValue, 6> csvValues()
+{
+    std::array<CsvValue, 6> values{{{&FlotationCase::ringCount, 0},
+                                    {&FlotationCase::wellWeight, 0},
+                                    {&FlotationCase::soilWeight, 0},
+                                    {&FlotationCase::buoyancyForce, 0},
+                                    {&FlotationCase::frictionForce, 0},
+                                    {&FlotationCase::stabilityFactor, 0}}};
+    for (CsvValue& value : values)
+        value.decimals = calc::reportDecimals(value.member);
+    return values;
+}
+
+// The JSON keys with their punctuation: `"name":` after the first, `,"name":`
+// after the others.
+template <typename Fields>
+std::vector<std::string> jsonKeys(const Fields& fields, bool firstInObject)
+{
+    std::vector<std::string> keys;
+    for (const auto& field : fields) {
+        keys.push_back((firstInObject && keys.empty() ? "\"" : ",\"") + std::string(field.name) +
+                       "\":");
+    }
+    return keys;
 }
 
 }  // namespace
@@ -81,20 +145,19 @@ CsvResultWriter::CsvResultWriter(OutputBuffer& output) : output_(output)
 
 void CsvResultWriter::write(const RowOutcome& outcome)
 {
+    static const std::array<CsvValue, 6> kValues = csvValues();
     writeCsvField(output_, outcome.name);
     output_ << ';';
     if (outcome.computed()) {
         const FlotationCase& c = outcome.record;
-        output_ << std::to_string(c.waterZone) << ';';
-        for (auto member : {&FlotationCase::ringCount, &FlotationCase::wellWeight,
-                            &FlotationCase::soilWeight, &FlotationCase::buoyancyForce,
-                            &FlotationCase::frictionForce, &FlotationCase::stabilityFactor}) {
-            writeValueText(output_, c, member);
+        writeInteger(output_, c.waterZone);
+        output_ << ';';
+        for (const CsvValue& value : kValues) {
+            writeFixed(output_, c.*value.member, value.decimals);
             output_ << ';';
         }
         const calc::Verdict verdict = calc::decideVerdict(c);
-        output_ << calc::verdictSignText(verdict) << ';' << calc::verdictReportText(verdict)
-                << ';';
+        output_ << calc::verdictSignText(verdict) << ';' << verdictText(verdict) << ';';
     } else {
         output_ << ";;;;;;;;;";
         writeCsvField(output_, *outcome.error);
@@ -103,44 +166,58 @@ void CsvResultWriter::write(const RowOutcome& outcome)
     output_.endRow();
 }
 
+JsonLinesWriter::JsonLinesWriter(OutputBuffer& output)
+    : output_(output),
+      floatKeys_(jsonKeys(calc::kFloatFields, true)),
+      intKeys_(jsonKeys(calc::kIntFields, false)),
+      textKeys_(jsonKeys(calc::kReportValues, true))
+{
+}
+
 void JsonLinesWriter::write(const RowOutcome& outcome)
 {
     const FlotationCase& c = outcome.record;
-    output_ << "{\"line\":" << std::to_string(outcome.line) << ",\"name\":";
+    output_ << "{\"line\":";
+    writeInteger(output_, outcome.line);
+    output_ << ",\"name\":";
     writeJsonString(output_, outcome.name);
     output_ << ",\"error\":";
     if (outcome.computed())
         output_ << "null";
     else
         writeJsonString(output_, *outcome.error);
-    output_ << ",\"inputStatus\":" << std::to_string(c.inputStatus) << ",\"column\":";
+    output_ << ",\"inputStatus\":";
+    writeInteger(output_, c.inputStatus);
+    output_ << ",\"column\":";
     if (outcome.column)
         writeJsonString(output_, *outcome.column);
     else
         output_ << "null";
     output_ << ",\"record\":{";
-    bool first = true;
-    for (const auto& field : calc::kFloatFields) {
-        output_ << (first ? "\"" : ",\"") << field.name << "\":";
-        writeJsonFloat(output_, c.*field.member);
-        first = false;
+    for (size_t i = 0; i < calc::kFloatFields.size(); ++i) {
+        output_ << floatKeys_[i];
+        writeJsonFloat(output_, c.*calc::kFloatFields[i].member);
     }
-    for (const auto& field : calc::kIntFields)
-        output_ << ",\"" << field.name << "\":" << std::to_string(c.*field.member);
+    for (size_t i = 0; i < calc::kIntFields.size(); ++i) {
+        output_ << intKeys_[i];
+        writeInteger(output_, c.*calc::kIntFields[i].member);
+    }
     output_ << '}';
 
     if (outcome.computed()) {
-        texts_.FormatReportValues(c);
+        // The report's value texts (ReportValueTexts::FormatReportValues),
+        // written in place: digits, comma, sign and exponent need no escape.
         output_ << ",\"texts\":{";
         for (size_t i = 0; i < calc::kReportValues.size(); ++i) {
-            output_ << (i == 0 ? "\"" : ",\"") << calc::kReportValues[i].name << "\":";
-            writeJsonString(output_, texts_.texts()[i]);
+            output_ << textKeys_[i] << '"';
+            writeFixed(output_, c.*calc::kReportValues[i].member, calc::kReportValues[i].decimals);
+            output_ << '"';
         }
         const calc::Verdict verdict = calc::decideVerdict(c);
         output_ << "},\"verdict\":{\"sign\":";
         writeJsonString(output_, calc::verdictSignText(verdict));
         output_ << ",\"text\":";
-        writeJsonString(output_, calc::verdictReportText(verdict));
+        writeJsonString(output_, verdictText(verdict));
         output_ << ",\"reasonShown\":" << (verdict.reasonShown ? "true" : "false") << '}';
     } else {
         output_ << ",\"texts\":null,\"verdict\":null";

@@ -4,6 +4,9 @@
 #include "cli/OutputBuffer.h"
 #include "cli/RowOutcome.h"
 
+#include <string>
+#include <vector>
+
 namespace cli {
 
 // The result table: `;`-separated, the numbers as the report prints them.
@@ -21,12 +24,14 @@ private:
 // texts and the verdict.
 class JsonLinesWriter : public RowSink {
 public:
-    explicit JsonLinesWriter(OutputBuffer& output) : output_(output) {}
+    explicit JsonLinesWriter(OutputBuffer& output);
     void write(const RowOutcome& outcome) override;
 
 private:
     OutputBuffer& output_;
-    calc::ReportValueTexts texts_;
+    // The keys of the record's members and of the texts, with their quotes,
+    // colons and commas.
+    std::vector<std::string> floatKeys_, intKeys_, textKeys_;
 };
 
 }  // namespace cli

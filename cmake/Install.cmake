@@ -1,10 +1,20 @@
-# Installation: the two programs in bin/, their data files in share/flotation/
+# Installation: the two programs in bin/ (and the batch checker's second
+# program in libexec/), their data files in share/flotation/
 # (the programs look there, relative to their own folder, so an installation
 # works wherever it is unpacked), the desktop entry, the icon in the hicolor
 # theme and the manual page of the batch checker.
 include(GNUInstallDirs)
 
 install(TARGETS flotation flotation-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The batch checker's pictures and reports: a program that flotation-check
+# runs in its own place, not a command of its own, so not in bin/ (on
+# Windows beside it). From libexec/ it finds the data in ../share/flotation
+# like the programs in bin/ (cli/FilesChecker.h).
+if(WIN32)
+    install(TARGETS flotation-check-files RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+else()
+    install(TARGETS flotation-check-files RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR})
+endif()
 install(FILES ${FLOTATION_REPORT_TEMPLATE} ${FLOTATION_THEORY_DOCUMENT}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/flotation)
 install(DIRECTORY ${FLOTATION_THEORY_PAGES} DESTINATION ${CMAKE_INSTALL_DATADIR}/flotation)

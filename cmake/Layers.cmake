@@ -74,6 +74,11 @@ flotation_forbid_links(flotation_ui "^flotation_")
 # The programs load their pictures as PNG and a recorded QPicture: no SVG
 # module at run time (none can be built for the Windows target here).
 flotation_forbid_links(flotation "^Qt6::Svg")
-flotation_forbid_links(flotation-check "^Qt6::Svg")
-# The batch checker runs without a window.
-flotation_forbid_links(flotation-check ${_flotation_widgets} ${_flotation_window_libraries})
+flotation_forbid_links(flotation-check-files "^Qt6::Svg")
+# The batch checker runs without a window. A plain check links no Qt at all:
+# its parts and its program use the core alone; the pictures and reports
+# live in flotation-check-files (cli/FilesChecker.h).
+set(_flotation_qt_layers "^flotation_(platform|rtf|reportfilling|print|scheme|batch_files)$")
+flotation_forbid_links(flotation_batch "^Qt6::" ${_flotation_qt_layers} ${_flotation_window_libraries})
+flotation_forbid_links(flotation-check "^Qt6::" ${_flotation_qt_layers} ${_flotation_window_libraries})
+flotation_forbid_links(flotation-check-files ${_flotation_widgets} ${_flotation_window_libraries})

@@ -67,16 +67,16 @@ long checkRecord(const cli::CsvRecord& record, size_t fieldLimit, long previousL
 // finding.
 void checkRow(const cli::ColumnLayout& layout, const cli::CsvRecord& row)
 {
-    std::optional<cli::RowInputs> inputs;
+    std::optional<cli::RowInputs> inputs{std::in_place};
     try {
-        inputs = layout.inputs(row);
+        if (layout.readInputs(row, *inputs))
+            return;
         calc::FlotationCase flotationCase;
         const calc::InputCheckResult check = calc::runCalculation(flotationCase, inputs->texts);
         if (check.status != calc::kInputsAccepted)
             return;
         calc::ReportValueTexts texts;
         texts.FormatReportValues(flotationCase);
-    } catch (const cli::RowError&) {
     } catch (const calc::ConversionError& e) {
         layout.unconvertibleColumn(*inputs, e.text());
     } catch (const calc::FloatingPointError&) {

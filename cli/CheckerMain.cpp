@@ -1,0 +1,109 @@
+#include "cli/CheckerMain.h"
+
+#include "cli/BatchChecker.h"
+#include "cli/BatchColumns.h"
+#include "cli/CsvRecordReader.h"
+#include "cli/ProgressMeter.h"
+#include "cli/ResultOutput.h"
+#include "cli/ResultWriters.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+namespace cli {
+
+namespace {
+
+int fail(const std::string& message)
+{
+    std::fprintf(stderr, "flotation-check: %s\n", message.c_str());
+    return kUsageOrFileError;
+}
+
+bool isStandardStream(const std::string& path) { return path.empty() || path == "-"; }
+
+// The same file under either name, also through a symbolic or hard link:
+// the same device and file number (on Windows, the same volume and file id).
+bool isSameFile(const std::string& first, const std::string& second)
+{
+    std::error_code ignored;
+    return std::filesystem::equivalent(first, second, ignored);
+}
+
+bool asksForFiles(const BatchOptions& options)
+{
+    return !options.schemesDir.empty() || !options.reportsDir.empty() || !options.pdfDir.empty();
+}
+
+int check(const BatchOptions& options, const FilesHandler& forFiles)
+{
+    std::unique_ptr<RowFileMakers> files;
+    if (asksForFiles(options)) {
+        FilesRequest request = forFiles(options);
+        if (const int* status = std::get_if<int>(&request))
+            return *status;
+        files = std::move(std::get<std::unique_ptr<RowFileMakers>>(request));
+    }
+    const std::vector<RowFileMaker*> fileMakers = files ? files->makers()
+                                                        : std::vector<RowFileMaker*>();
+
+    std::FILE* input = stdin;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> inputFile(nullptr, &std::fclose);
+    if (!isStandardStream(options.inputPath)) {
+        inputFile.reset(std::fopen(options.inputPath.c_str(), "rb"));
+        if (!inputFile)
+            return fail("не удалось открыть «" + options.inputPath + "»: " + std::strerror(errno));
+        input = inputFile.get();
+    }
+    if (!isStandardStream(options.inputPath) && !isStandardStream(options.outputPath) &&
+        isSameFile(options.inputPath, options.outputPath))
+        return fail("файл результата «" + options.outputPath +
+                    "» — это входной файл; результат заменил бы исходные данные, укажите "
+                    "в --out другой файл");
+    ResultOutput result(options.outputPath);
+    OutputBuffer& output = result.buffer();
+    std::unique_ptr<RowSink> writer;
+    if (options.json)
+        writer = std::make_unique<JsonLinesWriter>(output);
+    else
+        writer = std::make_unique<CsvResultWriter>(output);
+
+    CsvRecordReader reader(input);
+    ProgressMeter progress(stderr);
+    const BatchSummary summary =
+        runBatch(reader, {writer.get()}, [&progress] { progress.rowDone(); }, fileMakers);
+    if (reader.failed())
+        return fail("ошибка чтения входных данных");
+    result.finish();
+    return summary.errors == 0 ? kAllComputed : kSomeRowsFailed;
+}
+
+}  // namespace
+
+int checkerMain(int argc, char* argv[], const FilesHandler& forFiles)
+{
+    try {
+        const BatchOptions options = parseBatchOptions(argc, argv);
+        switch (options.action) {
+        case BatchOptions::Action::PrintHelp:
+            std::fputs(usageText().c_str(), stdout);
+            return kAllComputed;
+        case BatchOptions::Action::PrintTemplate:
+            std::fputs(templateText().c_str(), stdout);
+            return kAllComputed;
+        case BatchOptions::Action::Check:
+            return check(options, forFiles);
+        }
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "flotation-check: %s\n\n%s", e.what(), usageText().c_str());
+        return kUsageOrFileError;
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+    return kUsageOrFileError;
+}
+
+}  // namespace cli

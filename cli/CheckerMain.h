@@ -1,0 +1,37 @@
+#pragma once
+
+#include "cli/BatchOptions.h"
+#include "cli/RowOutcome.h"
+
+#include <functional>
+#include <memory>
+#include <variant>
+#include <vector>
+
+namespace cli {
+
+constexpr int kAllComputed = 0;
+constexpr int kSomeRowsFailed = 1;
+constexpr int kUsageOrFileError = 2;
+
+// The makers of the files a check makes per row (pictures, reports), and
+// whatever they need while they live.
+class RowFileMakers {
+public:
+    virtual ~RowFileMakers() = default;
+    virtual std::vector<RowFileMaker*> makers() = 0;
+};
+
+// What a checker does when --schemes, --reports or --pdf asks for files: make
+// them (the makers), or have the whole command run by another program and
+// give its exit status.
+using FilesRequest = std::variant<std::unique_ptr<RowFileMakers>, int>;
+using FilesHandler = std::function<FilesRequest(const BatchOptions&)>;
+
+// The batch checker's command line: --help, --template, usage errors, and
+// the check of a table, with its messages on standard error and its exit
+// status (kAllComputed, kSomeRowsFailed, kUsageOrFileError). `forFiles` is
+// called before anything is read when the options ask for files.
+int checkerMain(int argc, char* argv[], const FilesHandler& forFiles);
+
+}  // namespace cli

@@ -1,0 +1,68 @@
+#include "cli/FilesChecker.h"
+
+#include "cli/FileSystemCalls.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#ifndef FLOTATION_FILES_CHECKER_DIR
+#define FLOTATION_FILES_CHECKER_DIR "../libexec"
+#endif
+
+namespace cli {
+
+namespace {
+
+#ifdef _WIN32
+constexpr const char* kExecutableSuffix = ".exe";
+#else
+constexpr const char* kExecutableSuffix = "";
+#endif
+
+std::filesystem::path pathOf(const std::string& utf8)
+{
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string utf8Of(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+}  // namespace
+
+std::vector<std::string> filesCheckerCandidates(const std::string& executablePath)
+{
+    const std::filesystem::path folder = pathOf(executablePath).parent_path();
+    const std::string name = std::string(kFilesCheckerName) + kExecutableSuffix;
+    return {utf8Of(folder / name),
+            utf8Of((folder / FLOTATION_FILES_CHECKER_DIR / name).lexically_normal())};
+}
+
+int runFilesChecker(int argc, char* argv[])
+{
+    const std::vector<std::string> candidates =
+        filesCheckerCandidates(fsys::executablePath(argv[0]));
+    for (const std::string& candidate : candidates) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(pathOf(candidate), error))
+            continue;
+        const int status = fsys::runInPlace(candidate, argc, argv);
+        if (status >= 0)
+            return status;
+        throw std::runtime_error("не удалось запустить «" + candidate + "»: " +
+                                 std::strerror(errno));
+    }
+    std::string tried;
+    for (const std::string& candidate : candidates)
+        tried += (tried.empty() ? "«" : ", «") + candidate + "»";
+    throw std::runtime_error(std::string("рисунки и отчеты (--schemes, --reports, --pdf) делает "
+                                         "программа ") +
+                             kFilesCheckerName + ", а её нет ни в одном из мест: " + tried);
+}
+
+}  // namespace cli

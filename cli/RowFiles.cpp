@@ -1,0 +1,19 @@
+#include "cli/RowFiles.h"
+
+namespace cli {
+
+RowFiles::RowFiles(const BatchOptions& options, char* programName) : gui_(programName)
+{
+    if (!options.schemesDir.empty())
+        makers_.push_back(&schemes_.emplace(schemeFolder_.emplace(options.schemesDir)));
+    if (!options.reportsDir.empty() || !options.pdfDir.empty())
+        reports_.emplace();
+    if (!options.reportsDir.empty())
+        makers_.push_back(&rtfFiles_.emplace(reportFolder_.emplace(options.reportsDir), *reports_,
+                                             ReportFormat::Rtf));
+    if (!options.pdfDir.empty())
+        makers_.push_back(
+            &pdfFiles_.emplace(pdfFolder_.emplace(options.pdfDir), *reports_, ReportFormat::Pdf));
+}
+
+}  // namespace cli

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "cli/BatchOptions.h"
+#include "cli/CheckerMain.h"
+#include "cli/OffscreenGui.h"
+#include "cli/ReportDocuments.h"
+#include "cli/SafeFileNames.h"
+#include "cli/SchemePictures.h"
+
+#include <optional>
+#include <vector>
+
+namespace cli {
+
+// The files of flotation-check-files: the scheme pictures, the RTF and the
+// PDF reports the options ask for, in their folders, with the offscreen Qt
+// they need (made first, gone last). Throws what the makers throw (a
+// pictures folder that is a file, a report template that cannot be read).
+class RowFiles : public RowFileMakers {
+public:
+    RowFiles(const BatchOptions& options, char* programName);
+    std::vector<RowFileMaker*> makers() override { return makers_; }
+
+private:
+    OffscreenGui gui_;
+    std::optional<OutputFolder> schemeFolder_, reportFolder_, pdfFolder_;
+    std::optional<SchemePictures> schemes_;
+    std::optional<RowReports> reports_;
+    std::optional<ReportFiles> rtfFiles_, pdfFiles_;
+    std::vector<RowFileMaker*> makers_;
+};
+
+}  // namespace cli
