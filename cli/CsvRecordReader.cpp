@@ -117,8 +117,14 @@ bool CsvRecordReader::readQuoted(std::string& field, CsvRecord& record)
     if (lineEnd != std::string::npos)
         readAgain(consumed.substr(lineEnd + 1));
     line_ = openingLine;
-    record.error = "строка " + std::to_string(openingLine) +
-                   ": кавычка не закрыта (поле в кавычках должно кончаться кавычкой перед "
+    // The message begins with the record's own line, as every row error
+    // does; a quote opened on a later line of the record is named apart.
+    const std::string where =
+        openingLine == record.line
+            ? std::string("кавычка")
+            : "кавычка, открытая в строке " + std::to_string(openingLine) + ",";
+    record.error = "строка " + std::to_string(record.line) + ": " + where +
+                   " не закрыта (поле в кавычках должно кончаться кавычкой перед "
                    "разделителем или концом строки), следующие строки прочитаны как отдельные "
                    "записи";
     return false;

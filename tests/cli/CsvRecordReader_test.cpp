@@ -99,6 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
                        {{1, {"a", "x"}, unterminatedAt(1)}, {2, {"b", "y", "z"}}}},
         StrayQuoteCase{"open at the end of the input", "1;\"open",
                        {{1, {"1", "open"}, unterminatedAt(1)}}},
+        // The error begins with the record's line, like every row error; the
+        // quote's own line is named apart.
+        StrayQuoteCase{"opened on a later line of the record", "name;H\n\"a\nb\";\"open\nnext;1",
+                       {{1, {"name", "H"}},
+                        {2,
+                         {"a\nb", "open"},
+                         "строка 2: кавычка, открытая в строке 3, не закрыта (поле в кавычках "
+                         "должно кончаться кавычкой перед разделителем или концом строки), "
+                         "следующие строки прочитаны как отдельные записи"},
+                        {4, {"next", "1"}}}},
         StrayQuoteCase{"running past the line limit",
                        "\"" + std::string(CsvRecordReader::kMaxQuotedLines + 1, '\n') + "\";x\nlast",
                        {{1, {""}, unterminatedAt(1)},
