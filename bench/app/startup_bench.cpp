@@ -75,17 +75,24 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-void StartUpAgainstBareWindow(benchmark::State& state)
+// Times the program and a yardstick program alternately and reports both
+// medians and their ratio.
+void startUpAgainst(benchmark::State& state, const char* yardstickProbe, const char* yardstickName)
 {
-    std::vector<double> bare, program;
+    std::vector<double> yardstick, program;
     for (auto _ : state) {
-        bare.push_back(startUpSeconds(FLOTATION_BARE_PROBE));
+        yardstick.push_back(startUpSeconds(yardstickProbe));
         program.push_back(startUpSeconds(FLOTATION_PROGRAM_PROBE));
         state.SetIterationTime(program.back());
     }
-    state.counters["bare_ms"] = median(bare) * 1e3;
+    state.counters[yardstickName] = median(yardstick) * 1e3;
     state.counters["program_ms"] = median(program) * 1e3;
-    state.counters["ratio"] = median(program) / median(bare);
+    state.counters["ratio"] = median(program) / median(yardstick);
+}
+
+void StartUpAgainstBareWindow(benchmark::State& state)
+{
+    startUpAgainst(state, FLOTATION_BARE_PROBE, "bare_ms");
 }
 BENCHMARK(StartUpAgainstBareWindow)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
@@ -93,15 +100,7 @@ BENCHMARK(StartUpAgainstBareWindow)->UseManualTime()->Iterations(30)->Unit(bench
 // controls: what remains is the program's own start-up (target: at most 1.1).
 void StartUpAgainstWindowWithText(benchmark::State& state)
 {
-    std::vector<double> yardstick, program;
-    for (auto _ : state) {
-        yardstick.push_back(startUpSeconds(FLOTATION_TEXT_WINDOW_PROBE));
-        program.push_back(startUpSeconds(FLOTATION_PROGRAM_PROBE));
-        state.SetIterationTime(program.back());
-    }
-    state.counters["text_window_ms"] = median(yardstick) * 1e3;
-    state.counters["program_ms"] = median(program) * 1e3;
-    state.counters["ratio"] = median(program) / median(yardstick);
+    startUpAgainst(state, FLOTATION_TEXT_WINDOW_PROBE, "text_window_ms");
 }
 BENCHMARK(StartUpAgainstWindowWithText)
     ->UseManualTime()
