@@ -54,29 +54,38 @@ InputCheckResult refusal(std::optional<Input> input, std::string message)
 
 std::string valueText(float value) { return shortestNumberText(value); }
 
+constexpr float kRightAngle = 90;
+
+// The test alone, which every row of a batch runs: nothing is built for a
+// value within its limit.
+bool within(const FlotationCase& c, const Limit& limit)
+{
+    const float value = c.*limit.member;
+    return limit.rule == Rule::NonNegative ? value >= 0 : value >= 0 && value < kRightAngle;
+}
+
+InputCheckResult refusalFor(const FlotationCase& c, const Limit& limit)
+{
+    const std::string name(inputName(limit.input));
+    const std::string value = valueText(c.*limit.member);
+    if (limit.rule == Rule::NonNegative)
+        return refusal(limit.input, name + ": значение не может быть отрицательным (" + value + ")");
+    return refusal(limit.input,
+                   name + ": угол трения должен быть не меньше 0° и меньше 90° (" + value + ")");
+}
+
 std::optional<InputCheckResult> broken(const FlotationCase& c, const Limit& limit)
 {
-    constexpr float kRightAngle = 90;
-    const float value = c.*limit.member;
-    // The name is spelt out only for a refusal: the check runs on every row
-    // of a batch.
-    const auto name = [&limit] { return std::string(inputName(limit.input)); };
-    if (limit.rule == Rule::NonNegative && value < 0) {
-        return refusal(limit.input, name() + ": значение не может быть отрицательным (" +
-                                        valueText(value) + ")");
-    }
-    if (limit.rule == Rule::FrictionAngle && (value < 0 || value >= kRightAngle)) {
-        return refusal(limit.input, name() + ": угол трения должен быть не меньше 0° и меньше 90° (" +
-                                        valueText(value) + ")");
-    }
-    return std::nullopt;
+    if (within(c, limit))
+        return std::nullopt;
+    return refusalFor(c, limit);
 }
 
 std::optional<InputCheckResult> firstBroken(const FlotationCase& c, std::span<const Limit> limits)
 {
     for (const Limit& limit : limits) {
-        if (auto refused = broken(c, limit))
-            return refused;
+        if (!within(c, limit))
+            return refusalFor(c, limit);
     }
     return std::nullopt;
 }
