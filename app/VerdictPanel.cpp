@@ -5,7 +5,6 @@
 #include "calc/NumberText.h"
 #include "calc/Verdict.h"
 
-#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,17 +39,6 @@ QHBoxLayout* row()
 
 const QString kSignRole = QStringLiteral("Знак");
 const QString kVerdictRole = QStringLiteral("Результат");
-
-// Gives a label a new accessible name and tells the screen reader, which
-// announces it.
-void rename(QLabel* label, const QString& name)
-{
-    if (label->accessibleName() == name)
-        return;
-    label->setAccessibleName(name);
-    QAccessibleEvent changed(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-}
 
 }  // namespace
 
@@ -135,16 +123,16 @@ void VerdictPanel::showVerdict(const calc::FlotationCase& c)
     const std::string_view state = calc::verdictStateText(verdict);
     Rez->setText(QString::fromUtf8(state.data(), static_cast<qsizetype>(state.size())));
     Panel2->setVisible(verdict.reasonShown);
-    // A screen reader hears the labels' names, and a change of name is
-    // announced: the names carry what the labels show.
-    rename(Znak, kSignRole + QStringLiteral(": ") + Znak->text() + QStringLiteral(" ") +
-                     Label11->text());
-    rename(Rez, kVerdictRole + QStringLiteral(": ") + Rez->text());
+    // A screen reader hears the labels' names, and Qt announces a change of
+    // name: the names carry what the labels show.
+    Znak->setAccessibleName(kSignRole + QStringLiteral(": ") + Znak->text() +
+                            QStringLiteral(" ") + Label11->text());
+    Rez->setAccessibleName(kVerdictRole + QStringLiteral(": ") + Rez->text());
 }
 
 void VerdictPanel::hideVerdict()
 {
     hide();
-    rename(Znak, kSignRole);
-    rename(Rez, kVerdictRole);
+    Znak->setAccessibleName(kSignRole);
+    Rez->setAccessibleName(kVerdictRole);
 }

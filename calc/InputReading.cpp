@@ -20,6 +20,16 @@ float readInput(Input input, std::string_view text)
     }
 }
 
+float readSoilRow(const InputTexts& texts, int row)
+{
+    return readInput(soilInput(row), texts.soil[row]);
+}
+
+float readWellRow(const InputTexts& texts, int row)
+{
+    return readInput(wellInput(row), texts.well[row]);
+}
+
 }  // namespace
 
 float readExtraMass(const InputTexts& texts)
@@ -30,13 +40,12 @@ float readExtraMass(const InputTexts& texts)
 void readGeometry(FlotationCase& c, const InputTexts& texts)
 {
     using namespace well_row;
-    const auto read = [&texts](int row) { return readInput(wellInput(row), texts.well[row]); };
-    c.diameterTelescope = read(diameterTelescope);
-    c.diameterOuter = read(diameterOuter);
-    c.heightTelescope = read(heightTelescope);
-    c.heightCone = read(heightCone);
-    c.heightKineta = read(heightKineta);
-    c.heightRing = read(heightRing);
+    c.diameterTelescope = readWellRow(texts, diameterTelescope);
+    c.diameterOuter = readWellRow(texts, diameterOuter);
+    c.heightTelescope = readWellRow(texts, heightTelescope);
+    c.heightCone = readWellRow(texts, heightCone);
+    c.heightKineta = readWellRow(texts, heightKineta);
+    c.heightRing = readWellRow(texts, heightRing);
 }
 
 InputCheckResult readAndCheckLevels(FlotationCase& c, const InputTexts& texts)
@@ -67,18 +76,16 @@ void ReadInputs(FlotationCase& c, const InputTexts& texts)
 {
     readGeometry(c, texts);
     using namespace soil_row;
-    const auto soil = [&texts](int row) { return readInput(soilInput(row), texts.soil[row]); };
-    c.unitWeight = soil(unitWeight);
-    c.unitWeightGw = soil(unitWeightGw);
-    c.frictionInner = soil(frictionInner);
-    c.frictionOuter = soil(frictionOuter);
-    c.frictionInnerGw = soil(frictionInnerGw);
-    c.frictionOuterGw = soil(frictionOuterGw);
+    c.unitWeight = readSoilRow(texts, unitWeight);
+    c.unitWeightGw = readSoilRow(texts, unitWeightGw);
+    c.frictionInner = readSoilRow(texts, frictionInner);
+    c.frictionOuter = readSoilRow(texts, frictionOuter);
+    c.frictionInnerGw = readSoilRow(texts, frictionInnerGw);
+    c.frictionOuterGw = readSoilRow(texts, frictionOuterGw);
     using namespace well_row;
-    const auto well = [&texts](int row) { return readInput(wellInput(row), texts.well[row]); };
-    c.massKineta = well(massKineta);
-    c.massRing = well(massRing);
-    c.massCone = well(massCone);
+    c.massKineta = readWellRow(texts, massKineta);
+    c.massRing = readWellRow(texts, massRing);
+    c.massCone = readWellRow(texts, massCone);
 }
 
 }  // namespace calc

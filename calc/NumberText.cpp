@@ -256,10 +256,6 @@ std::string positionalText(bool negative, const DecimalDigits& number, int decim
     return text;
 }
 
-}  // namespace
-
-namespace {
-
 // parseNumber without the memory of recent texts.
 double readNumber(std::string_view text, char separator)
 {

@@ -19,8 +19,9 @@ inline constexpr char kDecimalPoint = '.';
 // sign, digits with at most one decimal separator (`separator` or the decimal
 // point; at least one digit), and an optional exponent (E or e, optional
 // sign, digits). A thousands separator is never accepted: "1.234,5" and
-// "1 234" are not numbers, "1.234" is one point two three four. Anything else, the empty
-// text and a text of blanks included, throws ConversionError naming the text.
+// "1 234" are not numbers, "1.234" is one point two three four. Anything
+// else, the empty text and a text of blanks included, throws ConversionError
+// naming the text.
 // A value too large for a double comes back as an infinity of its sign (it
 // overflows when stored), a value too small as a zero of its sign.
 double parseNumber(std::string_view text, char separator = kDecimalComma);

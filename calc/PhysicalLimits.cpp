@@ -74,13 +74,6 @@ InputCheckResult refusalFor(const FlotationCase& c, const Limit& limit)
                    name + ": угол трения должен быть не меньше 0° и меньше 90° (" + value + ")");
 }
 
-std::optional<InputCheckResult> broken(const FlotationCase& c, const Limit& limit)
-{
-    if (within(c, limit))
-        return std::nullopt;
-    return refusalFor(c, limit);
-}
-
 std::optional<InputCheckResult> firstBroken(const FlotationCase& c, std::span<const Limit> limits)
 {
     for (const Limit& limit : limits) {
@@ -128,10 +121,8 @@ InputCheckResult checkPhysicalLimits(const FlotationCase& c, bool extraMassOn)
 {
     if (auto refused = firstBroken(c, kTableLimits))
         return *refused;
-    if (extraMassOn) {
-        if (auto refused = broken(c, kExtraMassLimit))
-            return *refused;
-    }
+    if (extraMassOn && !within(c, kExtraMassLimit))
+        return refusalFor(c, kExtraMassLimit);
     if (auto refused = wellShape(c))
         return *refused;
     return {};
