@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/AfterFirstPaint.h"
 #include "app/FlotationApplication.h"
 #include "app/Pictures.h"
 #include "app/TMainForm.h"
@@ -16,7 +17,9 @@
 namespace startup {
 
 namespace {
+
 const QString kMessageCaption = QStringLiteral("Проверка колодца на всплытие");
+
 }  // namespace
 
 ProgramWindows::ProgramWindows(ui::MessageBoxes& messageBoxes,
@@ -71,9 +74,12 @@ int runProgram(int& argc, char** argv, const std::function<void(QWidget& mainWin
     reporteditor::QtEditorDialogs editorDialogs;
     FlotationApplication app(argc, argv, messageBoxes);
     return runReportingErrors(app, [&] {
-        app.setWindowIcon(pictures::applicationIcon());
         installRussianTranslations(app);
         ProgramWindows windows(messageBoxes, editorDialogs);
+        // Decoding the icon's five pictures would hold the first paint back;
+        // the window manager takes the icon a moment after the window.
+        afterFirstPaint(windows.mainForm(),
+                            [&app] { app.setWindowIcon(pictures::applicationIcon()); });
         windows.mainForm().show();
         if (afterShow)
             afterShow(windows.mainForm());

@@ -1,5 +1,6 @@
 // The application object and the start-up sequence: errors that escape an
 // event or the start-up are shown, and the program goes on or ends normally.
+#include "app/AfterFirstPaint.h"
 #include "app/FlotationApplication.h"
 #include "app/Startup.h"
 #include "app/TMainForm.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -90,4 +93,31 @@ TEST_F(ApplicationTest, StartUpCreatesTheWindowsHiddenAndReachableWhileTheyLive)
     EXPECT_EQ(FormOtchet, nullptr);
     EXPECT_EQ(QRep, nullptr);
     EXPECT_EQ(OProge, nullptr);
+}
+
+// Work deferred past the window's first paint runs once, after that paint,
+// and never for a window that is gone before it was painted.
+TEST(AfterFirstPaint, RunsOnceAfterTheFirstPaintOnly)
+{
+    int runs = 0;
+    {
+        QWidget window;
+        window.resize(200, 100);
+        afterFirstPaint(window, [&runs] { ++runs; });
+        QCoreApplication::processEvents();
+        EXPECT_EQ(runs, 0) << "not before the window is shown";
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(QTest::qWaitFor([&runs] { return runs == 1; }, 5000));
+        window.update();
+        QTest::qWait(50);
+        EXPECT_EQ(runs, 1);
+    }
+    {
+        auto* unseen = new QWidget;
+        afterFirstPaint(*unseen, [&runs] { ++runs; });
+        delete unseen;
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(runs, 1);
 }
