@@ -1,6 +1,9 @@
 #include "app/WindowFonts.h"
 
+#include "platform/SystemDialogFont.h"
+
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace fonts {
@@ -20,8 +23,11 @@ constexpr int kLargeFontPixels = 13;
 // weight, and that was most of the program's start-up.
 QFont sansSerif(int pixels, bool bold)
 {
-    static const QStringList families = installedFirst(
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    static const QStringList families =
+        platform::kWindowsUseSystemDialogFont
+            ? QStringList{QGuiApplication::font().family()}
+            : installedFirst({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                              QStringLiteral("Arial")});
     QFont font;
     font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);

@@ -1,5 +1,7 @@
 #include "cli/CheckerMain.h"
 
+#include "cli/FileSystemCalls.h"
+
 #include "cli/BatchChecker.h"
 #include "cli/BatchColumns.h"
 #include "cli/CsvRecordReader.h"
@@ -85,6 +87,7 @@ int check(const BatchOptions& options, const FilesHandler& forFiles)
 
 int checkerMain(int argc, char* argv[], const FilesHandler& forFiles)
 {
+    fsys::prepareStandardStreams();
     try {
         const BatchOptions options = parseBatchOptions(argc, argv);
         switch (options.action) {

@@ -10,6 +10,7 @@
 
 #ifdef _WIN32
 #include <filesystem>
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #else
@@ -105,6 +106,14 @@ RemovedOnInterrupt::~RemovedOnInterrupt()
 
 #ifdef _WIN32
 
+void prepareStandardStreams()
+{
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    SetConsoleOutputCP(CP_UTF8);
+}
+
 int moveWithoutReplacing(const std::string& from, const std::string& target)
 {
     // Without MOVEFILE_REPLACE_EXISTING the move fails when the name is taken.
@@ -188,6 +197,8 @@ int runInPlace(const std::string& program, int argc, char* argv[])
 }
 
 #else
+
+void prepareStandardStreams() {}
 
 int moveWithoutReplacing(const std::string& from, const std::string& target)
 {

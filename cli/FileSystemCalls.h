@@ -8,6 +8,12 @@
 // portable C++.
 namespace cli::fsys {
 
+// Makes the standard streams carry the bytes as they are and lets the console
+// show the UTF-8 messages. Windows would otherwise turn every "\n" of the
+// output into "\r\n" and show the Russian texts in the console's own code
+// page; POSIX systems need nothing.
+void prepareStandardStreams();
+
 // Gives the file `from` the name `target` in the same folder unless a file
 // of that name exists; an existing file is never replaced, even by another
 // process at the same moment. Returns 0 when done, EEXIST when `target` is

@@ -5,16 +5,21 @@
 # theme and the manual page of the batch checker.
 include(GNUInstallDirs)
 
+if(WIN32)
+    # The usual Windows layout: one folder with the programs, their data
+    # files beside them (where they look first), and Qt with its plugins
+    # (scripts/package-windows adds those).
+    install(TARGETS flotation flotation-check flotation-check-files RUNTIME DESTINATION .)
+    install(FILES ${FLOTATION_REPORT_TEMPLATE} ${FLOTATION_THEORY_DOCUMENT} DESTINATION .)
+    return()
+endif()
+
 install(TARGETS flotation flotation-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The batch checker's pictures and reports: a program that flotation-check
-# runs in its own place, not a command of its own, so not in bin/ (on
-# Windows beside it). From libexec/ it finds the data in ../share/flotation
-# like the programs in bin/ (cli/FilesChecker.h).
-if(WIN32)
-    install(TARGETS flotation-check-files RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-else()
-    install(TARGETS flotation-check-files RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR})
-endif()
+# runs in its own place, not a command of its own, so not in bin/. From
+# libexec/ it finds the data in ../share/flotation like the programs in bin/
+# (cli/FilesChecker.h).
+install(TARGETS flotation-check-files RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR})
 install(FILES ${FLOTATION_REPORT_TEMPLATE} ${FLOTATION_THEORY_DOCUMENT}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/flotation)
 install(DIRECTORY ${FLOTATION_THEORY_PAGES} DESTINATION ${CMAKE_INSTALL_DATADIR}/flotation)
