@@ -82,13 +82,13 @@ float levelOfMillimetres(int64_t millimetres)
 
 CriticalLevel findCriticalLevel(const WellInputs& well)
 {
-    WellInputs probe = well;
-    const std::function<bool(float)> holds = [&probe](float level) {
-        probe.inputs.waterLevel = level;
-        return evaluateWell(probe).met;
+    CriticalLevel result;
+    if (!limitsAccepted(well))
+        return result;
+    const std::function<bool(float)> holds = [&well](float level) {
+        return evaluateAtLevel(well, level).met;
     };
 
-    CriticalLevel result;
     const std::vector<float> levels = scanLevels(well);
     if (levels.empty() || !holds(levels.front())) {
         result.status = CriticalLevel::Status::NoLevel;

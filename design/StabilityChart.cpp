@@ -7,10 +7,9 @@ namespace design {
 
 namespace {
 
-ChartPoint pointAt(WellInputs& probe, float level)
+ChartPoint pointAt(const WellInputs& well, float level)
 {
-    probe.inputs.waterLevel = level;
-    const Evaluation e = evaluateWell(probe);
+    const Evaluation e = evaluateAtLevel(well, level);
     ChartPoint point;
     point.waterLevel = level;
     point.errored = !e.computed();
@@ -49,11 +48,12 @@ StabilityChart chartStability(const WellInputs& well, int samples)
     std::sort(levels.begin(), levels.end());
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
 
-    WellInputs probe = well;
+    if (!limitsAccepted(well))
+        return chart;
     chart.points.reserve(levels.size());
     for (float level : levels)
-        chart.points.push_back(pointAt(probe, level));
-    chart.current = pointAt(probe, c.waterLevel);
+        chart.points.push_back(pointAt(well, level));
+    chart.current = pointAt(well, c.waterLevel);
     return chart;
 }
 

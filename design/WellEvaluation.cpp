@@ -56,15 +56,17 @@ PreparedWell prepareWell(const calc::InputTexts& texts)
     return prepared;
 }
 
-Evaluation evaluateWell(const WellInputs& well, FlotationCase* record)
+namespace {
+
+// The input check of the levels (the texts themselves are not empty, as
+// prepareWell has seen them), then the calculation.
+Evaluation computeChecked(FlotationCase& c, bool limitsPassed, bool extraMassOn)
 {
     Evaluation result;
-    FlotationCase c = well.inputs;
-    // The input check of the levels; the texts themselves are not empty, as
-    // prepareWell has seen them.
     if (c.waterLevel >= c.wellHeight || c.waterLevel < 0)
         return result;
-    if (calc::checkPhysicalLimits(c, well.extraMassOn).status != calc::kInputsAccepted)
+    if (!limitsPassed &&
+        calc::checkPhysicalLimits(c, extraMassOn).status != calc::kInputsAccepted)
         return result;
     try {
         calc::ComputeFlotation(c);
@@ -77,9 +79,31 @@ Evaluation evaluateWell(const WellInputs& well, FlotationCase* record)
     result.denominator = (static_cast<double>(c.buoyancyForce) - c.wellWeight) - c.soilWeight;
     result.waterZone = c.waterZone;
     result.met = calc::decideVerdict(c).met;
-    if (record)
+    return result;
+}
+
+}  // namespace
+
+Evaluation evaluateWell(const WellInputs& well, FlotationCase* record)
+{
+    FlotationCase c = well.inputs;
+    const Evaluation result = computeChecked(c, false, well.extraMassOn);
+    if (record && result.computed())
         *record = c;
     return result;
+}
+
+bool limitsAccepted(const WellInputs& well)
+{
+    return calc::checkPhysicalLimits(well.inputs, well.extraMassOn).status ==
+           calc::kInputsAccepted;
+}
+
+Evaluation evaluateAtLevel(const WellInputs& acceptedWell, float level)
+{
+    FlotationCase c = acceptedWell.inputs;
+    c.waterLevel = level;
+    return computeChecked(c, true, acceptedWell.extraMassOn);
 }
 
 float deepestLevel(const WellInputs& well)

@@ -50,6 +50,12 @@ struct Evaluation {
 // the calculation leaves it.
 Evaluation evaluateWell(const WellInputs& well, calc::FlotationCase* record = nullptr);
 
+// evaluateWell with H0 set to `level`, for a well whose inputs the physical
+// limits accept (limitsAccepted): the limits do not read H0, so they are not
+// tested again at every level of a scan.
+Evaluation evaluateAtLevel(const WellInputs& acceptedWell, float level);
+bool limitsAccepted(const WellInputs& well);
+
 // The well's level just above its bottom: the deepest float level that the
 // input check accepts (H0 < H). Needs H > 0.
 float deepestLevel(const WellInputs& well);
