@@ -51,33 +51,23 @@ const design::WellInputs& preparedWeakSoil()
     return well;
 }
 
-void BM_RequiredMass(benchmark::State& state)
+// Each answer alone, on the converted inputs.
+template <typename Part>
+void BM_Part(benchmark::State& state, Part part)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(design::findRequiredMass(preparedWeakSoil()));
+        benchmark::DoNotOptimize(part(preparedWeakSoil()));
 }
-BENCHMARK(BM_RequiredMass)->Unit(benchmark::kMicrosecond);
-
-void BM_CriticalLevel(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(design::findCriticalLevel(preparedWeakSoil()));
-}
-BENCHMARK(BM_CriticalLevel)->Unit(benchmark::kMicrosecond);
-
-void BM_StabilityChart(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(design::chartStability(preparedWeakSoil()));
-}
-BENCHMARK(BM_StabilityChart)->Unit(benchmark::kMicrosecond);
-
-void BM_Sensitivity(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(design::analyseSensitivity(preparedWeakSoil()));
-}
-BENCHMARK(BM_Sensitivity)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Part, required_mass,
+                  [](const design::WellInputs& w) { return design::findRequiredMass(w); })
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Part, critical_level, &design::findCriticalLevel)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Part, chart,
+                  [](const design::WellInputs& w) { return design::chartStability(w); })
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Part, sensitivity, &design::analyseSensitivity)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
