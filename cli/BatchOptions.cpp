@@ -1,8 +1,31 @@
 #include "cli/BatchOptions.h"
 
+#include "calc/CalcErrors.h"
+#include "calc/NumberText.h"
+
+#include <cmath>
+
 #include <string_view>
 
 namespace cli {
+
+namespace {
+
+// A concrete ballast must be heavier than the water it displaces.
+double ballastDensity(std::string_view text)
+{
+    double density = 0;
+    try {
+        density = calc::parseNumber(text);
+    } catch (const calc::ConversionError&) {
+    }
+    if (!(density > 1000) || !std::isfinite(density))
+        throw UsageError("после --ballast-density нужна плотность пригруза в кг/м³, больше "
+                         "плотности воды 1000");
+    return density;
+}
+
+}  // namespace
 
 BatchOptions parseBatchOptions(int argc, char* argv[])
 {
@@ -16,6 +39,12 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
             options.action = BatchOptions::Action::PrintTemplate;
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--design") {
+            options.design = true;
+        } else if (arg == "--ballast-density") {
+            if (++i == argc)
+                throw UsageError("после --ballast-density нужна плотность пригруза в кг/м³");
+            options.ballastDensity = ballastDensity(argv[i]);
         } else if (arg == "--out") {
             if (++i == argc)
                 throw UsageError("после --out нужно имя файла");
@@ -41,8 +70,9 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
 
 std::string usageText()
 {
-    return R"(Использование: flotation-check [--json] [--out ФАЙЛ] [--schemes ПАПКА]
-                       [--reports ПАПКА] [--pdf ПАПКА] [ФАЙЛ]
+    return R"(Использование: flotation-check [--json] [--design [--ballast-density ρ]]
+                       [--out ФАЙЛ] [--schemes ПАПКА] [--reports ПАПКА]
+                       [--pdf ПАПКА] [ФАЙЛ]
        flotation-check --template
        flotation-check --help
 
@@ -65,6 +95,18 @@ std::string usageText()
 
 Параметры:
   --json        вывод в формате JSON Lines: вся запись расчёта по строке
+  --design      добавить ответы для проектирования, найденные тем же расчетом:
+                m_dop_required — наименьшая дополнительная масса, кг (с
+                округлением вверх до 0,1), при которой условие выполняется;
+                m_dop_concrete — масса бетонного пригруза под водой, дающая
+                то же, кг; H0_critical — наименьшая глубина уровня грунтовых
+                вод, м (с округлением вглубь до 0,001), начиная с которой
+                условие выполняется при любом более глубоком уровне. Где
+                ответа нет, он дан словами. В JSON — объект design с ними и
+                таблицей чувствительности n к γ, ϕ, ϕ0, ϕ', ϕ0', γ' и H0
+  --ballast-density ρ
+                плотность бетона пригруза для m_dop_concrete, кг/м³
+                (по умолчанию 2400)
   --out ФАЙЛ    записать результат в ФАЙЛ вместо стандартного вывода
   --schemes ПАПКА
                 нарисовать схему каждого рассчитанного колодца, как в окне

@@ -14,6 +14,10 @@ struct BatchOptions {
     std::string schemesDir;  // empty: no pictures
     std::string reportsDir;  // empty: no RTF reports
     std::string pdfDir;      // empty: no PDF reports
+    // The design answers of every well (design/DesignAnalysis.h) as more
+    // columns, and the density of the concrete ballast they are given for.
+    bool design = false;
+    double ballastDensity = 2400;  // kg/m³
 };
 
 class UsageError : public std::runtime_error {

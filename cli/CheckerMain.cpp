@@ -5,6 +5,7 @@
 #include "cli/BatchChecker.h"
 #include "cli/BatchColumns.h"
 #include "cli/CsvRecordReader.h"
+#include "cli/DesignRows.h"
 #include "cli/ProgressMeter.h"
 #include "cli/ResultOutput.h"
 #include "cli/ResultWriters.h"
@@ -69,14 +70,19 @@ int check(const BatchOptions& options, const FilesHandler& forFiles)
     OutputBuffer& output = result.buffer();
     std::unique_ptr<RowSink> writer;
     if (options.json)
-        writer = std::make_unique<JsonLinesWriter>(output);
+        writer = std::make_unique<JsonLinesWriter>(output, options.design);
     else
-        writer = std::make_unique<CsvResultWriter>(output);
+        writer = std::make_unique<CsvResultWriter>(output, options.design);
+    // The design answers only when asked for: a plain check runs none of it.
+    std::unique_ptr<RowSink> designSink;
+    if (options.design)
+        designSink = std::make_unique<DesignAnalysingSink>(*writer, options.ballastDensity);
+    RowSink* sink = designSink ? designSink.get() : writer.get();
 
     CsvRecordReader reader(input);
     ProgressMeter progress(stderr);
     const BatchSummary summary =
-        runBatch(reader, {writer.get()}, [&progress] { progress.rowDone(); }, fileMakers);
+        runBatch(reader, {sink}, [&progress] { progress.rowDone(); }, fileMakers);
     if (reader.failed())
         return fail("ошибка чтения входных данных");
     result.finish();

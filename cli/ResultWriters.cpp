@@ -4,6 +4,7 @@
 #include "calc/NumberText.h"
 #include "calc/Verdict.h"
 #include "cli/Utf8.h"
+#include "design/DesignTexts.h"
 
 #include <array>
 #include <charconv>
@@ -136,11 +137,64 @@ std::vector<std::string> jsonKeys(const Fields& fields, bool firstInObject)
     return keys;
 }
 
+// The design answers: the printed value, or the words where there is none.
+void writeDesignCsvFields(OutputBuffer& out, const design::DesignAnalysis& analysis)
+{
+    for (const std::string& text :
+         {design::requiredMassText(analysis.mass), design::concreteMassText(analysis.mass),
+          design::criticalLevelText(analysis.level)}) {
+        out << ';';
+        writeCsvField(out, text);
+    }
+}
+
+void writeSensitivityCase(OutputBuffer& out, const design::SensitivityCase& moved)
+{
+    out << "{\"value\":";
+    writeJsonFloat(out, moved.value);
+    out << ",\"n\":";
+    writeJsonString(out, design::sensitivityFactorText(moved));
+    out << ",\"verdict\":";
+    if (moved.computed)
+        writeJsonString(out, calc::verdictStateText(calc::Verdict{moved.met, false, false}));
+    else
+        out << "null";
+    out << '}';
+}
+
+void writeDesignJson(OutputBuffer& out, const design::DesignAnalysis& analysis)
+{
+    out << ",\"design\":{\"m_dop_required\":";
+    writeJsonString(out, design::requiredMassText(analysis.mass));
+    out << ",\"m_dop_concrete\":";
+    writeJsonString(out, design::concreteMassText(analysis.mass));
+    out << ",\"H0_critical\":";
+    writeJsonString(out, design::criticalLevelText(analysis.level));
+    out << ",\"sensitivity\":[";
+    for (size_t i = 0; i < analysis.sensitivity.size(); ++i) {
+        const design::SensitivityRow& row = analysis.sensitivity[i];
+        out << (i == 0 ? "" : ",") << "{\"parameter\":";
+        writeJsonString(out, design::sensitiveInputSymbol(row.input));
+        out << ",\"minus\":";
+        writeSensitivityCase(out, row.minus);
+        out << ",\"plus\":";
+        writeSensitivityCase(out, row.plus);
+        out << ",\"effect\":";
+        writeJsonString(out, design::effectText(row.effect));
+        out << '}';
+    }
+    out << "]}";
+}
+
 }  // namespace
 
-CsvResultWriter::CsvResultWriter(OutputBuffer& output) : output_(output)
+CsvResultWriter::CsvResultWriter(OutputBuffer& output, bool design)
+    : output_(output), design_(design)
 {
-    output_ << "name;waterZone;N;G_k;G_gr;F;T;n;sign;verdict;error\n";
+    output_ << "name;waterZone;N;G_k;G_gr;F;T;n;sign;verdict;error";
+    if (design_)
+        output_ << ";m_dop_required;m_dop_concrete;H0_critical";
+    output_ << '\n';
 }
 
 void CsvResultWriter::write(const RowOutcome& outcome)
@@ -162,12 +216,15 @@ void CsvResultWriter::write(const RowOutcome& outcome)
         output_ << ";;;;;;;;;";
         writeCsvField(output_, *outcome.error);
     }
+    if (design_ && outcome.design)
+        writeDesignCsvFields(output_, *outcome.design);
     output_ << '\n';
     output_.endRow();
 }
 
-JsonLinesWriter::JsonLinesWriter(OutputBuffer& output)
+JsonLinesWriter::JsonLinesWriter(OutputBuffer& output, bool design)
     : output_(output),
+      design_(design),
       floatKeys_(jsonKeys(calc::kFloatFields, true)),
       intKeys_(jsonKeys(calc::kIntFields, false)),
       textKeys_(jsonKeys(calc::kReportValues, true))
@@ -222,6 +279,8 @@ void JsonLinesWriter::write(const RowOutcome& outcome)
     } else {
         output_ << ",\"texts\":null,\"verdict\":null";
     }
+    if (design_ && outcome.design)
+        writeDesignJson(output_, *outcome.design);
     output_ << "}\n";
     output_.endRow();
 }

@@ -11,24 +11,29 @@ namespace cli {
 
 // The result table: `;`-separated, the numbers as the report prints them.
 //   name;waterZone;N;G_k;G_gr;F;T;n;sign;verdict;error
+// and with the design answers (`design`, the rows carrying them):
+//   …;error;m_dop_required;m_dop_concrete;H0_critical
 class CsvResultWriter : public RowSink {
 public:
-    explicit CsvResultWriter(OutputBuffer& output);
+    explicit CsvResultWriter(OutputBuffer& output, bool design = false);
     void write(const RowOutcome& outcome) override;
 
 private:
     OutputBuffer& output_;
+    bool design_;
 };
 
 // JSON Lines: one object per row with the whole record, the report's value
-// texts and the verdict.
+// texts and the verdict; with `design`, a "design" object with the answers
+// as the CSV gives them and the sensitivity table.
 class JsonLinesWriter : public RowSink {
 public:
-    explicit JsonLinesWriter(OutputBuffer& output);
+    explicit JsonLinesWriter(OutputBuffer& output, bool design = false);
     void write(const RowOutcome& outcome) override;
 
 private:
     OutputBuffer& output_;
+    bool design_;
     // The keys of the record's members and of the texts, with their quotes,
     // colons and commas.
     std::vector<std::string> floatKeys_, intKeys_, textKeys_;

@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace design {
+struct DesignAnalysis;
+}
+
 namespace cli {
 
 struct RowInputs;
@@ -22,6 +26,8 @@ struct RowOutcome {
     // and the column at fault, when one is.
     std::optional<std::string> error;
     std::optional<std::string_view> column;
+    // The design answers, when they were asked for (cli/DesignRows.h).
+    const design::DesignAnalysis* design = nullptr;
 
     bool computed() const { return !error.has_value(); }
 };

@@ -1,5 +1,7 @@
 #include "cli/BatchChecker.h"
 #include "cli/BatchColumns.h"
+#include "cli/BatchOptions.h"
+#include "cli/DesignRows.h"
 #include "cli/OutputBuffer.h"
 #include "cli/ResultWriters.h"
 
@@ -20,7 +22,7 @@ struct BatchRun {
     BatchSummary summary;
 };
 
-BatchRun run(const std::string& input, bool json = false)
+BatchRun run(const std::string& input, bool json = false, bool design = false)
 {
     std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "rb");
     char* buffer = nullptr;
@@ -32,10 +34,11 @@ BatchRun run(const std::string& input, bool json = false)
         CsvRecordReader reader(in);
         std::unique_ptr<RowSink> writer;
         if (json)
-            writer = std::make_unique<JsonLinesWriter>(output);
+            writer = std::make_unique<JsonLinesWriter>(output, design);
         else
-            writer = std::make_unique<CsvResultWriter>(output);
-        result.summary = runBatch(reader, {writer.get()});
+            writer = std::make_unique<CsvResultWriter>(output, design);
+        DesignAnalysingSink designSink(*writer, 2400);
+        result.summary = runBatch(reader, {design ? &designSink : writer.get()});
     }
     std::fclose(out);
     std::fclose(in);
@@ -44,7 +47,9 @@ BatchRun run(const std::string& input, bool json = false)
     for (std::string line; std::getline(text, line);)
         result.lines.push_back(line);
     if (!json && !result.lines.empty()) {
-        EXPECT_EQ(result.lines.front(), "name;waterZone;N;G_k;G_gr;F;T;n;sign;verdict;error");
+        EXPECT_EQ(result.lines.front(),
+                  std::string("name;waterZone;N;G_k;G_gr;F;T;n;sign;verdict;error") +
+                      (design ? ";m_dop_required;m_dop_concrete;H0_critical" : ""));
         result.lines.erase(result.lines.begin());
     }
     return result;
@@ -245,6 +250,76 @@ TEST(BatchChecker, TemplateRowIsTheDefaultCase)
     const BatchRun r = run(templateText());
     ASSERT_EQ(r.lines.size(), 1u);
     EXPECT_EQ(r.lines[0], "Колодец 1;3;3;0,621;0,709;1,559;8,150;35,74;> 1.5;выполняется;");
+}
+
+// --design: the answers as printed, after the plain columns, which stay as
+// they are; words where there is no answer.
+TEST(BatchCheckerDesign, CsvAddsTheAnswersAfterThePlainColumns)
+{
+    const std::string weakSoil = "произвольный;18;10;10;5;5;12";
+    const BatchRun r = run(
+        "name;soil;gamma;phi;phi0;phi_gw;phi0_gw;gamma_gw;H;H0;m_dop\n"
+        "A;;;;;;;;2;1,5;\n"
+        "B;" + weakSoil + ";2;0,35;\n"
+        "C;" + weakSoil + ";2;0,35;200\n"
+        "D;;;;;;;;6;0,2;\n"
+        "E;;;;;;;;2;2;\n",
+        false, true);
+    ASSERT_EQ(r.lines.size(), 5u);
+    EXPECT_EQ(r.lines[0],
+              "A;3;3;0,621;0,709;1,559;8,150;35,74;> 1.5;выполняется;;0,0;0,0;0,005");
+    EXPECT_EQ(r.lines[1].substr(r.lines[1].find(";не выполняется;")),
+              ";не выполняется;;106,0;181,8;0,578");
+    EXPECT_EQ(r.lines[2].substr(r.lines[2].find(";выполняется;")), ";выполняется;;106,0;181,8;0,120")
+        << "the mass found replaces the one entered";
+    EXPECT_EQ(r.lines[3].substr(r.lines[3].rfind(";;") + 2),
+              "0,0;0,0;при любом уровне грунтовых вод");
+    EXPECT_EQ(r.lines[4], "E;;;;;;;;;;строка 6: Уровень воды слишком глубок ;"
+                          "нет ответа: исходные данные не приняты;"
+                          "нет ответа: исходные данные не приняты;"
+                          "нет ответа: исходные данные не приняты");
+}
+
+TEST(BatchCheckerDesign, JsonCarriesTheAnswersAndTheSensitivityTable)
+{
+    const BatchRun r = run("name;H0\nA;1,5\nB;9\n", true, true);
+    ASSERT_EQ(r.lines.size(), 2u);
+    const std::string& ok = r.lines[0];
+    EXPECT_NE(ok.find(",\"design\":{\"m_dop_required\":\"0,0\",\"m_dop_concrete\":\"0,0\","
+                      "\"H0_critical\":\"0,005\",\"sensitivity\":[{\"parameter\":\"H0\","
+                      "\"minus\":{\"value\":1,\"n\":\"4,94\",\"verdict\":\"выполняется\"},"),
+              std::string::npos)
+        << ok;
+    EXPECT_EQ(ok.substr(ok.size() - 4), "}]}}");
+    const std::string& refused = r.lines[1];
+    EXPECT_NE(refused.find("\"H0_critical\":\"нет ответа: исходные данные не приняты\","
+                           "\"sensitivity\":[]}}"),
+              std::string::npos);
+    EXPECT_EQ(run("name;H0\nA;1,5\n", true).lines[0].find("design"), std::string::npos);
+}
+
+std::vector<char*> arguments(std::vector<std::string>& words)
+{
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    return argv;
+}
+
+TEST(BatchCheckerDesign, OptionsTakeADensityAboveTheWaters)
+{
+    std::vector<std::string> words{"flotation-check", "--design", "--ballast-density", "2 200"};
+    EXPECT_THROW(parseBatchOptions(4, arguments(words).data()), UsageError);
+    for (const char* refused : {"1000", "900", "abc", "inf"}) {
+        words[3] = refused;
+        EXPECT_THROW(parseBatchOptions(4, arguments(words).data()), UsageError) << refused;
+    }
+    words[3] = "2500,5";
+    const BatchOptions options = parseBatchOptions(4, arguments(words).data());
+    EXPECT_TRUE(options.design);
+    EXPECT_EQ(options.ballastDensity, 2500.5);
+    EXPECT_THROW(parseBatchOptions(3, arguments(words).data()), UsageError);
+    EXPECT_FALSE(parseBatchOptions(1, arguments(words).data()).design);
 }
 
 }  // namespace

@@ -71,6 +71,20 @@ rm -f "$work/pipe" "$work/in1.csv" "$work/kept.csv"
 [ "$rc" = 2 ] || fail "unknown option exits $rc, not 2"
 "$check" --help | grep -q -- '--template' || fail "help does not list --template"
 "$check" --help | grep -q -- '--schemes ПАПКА' || fail "help does not list --schemes"
+"$check" --help | grep -q -- '--design' || fail "help does not list --design"
+
+# Design answers: three more columns, the ballast density taken from its option.
+out=$(printf 'name;H0\nA;1,5\n' | "$check" --design); rc=$?
+[ "$rc" = 0 ] || fail "--design exits $rc"
+[ "$(echo "$out" | sed -n 1p)" = "name;waterZone;N;G_k;G_gr;F;T;n;sign;verdict;error;m_dop_required;m_dop_concrete;H0_critical" ] \
+    || fail "--design header: $out"
+[ "$(echo "$out" | sed -n 2p)" = "A;3;3;0,621;0,709;1,559;8,150;35,74;> 1.5;выполняется;;0,0;0,0;0,005" ] \
+    || fail "--design prints: $out"
+out=$(printf 'name;soil;phi;phi0;phi_gw;phi0_gw;gamma;gamma_gw;H0\nA;произвольный;10;10;5;5;18;12;0,35\n' \
+    | "$check" --design --ballast-density 2000 | sed -n 2p)
+[ "${out##*;;}" = "106,0;212,0;0,578" ] || fail "--ballast-density 2000 prints: $out"
+printf 'name;H0\nA;1,5\n' | "$check" --design --ballast-density 1000 >/dev/null 2>&1; rc=$?
+[ "$rc" = 2 ] || fail "a ballast lighter than water exits $rc, not 2"
 
 # Pictures: made without a display, named after the rows, never replacing a
 # file; a picture that cannot be drawn is the row's error.

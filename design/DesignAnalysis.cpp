@@ -1,0 +1,25 @@
+#include "design/DesignAnalysis.h"
+
+namespace design {
+
+DesignAnalysis analyseDesign(const calc::InputTexts& texts, const DesignOptions& options)
+{
+    concreteBallastTenths(0, options.ballastDensity);  // refuses a floating ballast first
+    DesignAnalysis analysis;
+    PreparedWell prepared = prepareWell(texts);
+    if (!prepared.well) {
+        analysis.refusal = std::move(prepared.refusal);
+        return analysis;
+    }
+    const WellInputs& well = *prepared.well;
+    analysis.accepted = true;
+    analysis.entered = evaluateWell(well);
+    analysis.mass = findRequiredMass(well, options.ballastDensity);
+    analysis.level = findCriticalLevel(well);
+    if (options.chart)
+        analysis.chart = chartStability(well, options.chartSamples);
+    analysis.sensitivity = analyseSensitivity(well);
+    return analysis;
+}
+
+}  // namespace design

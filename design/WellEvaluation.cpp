@@ -1,0 +1,114 @@
+#include "design/WellEvaluation.h"
+
+#include "calc/CalcErrors.h"
+#include "calc/Calculation.h"
+#include "calc/ComputeFlotation.h"
+#include "calc/PhysicalLimits.h"
+#include "calc/Verdict.h"
+
+#include <cmath>
+
+namespace design {
+
+namespace {
+
+using calc::FlotationCase;
+
+// The members runCalculation fills from the texts (and γw, which it sets)
+// before it computes; every other member is derived, and zero at that point.
+constexpr float FlotationCase::*kConvertedMembers[]{
+    &FlotationCase::wellHeight,     &FlotationCase::waterLevel,
+    &FlotationCase::diameterTelescope, &FlotationCase::diameterOuter,
+    &FlotationCase::heightTelescope, &FlotationCase::heightCone,
+    &FlotationCase::heightKineta,   &FlotationCase::heightRing,
+    &FlotationCase::unitWeight,     &FlotationCase::unitWeightGw,
+    &FlotationCase::frictionInner,  &FlotationCase::frictionOuter,
+    &FlotationCase::frictionInnerGw, &FlotationCase::frictionOuterGw,
+    &FlotationCase::massKineta,     &FlotationCase::massRing,
+    &FlotationCase::massCone,       &FlotationCase::waterUnitWeight,
+    &FlotationCase::extraMass,
+};
+
+}  // namespace
+
+PreparedWell prepareWell(const calc::InputTexts& texts)
+{
+    PreparedWell prepared;
+    FlotationCase computed;
+    try {
+        const calc::InputCheckResult check = calc::runCalculation(computed, texts);
+        if (check.status != calc::kInputsAccepted) {
+            prepared.refusal = check.message;
+            return prepared;
+        }
+    } catch (const calc::ConversionError& e) {
+        prepared.refusal = e.what();
+        return prepared;
+    } catch (const calc::FloatingPointError& e) {
+        prepared.refusal = e.what();
+        return prepared;
+    }
+    WellInputs well;
+    for (float FlotationCase::*member : kConvertedMembers)
+        well.inputs.*member = computed.*member;
+    well.extraMassOn = texts.extraMassOn;
+    prepared.well = well;
+    return prepared;
+}
+
+namespace {
+
+// The input check of the levels (the texts themselves are not empty, as
+// prepareWell has seen them), then the calculation.
+Evaluation computeChecked(FlotationCase& c, bool limitsPassed, bool extraMassOn)
+{
+    Evaluation result;
+    if (c.waterLevel >= c.wellHeight || c.waterLevel < 0)
+        return result;
+    if (!limitsPassed &&
+        calc::checkPhysicalLimits(c, extraMassOn).status != calc::kInputsAccepted)
+        return result;
+    try {
+        calc::ComputeFlotation(c);
+    } catch (const calc::FloatingPointError&) {
+        result.outcome = Evaluation::Outcome::Fault;
+        return result;
+    }
+    result.outcome = Evaluation::Outcome::Computed;
+    result.stabilityFactor = c.stabilityFactor;
+    result.denominator = (static_cast<double>(c.buoyancyForce) - c.wellWeight) - c.soilWeight;
+    result.waterZone = c.waterZone;
+    result.met = calc::decideVerdict(c).met;
+    return result;
+}
+
+}  // namespace
+
+Evaluation evaluateWell(const WellInputs& well, FlotationCase* record)
+{
+    FlotationCase c = well.inputs;
+    const Evaluation result = computeChecked(c, false, well.extraMassOn);
+    if (record && result.computed())
+        *record = c;
+    return result;
+}
+
+bool limitsAccepted(const WellInputs& well)
+{
+    return calc::checkPhysicalLimits(well.inputs, well.extraMassOn).status ==
+           calc::kInputsAccepted;
+}
+
+Evaluation evaluateAtLevel(const WellInputs& acceptedWell, float level)
+{
+    FlotationCase c = acceptedWell.inputs;
+    c.waterLevel = level;
+    return computeChecked(c, true, acceptedWell.extraMassOn);
+}
+
+float deepestLevel(const WellInputs& well)
+{
+    return std::nextafter(well.inputs.wellHeight, 0.0f);
+}
+
+}  // namespace design
