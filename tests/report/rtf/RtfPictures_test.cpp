@@ -124,7 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {}},
         ReadCase{"WiderThanTenThousandPixels",
-                 [] { return "{\\pict\\pngblip " + pngBytes(QImage(10001, 1, QImage::Format_RGB32)).toHex() + "}"; },
+                 [] {
+                     QImage wide(10001, 1, QImage::Format_RGB32);
+                     wide.fill(Qt::white);
+                     return "{\\pict\\pngblip " + pngBytes(wide).toHex() + "}";
+                 },
                  {}},
         ReadCase{"InAHeader",
                  [] { return "{\\header {\\pict\\pngblip " + kPng.toHex() + "}}"; }, {}},
