@@ -95,10 +95,13 @@ public:
     void showPictureGroup(int);
     void beginPicture(int);
     void setPictureKind(int kind);
-    void setPictureGoalWidth(int twips);
-    void setPictureGoalHeight(int twips);
-    void setPictureScaleX(int percent);
-    void setPictureScaleY(int percent);
+    // \picwgoal, \picscalex...: a number of the picture being read.
+    template <int PictureData::*number>
+    void setPictureNumber(int value)
+    {
+        if (state().destination == Destination::Picture)
+            (*picture_).*number = value;
+    }
     void selectFont(int index);
     void setFontCharset(int charset);
     void setFontCodePage(int codePage);

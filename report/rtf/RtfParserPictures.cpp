@@ -72,30 +72,6 @@ void Parser::setPictureKind(int kind)
         picture_->kind = static_cast<PictureData::Kind>(kind);
 }
 
-void Parser::setPictureGoalWidth(int twips)
-{
-    if (state().destination == Destination::Picture)
-        picture_->goalWidth = twips;
-}
-
-void Parser::setPictureGoalHeight(int twips)
-{
-    if (state().destination == Destination::Picture)
-        picture_->goalHeight = twips;
-}
-
-void Parser::setPictureScaleX(int percent)
-{
-    if (state().destination == Destination::Picture)
-        picture_->scaleX = percent;
-}
-
-void Parser::setPictureScaleY(int percent)
-{
-    if (state().destination == Destination::Picture)
-        picture_->scaleY = percent;
-}
-
 // Hexadecimal digits, two a byte, blanks between them allowed (the line
 // breaks are gone already). Anything else makes the picture broken.
 void Parser::addPictureHex(QByteArrayView text)
