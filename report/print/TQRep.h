@@ -14,9 +14,10 @@ class QTextDocument;
 // The page layout of the printed report. The first page carries the maker's
 // logo at the top right and a rule across the page below it, then the report
 // text; later pages carry the text alone, from the top margin. Pages break
-// between lines of text. The text keeps its fonts, alignment and colours;
-// text without a font of its own is set in Arial 10 pt. Nothing is kept
-// between runs: every run lays out the text it is given at that moment.
+// between lines of text. The text keeps its fonts, alignment, colours and
+// pictures (the document's image resources, at the size the document gives
+// them); text without a font of its own is set in Arial 10 pt. Nothing is
+// kept between runs: every run lays out the text it is given at that moment.
 // Works on any paged device (printer, PDF writer) and needs no widgets.
 class TQRep {
 public:

@@ -17,6 +17,8 @@ using P = Parser;
 using enum Parameter;
 
 constexpr int kSingle = QTextCharFormat::SingleUnderline;
+constexpr int kPng = static_cast<int>(PictureData::Kind::Png);
+constexpr int kJpeg = static_cast<int>(PictureData::Kind::Jpeg);
 
 // Sorted by name for the binary search below; the static_assert keeps it so.
 constexpr std::array kControlWords{
@@ -61,6 +63,7 @@ constexpr std::array kControlWords{
     ControlWord{"i", &P::setItalic, 1, Toggle},
     ControlWord{"info", &P::skipDestination, 0, Ignored},
     ControlWord{"intbl", &P::setInTable, 0, Ignored},
+    ControlWord{"jpegblip", &P::setPictureKind, kJpeg, Ignored},
     ControlWord{"keywords", &P::skipDestination, 0, Ignored},
     ControlWord{"ldblquote", &P::character, 0x201C, Ignored},
     ControlWord{"li", &P::setLeftIndent, 0, Value},
@@ -85,8 +88,13 @@ constexpr std::array kControlWords{
     ControlWord{"pard", &P::resetParagraph, 0, Ignored},
     ControlWord{"pc", &P::setDocumentCodePage, 437, Ignored},
     ControlWord{"pca", &P::setDocumentCodePage, 850, Ignored},
-    ControlWord{"pict", &P::skipDestination, 0, Ignored},
+    ControlWord{"pichgoal", &P::setPictureNumber<&PictureData::goalHeight>, 0, Value},
+    ControlWord{"picscalex", &P::setPictureNumber<&PictureData::scaleX>, 100, Value},
+    ControlWord{"picscaley", &P::setPictureNumber<&PictureData::scaleY>, 100, Value},
+    ControlWord{"pict", &P::beginPicture, 0, Ignored},
+    ControlWord{"picwgoal", &P::setPictureNumber<&PictureData::goalWidth>, 0, Value},
     ControlWord{"plain", &P::plain, 0, Ignored},
+    ControlWord{"pngblip", &P::setPictureKind, kPng, Ignored},
     ControlWord{"private", &P::skipDestination, 0, Ignored},
     ControlWord{"qc", &P::setAlignment, Qt::AlignHCenter, Ignored},
     ControlWord{"qj", &P::setAlignment, Qt::AlignJustify, Ignored},
@@ -102,6 +110,7 @@ constexpr std::array kControlWords{
     ControlWord{"sa", &P::setSpaceAfter, 0, Value},
     ControlWord{"sb", &P::setSpaceBefore, 0, Value},
     ControlWord{"sect", &P::sectionBreak, 0, Ignored},
+    ControlWord{"shppict", &P::showPictureGroup, 0, Ignored},
     ControlWord{"sl", &P::setLineSpacing, 0, Value},
     ControlWord{"slmult", &P::setLineMultiple, 1, Toggle},
     ControlWord{"strike", &P::setStrikeOut, 1, Toggle},

@@ -1,5 +1,6 @@
 #include "report/rtf/DocumentBuilder.h"
 
+#include "report/rtf/DocumentPictures.h"
 #include "report/rtf/RtfError.h"
 
 #include <QTextDocument>
@@ -70,6 +71,17 @@ void DocumentBuilder::appendCharacter(QChar character, const QTextCharFormat& fo
         return;
     }
     appendText(QString(character), format);
+}
+
+void DocumentBuilder::appendPicture(const QImage& image, QSizeF size,
+                                    const QTextCharFormat& format)
+{
+    flushCellSeparators(format);
+    QTextCharFormat picture = format;
+    picture.merge(addPicture(*cursor_.document(), image, size));
+    // A run of its own: text is never merged into it, since no text format
+    // names an image.
+    runs_.push_back({QString(QChar::ObjectReplacementCharacter), picture});
 }
 
 void DocumentBuilder::endCell()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -7,6 +8,7 @@
 
 #include <vector>
 
+class QImage;
 class QTextDocument;
 
 namespace rtf {
@@ -29,6 +31,10 @@ public:
 
     void appendText(const QString& text, const QTextCharFormat& format);
     void appendCharacter(QChar character, const QTextCharFormat& format);
+
+    // Adds `image` to the document (DocumentPictures.h) and shows it here,
+    // `size` large in document units, in `format` otherwise.
+    void appendPicture(const QImage& image, QSizeF size, const QTextCharFormat& format);
 
     // A table cell ended; cells of one row are separated by tabs.
     void endCell();

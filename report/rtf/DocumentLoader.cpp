@@ -23,6 +23,7 @@ LoadedAs loadDocument(QByteArrayView bytes, QTextDocument& document)
         document.clear();
         throw ReadError(ReadFailure::NotText);
     }
+    document.clear();  // the pictures of the text it held go as well
     document.setPlainText(*text);
     clearPageMargins(document);
     document.setModified(false);

@@ -53,9 +53,15 @@ void Parser::run()
             break;
         }
         case Token::Kind::Text:
-            addBytes(token.text);
+            if (state().destination == Destination::Picture)
+                addPictureHex(token.text);
+            else
+                addBytes(token.text);
             break;
         case Token::Kind::BinaryData:
+            if (state().destination == Destination::Picture)
+                addPictureBytes(token.text);
+            break;
         case Token::Kind::End:
             break;
         }
@@ -149,6 +155,8 @@ bool Parser::popGroup()
     }
     const GroupState closed = stack_.back();
     stack_.pop_back();
+    if (closed.destination == Destination::Picture && state().destination != Destination::Picture)
+        finishPicture();
     if (closed.destination == Destination::FontTable) {
         finishFontEntry();
         if (state().destination != Destination::FontTable && state().fontIndex < 0)
@@ -182,6 +190,7 @@ void Parser::addBytes(QByteArrayView bytes)
         return addFontTableText(bytes);
     case Destination::ColorTable:
         return addColorTableText(bytes);
+    case Destination::Picture:
     case Destination::Skip:
         return;
     }
@@ -214,6 +223,7 @@ void Parser::emitText(const QString& text)
         fontEntryName_ += text;
         break;
     case Destination::ColorTable:
+    case Destination::Picture:
     case Destination::Skip:
         break;
     }

@@ -25,7 +25,22 @@ enum class Destination {
     Body,        // the document's text
     FontTable,   // \fonttbl: font names
     ColorTable,  // \colortbl: colour entries
+    Picture,     // \pict: the picture's data in hexadecimal
     Skip,        // a destination the reader does not show
+};
+
+// A \pict group being read. Only PNG and JPEG data is kept; other kinds
+// (metafiles, bitmaps) are passed over.
+struct PictureData {
+    enum class Kind { Other, Png, Jpeg };
+    Kind kind = Kind::Other;
+    int goalWidth = 0;   // \picwgoal, twips; 0: none
+    int goalHeight = 0;  // \pichgoal
+    int scaleX = 100;    // \picscalex, per cent
+    int scaleY = 100;
+    QByteArray bytes;
+    int highNibble = -1;   // the first digit of a byte whose second is to come
+    bool dropped = false;  // broken or past the limit: not shown
 };
 
 // The properties a group inherits from its parent and restores on its end.
@@ -53,6 +68,10 @@ struct FontEntry {
 class Parser {
 public:
     static constexpr int kMaxNesting = 512;
+    // Picture data kept over the whole document, and the largest picture
+    // side in pixels; pictures beyond them are left out, the text is read.
+    static constexpr qsizetype kMaxPictureBytes = 16 * 1024 * 1024;
+    static constexpr int kMaxPictureSide = 10000;
 
     Parser(QByteArrayView input, QTextDocument& document, const ReadLimits& limits);
     Parser(const Parser&) = delete;
@@ -73,6 +92,16 @@ public:
     void beginFontTable(int);
     void beginColorTable(int);
     void skipDestination(int);
+    void showPictureGroup(int);
+    void beginPicture(int);
+    void setPictureKind(int kind);
+    // \picwgoal, \picscalex...: a number of the picture being read.
+    template <int PictureData::*number>
+    void setPictureNumber(int value)
+    {
+        if (state().destination == Destination::Picture)
+            (*picture_).*number = value;
+    }
     void selectFont(int index);
     void setFontCharset(int charset);
     void setFontCodePage(int codePage);
@@ -125,6 +154,11 @@ private:
     void addFontTableText(QByteArrayView bytes);
     void addColorTableText(QByteArrayView bytes);
     void flushBytes();
+    void addPictureHex(QByteArrayView text);
+    void addPictureBytes(QByteArrayView bytes);
+    bool countPictureBytes(qsizetype count);
+    void dropPicture();
+    void finishPicture();
     void emitText(const QString& text);
     int effectiveCodePage() const;
 
@@ -155,6 +189,8 @@ private:
     int fallbackToSkip_ = 0;
     bool pageBreakPending_ = false;
     std::optional<QMarginsF> pageMargins_;
+    std::optional<PictureData> picture_;
+    qsizetype pictureBytes_ = 0;  // kept in all pictures so far
 };
 
 }  // namespace rtf::detail

@@ -28,9 +28,17 @@ struct ReadLimits {
 // The document's structure: every paragraph mark (\par) ends one block, and
 // text after the last mark forms a last block; \line stays inside its block
 // as U+2028 (QChar::LineSeparator), \tab as a tab. A table row becomes one
-// block whose cells are separated by tabs. Headers, footers, pictures,
-// objects, field instructions (the field's shown result is kept), the style
-// sheet, the document information and every \* destination are left out.
+// block whose cells are separated by tabs. Headers, footers, objects, field
+// instructions (the field's shown result is kept), the style sheet, the
+// document information and every \* destination but \shppict are left out.
+//
+// Pictures: a \pict group of PNG or JPEG data (hexadecimal or \bin) becomes
+// a picture of the document (DocumentPictures.h), its size \picwgoal by
+// \pichgoal scaled by \picscalex and \picscaley, or without a goal its
+// pixels. Word's {\*\shppict{\pict ...}} is shown and its
+// {\nonshppict ...} copy skipped. Other kinds of picture, broken data,
+// images above 10000 pixels a side and picture data beyond 16 MB in one
+// document are left out; the text around them is read.
 //
 // Formats: font family and size, bold, italic, underline, strike-out,
 // text and background colour, super- and subscript; paragraph alignment,

@@ -18,7 +18,16 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-int hexValue(char c)
+// Bytes that end a text run: the three RTF specials and the C0 controls
+// that RTF ignores. The tab is kept as text.
+bool endsText(unsigned char c)
+{
+    return c == '\\' || c == '{' || c == '}' || (c < 0x20 && c != '\t');
+}
+
+}  // namespace
+
+int hexDigitValue(char c)
 {
     if (isDigit(c))
         return c - '0';
@@ -28,15 +37,6 @@ int hexValue(char c)
         return c - 'A' + 10;
     return -1;
 }
-
-// Bytes that end a text run: the three RTF specials and the C0 controls
-// that RTF ignores. The tab is kept as text.
-bool endsText(unsigned char c)
-{
-    return c == '\\' || c == '{' || c == '}' || (c < 0x20 && c != '\t');
-}
-
-}  // namespace
 
 Token Tokenizer::next()
 {
@@ -83,8 +83,8 @@ std::optional<Token> Tokenizer::readControl()
         return readControlWord();
     ++position_;
     if (c == '\'') {
-        const int high = position_ < input_.size() ? hexValue(input_[position_]) : -1;
-        const int low = position_ + 1 < input_.size() ? hexValue(input_[position_ + 1]) : -1;
+        const int high = position_ < input_.size() ? hexDigitValue(input_[position_]) : -1;
+        const int low = position_ + 1 < input_.size() ? hexDigitValue(input_[position_ + 1]) : -1;
         if (high < 0 || low < 0)
             return std::nullopt;  // a broken \' escape stands for nothing
         position_ += 2;
@@ -125,8 +125,10 @@ Token Tokenizer::readControlWord()
         ++position_;
 
     if (token.name == "bin" && token.hasParameter) {
-        const qsizetype length = std::max(0, token.parameter);
-        position_ += std::min(length, input_.size() - position_);
+        const qsizetype length =
+            std::min<qsizetype>(std::max(0, token.parameter), input_.size() - position_);
+        token.text = input_.sliced(position_, length);
+        position_ += length;
         token.kind = Token::Kind::BinaryData;
     }
     return token;

@@ -18,7 +18,7 @@ struct Token {
         ControlSymbol,  // \ and one non-letter, such as \~ or \*: `symbol`
         HexByte,        // \'hh: `byteValue`
         Text,           // a run of literal bytes: `text`
-        BinaryData,     // \binN with its N raw bytes already passed over
+        BinaryData,     // \binN with its N raw bytes, passed over: `text`
     };
 
     Kind kind = Kind::End;
@@ -36,6 +36,9 @@ struct Token {
 // range, \binN never reads past the end. Line breaks and other C0 control
 // bytes except the tab are not part of RTF text and are dropped; the single
 // blank that ends a control word is consumed with it.
+// The value of a hexadecimal digit, or -1 for any other byte.
+int hexDigitValue(char c);
+
 class Tokenizer {
 public:
     static constexpr int kMaxWordLength = 32;

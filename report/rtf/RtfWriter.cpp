@@ -1,11 +1,14 @@
 #include "report/rtf/RtfWriter.h"
 
 #include "report/rtf/Cp1251.h"
+#include "report/rtf/DocumentPictures.h"
 #include "report/rtf/PageMargins.h"
 #include "report/rtf/RtfUnits.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QHash>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -22,6 +25,9 @@ namespace {
 
 constexpr int kA4WidthTwips = 11906;   // 210 mm
 constexpr int kA4HeightTwips = 16838;  // 297 mm
+// Bytes of picture data on one line of hexadecimal digits.
+constexpr qsizetype kPictureBytesPerLine = 64;
+constexpr char kHex[] = "0123456789abcdef";
 
 // Characters Qt uses inside a document's text that are no text of their own:
 // the object replacement character and the frame boundary marks.
@@ -68,6 +74,9 @@ private:
     enum class Scope { Run, ParagraphMark };
     void writeCharFormat(const QTextCharFormat& format, Scope scope);
     void writeText(QStringView text);
+    void writePictures(QStringView text, const QTextImageFormat& format);
+    void writePicture(const QTextImageFormat& format);
+    void writeHex(const QByteArray& bytes);
     void writeEscapedName(const QString& name);
     void writeCharacter(char16_t u);
 
@@ -187,8 +196,12 @@ void Writer::writeBlock(const QTextBlock& block)
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         out_ += '{';
-        writeCharFormat(fragment.charFormat(), Scope::Run);
-        writeText(fragment.text());
+        const QTextCharFormat format = fragment.charFormat();
+        writeCharFormat(format, Scope::Run);
+        if (format.isImageFormat())
+            writePictures(fragment.text(), format.toImageFormat());
+        else
+            writeText(fragment.text());
         out_ += '}';
     }
     writeCharFormat(block.charFormat(), Scope::ParagraphMark);
@@ -287,6 +300,51 @@ void Writer::writeText(QStringView text)
         writeCharacter(c.unicode());
 }
 
+// Each object replacement character of an image fragment is one picture.
+void Writer::writePictures(QStringView text, const QTextImageFormat& format)
+{
+    for (const QChar c : text) {
+        if (c == QChar::ObjectReplacementCharacter)
+            writePicture(format);
+    }
+}
+
+// {\pict\pngblip\picwN\pichN\picwgoalN\pichgoalN <hex>}: the size in the
+// image's pixels and the size shown in twips. A picture whose image the
+// document does not hold is left out.
+void Writer::writePicture(const QTextImageFormat& format)
+{
+    const QImage image = pictureImage(document_, format);
+    if (image.isNull())
+        return;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return;
+    const QSizeF shown = pictureSize(image, format);
+    out_ += "{\\pict\\pngblip";
+    word("\\picw", image.width());
+    word("\\pich", image.height());
+    word("\\picwgoal", twips(shown.width()));
+    word("\\pichgoal", twips(shown.height()));
+    out_ += '\n';
+    writeHex(png);
+    out_ += '}';
+}
+
+void Writer::writeHex(const QByteArray& bytes)
+{
+    out_.reserve(out_.size() + bytes.size() * 2 + bytes.size() / kPictureBytesPerLine + 1);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        out_ += kHex[byte >> 4];
+        out_ += kHex[byte & 0xF];
+        if ((i + 1) % kPictureBytesPerLine == 0 || i + 1 == bytes.size())
+            out_ += '\n';
+    }
+}
+
 void Writer::writeEscapedName(const QString& name)
 {
     for (const QChar c : name) {
@@ -312,7 +370,6 @@ void Writer::writeCharacter(char16_t u)
         // \u takes a signed 16-bit number.
         word("\\u", u < 0x8000 ? u : u - 0x10000);
         if (const auto byte = cp1251Byte(u)) {
-            static constexpr char kHex[] = "0123456789abcdef";
             out_ += "\\'";
             out_ += kHex[*byte >> 4];
             out_ += kHex[*byte & 0xF];

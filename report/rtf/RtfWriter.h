@@ -17,7 +17,10 @@ namespace rtf {
 // text and background colour, super- and subscript. Every character beyond
 // ASCII is written as a signed \uN followed by its Windows-1251 byte, or '?'
 // where that code page has none. U+2028 becomes \line, a tab \tab.
-// Pictures and other objects are left out; a table's cells become
+// A picture (DocumentPictures.h) is written as PNG data in hexadecimal,
+// {\pict\pngblip\picwN\pichN\picwgoalN\pichgoalN ...}: its size in
+// pixels and the size shown in twips. A picture whose image the document
+// does not hold and other objects are left out; a table's cells become
 // paragraphs of their own.
 QByteArray writeDocument(const QTextDocument& document);
 

@@ -1,6 +1,9 @@
 #include "tests/report/editor/EditorFixture.h"
 
+#include "report/rtf/DocumentPictures.h"
 #include "report/rtf/RtfReader.h"
+#include "tests/support/ImageProbes.h"
+#include "tests/support/PictureDocuments.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -140,6 +143,34 @@ TEST_F(EditorTest, OpenReadsRtfAndPlainTextAndKeepsTheTextWhenAFileCannotBeRead)
     EXPECT_EQ(boxes.shown().back().kind, Kind::Error);
     EXPECT_EQ(text(), "первая строка\nвторая строка\n");
     EXPECT_EQ(editor.documentFileName(), path("копия.rtf"));
+}
+
+// A report with a picture, saved and opened again, shows the picture: an
+// image object of the document, drawn in the window at its size.
+TEST_F(EditorTest, ASavedPictureOpensAgainAsAnImage)
+{
+    open();
+    QImage chart(60, 40, QImage::Format_RGB32);
+    chart.fill(Qt::magenta);
+    QTextCursor cursor(editor.RichEdit->document());
+    rtf::insertPicture(cursor, chart);
+    cursor.insertBlock();
+    dialogs.answerSave(path("с рисунком.rtf"));
+    editor.MSaveClick();
+
+    editor.TBCreateClick();
+    ASSERT_TRUE(picturetest::shownPictures(*editor.RichEdit->document()).empty());
+    dialogs.answerOpen(path("с рисунком.rtf"));
+    editor.TBOpenClick();
+
+    const auto pictures = picturetest::shownPictures(*editor.RichEdit->document());
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].image, chart.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(pictures[0].size, QSizeF(60, 40));
+    EXPECT_FALSE(modified());
+    const QImage shown = editor.RichEdit->viewport()->grab().toImage();
+    // The caret may stand on the picture's left edge.
+    EXPECT_GE(scheme::testing::countPixels(shown, shown.rect(), qRgb(255, 0, 255)), 59 * 40);
 }
 
 struct NewCase {

@@ -12,7 +12,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,33 @@ TEST_F(ReportPdf, TheBandStandsAtTheMargins)
     // hundredths of a point, the rounding by a third.
     EXPECT_NEAR(match.captured(1).toDouble(), (10 + 3.53) * kPointsPerMm, 0.1);
     EXPECT_NEAR(match.captured(2).toDouble(), (10 + 21.17) * kPointsPerMm, 0.1);
+}
+
+// A picture of the report (an image resource of the document) is drawn
+// from the copy of the text laid out for the page, at the size the document
+// gives it: 40 by 30 pixels shown 120 by 60 units (1/96 inch) large are
+// 1,25 by 0,625 inch, 32 and 48 pixels an inch.
+TEST_F(ReportPdf, DrawsThePicturesOfTheDocumentAtTheirSize)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QTextDocument report;
+    report.addResource(QTextDocument::ImageResource, QUrl("picture:chart"), picture);
+    QTextCursor cursor(&report);
+    cursor.insertText(QStringLiteral("Приложение. График"));
+    cursor.insertBlock();
+    QTextImageFormat format;
+    format.setName("picture:chart");
+    format.setWidth(120);
+    format.setHeight(60);
+    cursor.insertImage(format);
+    writeReportPdf(layout, report, path("picture.pdf"));
+
+    const std::vector<pdffile::PdfImage> images = pdffile::images(path("picture.pdf"));
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].pixels, picture.size());
+    EXPECT_EQ(images[0].xPpi, 32);
+    EXPECT_EQ(images[0].yPpi, 48);
 }
 
 TEST_F(ReportPdf, EmptyDocumentGivesOnePage)

@@ -2,11 +2,14 @@
 // LibreOffice with the same paragraphs, and what LibreOffice writes must
 // read back with the same text and formats. Skipped where soffice is not
 // installed (scripts/test installs it).
+#include "report/rtf/DocumentPictures.h"
 #include "report/rtf/RtfReader.h"
 #include "report/rtf/RtfWriter.h"
 
 #include "tests/report/rtf/RichDocument.h"
 #include "tests/report/rtf/RtfTestSupport.h"
+#include "tests/support/PictureDocuments.h"
+#include "tests/support/print/PdfFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,6 +128,46 @@ TEST_F(LibreOffice, WritesRtfThatReadsBackAsTheFixture)
         SCOPED_TRACE(name);
         expectSameAfterLibreOffice(name, rtftest::fixture(name));
     }
+}
+
+// A report with a chart picture: 40 by 30 pixels shown 120 by 60 units
+// (1/96 inch), 1,25 by 0,625 inch.
+QByteArray reportWithPicture()
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    cursor.insertText(QStringLiteral("Приложение. График"));
+    cursor.insertBlock();
+    rtf::insertPicture(cursor, picturetest::samplePicture(40, 30), QSizeF(120, 60));
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("конец"));
+    return rtf::writeDocument(document);
+}
+
+TEST_F(LibreOffice, PrintsOurPictureAtItsSize)
+{
+    convert(saveFile("picture.rtf", reportWithPicture()), "pdf", "pdf");
+    const auto images = pdffile::images(folder_.filePath("out-pdf/picture.pdf"));
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].pixels, QSize(40, 30));
+    EXPECT_NEAR(images[0].xPpi, 32, 1);
+    EXPECT_NEAR(images[0].yPpi, 48, 1);
+}
+
+// LibreOffice writes the picture in its own way, as Word does: in a
+// \*\shppict group, its goal the pixels at 96 dpi scaled by \picscalex and
+// \picscaley. It reads back as the same picture, its size within the office
+// suite's rounding of the goal (a twip or two).
+TEST_F(LibreOffice, WritesOurPictureSoThatItReadsBack)
+{
+    QTextDocument viaOffice;
+    rtf::readDocument(convert(saveFile("picture.rtf", reportWithPicture()), "rtf", "rtf"),
+                      viaOffice);
+    const auto pictures = picturetest::shownPictures(viaOffice);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].image, picturetest::samplePicture(40, 30));
+    EXPECT_NEAR(pictures[0].size.width(), 120, 0.5);
+    EXPECT_NEAR(pictures[0].size.height(), 60, 0.5);
 }
 
 }  // namespace

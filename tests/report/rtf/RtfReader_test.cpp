@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"font_table.rtf", {"café йд code"}},
         FixtureCase{"destinations.rtf", {"Before after end", "Shown"}},
         FixtureCase{"picture.rtf", {"Text before picture", "after binary"}},
+        FixtureCase{"picture_png.rtf",
+                    {QStringLiteral("График: \uFFFC \uFFFC"), QStringLiteral("end")}},
         FixtureCase{"table.rtf",
                     {"Before", "A1\tB1\tC1", "A2\t\tfirst" + kLineBreak + "second", "After"}},
         FixtureCase{"field.rtf", {"See the site now.", "7"}},
