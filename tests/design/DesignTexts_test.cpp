@@ -1,3 +1,4 @@
+#include "design/DesignSentences.h"
 #include "design/DesignTexts.h"
 
 #include <gtest/gtest.h>
@@ -52,3 +53,42 @@ TEST(DesignTexts, AnswersWithoutANumberAreWords)
 }
 
 }  // namespace
+
+// The sentences of the window and the report: the number where there is one,
+// the words otherwise, and a moved input that does not compute said so once.
+TEST(DesignSentences, SayTheAnswerOrWhyThereIsNone)
+{
+    RequiredMass mass;
+    mass.status = RequiredMass::Status::Found;
+    mass.tenths = 123;
+    mass.concreteTenths = 211;
+    EXPECT_EQ(requiredMassSentence(mass),
+              "Требуемая дополнительная масса mдоп = 12,3 кг: при ней условие выполняется, "
+              "при массе на 0,1 кг меньше — нет.");
+    EXPECT_EQ(concreteBallastSentence(mass, 2400),
+              "Бетонный пригруз ниже уровня грунтовых вод (ρб = 2400 кг/м³, в 1,71 раза "
+              "тяжелее): 21,1 кг.");
+    mass.tenths = 0;
+    EXPECT_NE(requiredMassSentence(mass).find("не требуется"), std::string::npos);
+    mass.status = RequiredMass::Status::NoAnswer;
+    mass.concreteTenths.reset();
+    EXPECT_NE(concreteBallastSentence(mass, 2400).find(kNoAnswerText), std::string::npos);
+
+    CriticalLevel level;
+    level.status = CriticalLevel::Status::Found;
+    level.millimetres = 813;
+    EXPECT_NE(criticalLevelSentence(level).find("H0кр = 0,813 м"), std::string::npos);
+    level.status = CriticalLevel::Status::AnyLevel;
+    EXPECT_EQ(criticalLevelSentence(level), "Условие выполняется при любом уровне грунтовых вод.");
+    level.status = CriticalLevel::Status::NoLevel;
+    EXPECT_EQ(criticalLevelSentence(level),
+              "Условие не выполняется ни при каком уровне грунтовых вод.");
+
+    SensitivityRow row;
+    row.input = SensitiveInput::FrictionOuter;
+    row.minus = {20, true, 1.25f, false};
+    row.plus = {24, false, 0, false};
+    row.effect = 0.5;
+    EXPECT_EQ(sensitivitySentence(row),
+              "ϕ0: 20,0 → nвс = 1,25 (не выполняется); 24,0 → не рассчитывается; |Δnвс| = 0,50");
+}

@@ -1,0 +1,102 @@
+#include "design/DesignSentences.h"
+
+#include "calc/NumberText.h"
+#include "design/DesignTexts.h"
+
+#include <cmath>
+
+namespace design {
+
+namespace {
+
+std::string densityText(double density)
+{
+    return calc::GeneralNumberText(density);
+}
+
+}  // namespace
+
+std::string requiredMassSentence(const RequiredMass& mass)
+{
+    switch (mass.status) {
+    case RequiredMass::Status::Found:
+        if (mass.tenths == 0)
+            return "Дополнительная масса не требуется: условие выполняется без нее (mдоп = " +
+                   requiredMassText(mass) + " кг).";
+        return "Требуемая дополнительная масса mдоп = " + requiredMassText(mass) +
+               " кг: при ней условие выполняется, при массе на 0,1 кг меньше — нет.";
+    case RequiredMass::Status::NotHelping:
+        return "Требуемая дополнительная масса: " + std::string(kMassNotHelpingText) + ".";
+    case RequiredMass::Status::NoAnswer:
+        break;
+    }
+    return "Требуемая дополнительная масса: " + std::string(kNoAnswerText) + ".";
+}
+
+std::string concreteBallastSentence(const RequiredMass& mass, double ballastDensity)
+{
+    const std::string head = "Бетонный пригруз ниже уровня грунтовых вод (ρб = " +
+                             densityText(ballastDensity) + " кг/м³, в " +
+                             ballastFactorText(ballastDensity) + " раза тяжелее): ";
+    if (mass.status == RequiredMass::Status::Found && mass.concreteTenths)
+        return head + concreteMassText(mass) + " кг.";
+    return head + requiredMassText(mass) + ".";
+}
+
+std::string criticalLevelSentence(const CriticalLevel& level)
+{
+    switch (level.status) {
+    case CriticalLevel::Status::Found:
+        return "Критический уровень грунтовых вод H0кр = " + criticalLevelText(level) +
+               " м: условие выполняется при уровне на этой глубине и ниже, при уровне выше — "
+               "не выполняется.";
+    case CriticalLevel::Status::AnyLevel:
+        return "Условие выполняется " + std::string(kAnyLevelText) + ".";
+    case CriticalLevel::Status::NoLevel:
+        return "Условие " + std::string(kNoLevelText) + ".";
+    case CriticalLevel::Status::NoAnswer:
+        break;
+    }
+    return "Критический уровень грунтовых вод: " + criticalLevelText(level) + ".";
+}
+
+std::string sensitiveValueText(SensitiveInput input, float value)
+{
+    switch (input) {
+    case SensitiveInput::UnitWeight:
+    case SensitiveInput::UnitWeightGw:
+        return calc::fixedNumberText(value, 2);
+    case SensitiveInput::WaterLevel:
+        return calc::fixedNumberText(value, 3);
+    default:
+        return calc::fixedNumberText(value, 1);
+    }
+}
+
+std::string sensitivityVerdictText(const SensitivityCase& moved)
+{
+    if (!moved.computed)
+        return std::string(kNotComputedText);
+    return moved.met ? "выполняется" : "не выполняется";
+}
+
+std::string sensitivitySentence(const SensitivityRow& row)
+{
+    const auto movedCase = [&row](const SensitivityCase& moved) {
+        const std::string value = sensitiveValueText(row.input, moved.value) + " → ";
+        if (!moved.computed)
+            return value + std::string(kNotComputedText);
+        return value + "nвс = " + sensitivityFactorText(moved) + " (" +
+               sensitivityVerdictText(moved) + ")";
+    };
+    return std::string(sensitiveInputSymbol(row.input)) + ": " + movedCase(row.minus) + "; " +
+           movedCase(row.plus) + "; |Δnвс| = " + effectText(row.effect);
+}
+
+std::string ballastFactorText(double ballastDensity)
+{
+    const double factor = ballastDensity / (ballastDensity - kWaterDensity);
+    return calc::fixedNumberText(static_cast<float>(factor), 2);
+}
+
+}  // namespace design
