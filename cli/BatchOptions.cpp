@@ -49,10 +49,12 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
             if (++i == argc)
                 throw UsageError("после --out нужно имя файла");
             options.outputPath = argv[i];
-        } else if (arg == "--schemes" || arg == "--reports" || arg == "--pdf") {
+        } else if (arg == "--schemes" || arg == "--charts" || arg == "--reports" ||
+                   arg == "--pdf") {
             if (++i == argc || *argv[i] == '\0')
                 throw UsageError("после " + std::string(arg) + " нужно имя папки");
             std::string& folder = arg == "--schemes"   ? options.schemesDir
+                                  : arg == "--charts"  ? options.chartsDir
                                   : arg == "--reports" ? options.reportsDir
                                                        : options.pdfDir;
             folder = argv[i];
@@ -71,8 +73,8 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
 std::string usageText()
 {
     return R"(Использование: flotation-check [--json] [--design [--ballast-density ρ]]
-                       [--out ФАЙЛ] [--schemes ПАПКА] [--reports ПАПКА]
-                       [--pdf ПАПКА] [ФАЙЛ]
+                       [--out ФАЙЛ] [--schemes ПАПКА] [--charts ПАПКА]
+                       [--reports ПАПКА] [--pdf ПАПКА] [ФАЙЛ]
        flotation-check --template
        flotation-check --help
 
@@ -116,6 +118,12 @@ std::string usageText()
                 Существующие файлы не заменяются: к имени добавляется « (2)»,
                 « (3)» и так далее. Если рисунок не удался, строка
                 считается ошибочной, а причина пишется в столбец error.
+  --charts ПАПКА
+                нарисовать график коэффициента nвс от глубины уровня
+                грунтовых вод H0 (от 0 до H) каждого рассчитанного колодца в
+                файл PNG в ПАПКЕ: линия 1,5, части колодца, уровни без
+                всплывающей силы сверх веса, точка введённого H0; имена
+                файлов — как у --schemes
   --reports ПАПКА
                 записать отчет каждого рассчитанного колодца, как его строит
                 окно отчета программы, в файл RTF в ПАПКЕ; имена файлов —

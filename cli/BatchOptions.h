@@ -12,6 +12,7 @@ struct BatchOptions {
     std::string inputPath;   // empty or "-": standard input
     std::string outputPath;  // empty or "-": standard output
     std::string schemesDir;  // empty: no pictures
+    std::string chartsDir;   // empty: no charts
     std::string reportsDir;  // empty: no RTF reports
     std::string pdfDir;      // empty: no PDF reports
     // The design answers of every well (design/DesignAnalysis.h) as more

@@ -38,7 +38,8 @@ bool isSameFile(const std::string& first, const std::string& second)
 
 bool asksForFiles(const BatchOptions& options)
 {
-    return !options.schemesDir.empty() || !options.reportsDir.empty() || !options.pdfDir.empty();
+    return !options.schemesDir.empty() || !options.chartsDir.empty() || !options.reportsDir.empty() ||
+           !options.pdfDir.empty();
 }
 
 int check(const BatchOptions& options, const FilesHandler& forFiles)

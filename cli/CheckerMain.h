@@ -22,9 +22,9 @@ public:
     virtual std::vector<RowFileMaker*> makers() = 0;
 };
 
-// What a checker does when --schemes, --reports or --pdf asks for files: make
-// them (the makers), or have the whole command run by another program and
-// give its exit status.
+// What a checker does when --schemes, --charts, --reports or --pdf asks for
+// files: make them (the makers), or have the whole command run by another
+// program and give its exit status.
 using FilesRequest = std::variant<std::unique_ptr<RowFileMakers>, int>;
 using FilesHandler = std::function<FilesRequest(const BatchOptions&)>;
 

@@ -60,8 +60,8 @@ int runFilesChecker(int argc, char* argv[])
     std::string tried;
     for (const std::string& candidate : candidates)
         tried += (tried.empty() ? "«" : ", «") + candidate + "»";
-    throw std::runtime_error(std::string("рисунки и отчеты (--schemes, --reports, --pdf) делает "
-                                         "программа ") +
+    throw std::runtime_error(std::string("рисунки, графики и отчеты (--schemes, --charts, "
+                                         "--reports, --pdf) делает программа ") +
                              kFilesCheckerName + ", а её нет ни в одном из мест: " + tried);
 }
 

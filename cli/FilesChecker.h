@@ -6,10 +6,10 @@
 // Pictures and reports need Qt (fonts, images, PDF), and loading Qt takes
 // longer and more memory than a plain check of a whole table. So the batch
 // checker is two programs: flotation-check links no Qt at all, and hands a
-// command that asks for files (--schemes, --reports, --pdf) unchanged to
-// flotation-check-files, the same checker with the pictures and reports,
-// installed beside it (libexec/ in an installation, the same folder in the
-// build tree). The user knows one command either way.
+// command that asks for files (--schemes, --charts, --reports, --pdf)
+// unchanged to flotation-check-files, the same checker with the pictures and
+// reports, installed beside it (libexec/ in an installation, the same folder
+// in the build tree). The user knows one command either way.
 namespace cli {
 
 inline constexpr const char* kFilesCheckerName = "flotation-check-files";

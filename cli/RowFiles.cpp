@@ -6,6 +6,8 @@ RowFiles::RowFiles(const BatchOptions& options, char* programName) : gui_(progra
 {
     if (!options.schemesDir.empty())
         makers_.push_back(&schemes_.emplace(schemeFolder_.emplace(options.schemesDir)));
+    if (!options.chartsDir.empty())
+        makers_.push_back(&charts_.emplace(chartFolder_.emplace(options.chartsDir)));
     if (!options.reportsDir.empty() || !options.pdfDir.empty())
         reports_.emplace();
     if (!options.reportsDir.empty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/BatchOptions.h"
+#include "cli/ChartPictures.h"
 #include "cli/CheckerMain.h"
 #include "cli/OffscreenGui.h"
 #include "cli/ReportDocuments.h"
@@ -12,8 +13,8 @@
 
 namespace cli {
 
-// The files of flotation-check-files: the scheme pictures, the RTF and the
-// PDF reports the options ask for, in their folders, with the offscreen Qt
+// The files of flotation-check-files: the scheme pictures, the charts, the
+// RTF and the PDF reports the options ask for, in their folders, with the offscreen Qt
 // they need (made first, gone last). Throws what the makers throw (a
 // pictures folder that is a file, a report template that cannot be read).
 class RowFiles : public RowFileMakers {
@@ -23,8 +24,9 @@ public:
 
 private:
     OffscreenGui gui_;
-    std::optional<OutputFolder> schemeFolder_, reportFolder_, pdfFolder_;
+    std::optional<OutputFolder> schemeFolder_, chartFolder_, reportFolder_, pdfFolder_;
     std::optional<SchemePictures> schemes_;
+    std::optional<ChartPictures> charts_;
     std::optional<RowReports> reports_;
     std::optional<ReportFiles> rtfFiles_, pdfFiles_;
     std::vector<RowFileMaker*> makers_;

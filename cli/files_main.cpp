@@ -1,5 +1,5 @@
 // flotation-check-files: flotation-check with the pictures and reports
-// (--schemes, --reports, --pdf), which need Qt. flotation-check runs it in
+// (--schemes, --charts, --reports, --pdf), which need Qt. flotation-check runs it in
 // its own place for such a command (FilesChecker.h); run directly, it is the
 // same checker.
 

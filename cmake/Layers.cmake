@@ -63,14 +63,15 @@ set(_flotation_window_libraries "^flotation_(ui|window|report_editor)")
 # The engineering core is plain C++.
 flotation_forbid_links(flotation_calc "^Qt6::" "^flotation_")
 # The design answers run the core's calculation and nothing else.
-flotation_forbid_links(flotation_design "^Qt6::" "^flotation_(platform|rtf|reportfilling|print|scheme|ui|window|report_editor|batch)")
+flotation_forbid_links(flotation_design "^Qt6::" "^flotation_(platform|rtf|reportfilling|print|scheme|chart|ui|window|report_editor|batch)")
 # Documents and pictures: the core and QtGui, never a widget or a window.
 foreach(library flotation_platform flotation_rtf flotation_reportfilling flotation_print
-                flotation_scheme)
+                flotation_scheme flotation_chart)
     flotation_forbid_links(${library} ${_flotation_widgets} ${_flotation_window_libraries})
 endforeach()
 flotation_forbid_links(flotation_platform "^flotation_")
 flotation_forbid_links(flotation_scheme "^flotation_(rtf|reportfilling|print|platform)$")
+flotation_forbid_links(flotation_chart "^flotation_(rtf|reportfilling|print|platform|scheme)$")
 # What the windows share knows nothing of the windows themselves.
 flotation_forbid_links(flotation_ui "^flotation_")
 # The programs load their pictures as PNG and a recorded QPicture: no SVG
@@ -80,7 +81,7 @@ flotation_forbid_links(flotation-check-files "^Qt6::Svg")
 # The batch checker runs without a window. A plain check links no Qt at all:
 # its parts and its program use the core alone; the pictures and reports
 # live in flotation-check-files (cli/FilesChecker.h).
-set(_flotation_qt_layers "^flotation_(platform|rtf|reportfilling|print|scheme|batch_files)$")
+set(_flotation_qt_layers "^flotation_(platform|rtf|reportfilling|print|scheme|chart|batch_files)$")
 flotation_forbid_links(flotation_batch "^Qt6::" ${_flotation_qt_layers} ${_flotation_window_libraries})
 flotation_forbid_links(flotation-check "^Qt6::" ${_flotation_qt_layers} ${_flotation_window_libraries})
 flotation_forbid_links(flotation-check-files ${_flotation_widgets} ${_flotation_window_libraries})

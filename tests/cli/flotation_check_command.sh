@@ -71,6 +71,7 @@ rm -f "$work/pipe" "$work/in1.csv" "$work/kept.csv"
 [ "$rc" = 2 ] || fail "unknown option exits $rc, not 2"
 "$check" --help | grep -q -- '--template' || fail "help does not list --template"
 "$check" --help | grep -q -- '--schemes ПАПКА' || fail "help does not list --schemes"
+"$check" --help | grep -q -- '--charts ПАПКА' || fail "help does not list --charts"
 "$check" --help | grep -q -- '--design' || fail "help does not list --design"
 
 # Design answers: three more columns, the ballast density taken from its option.
@@ -97,6 +98,16 @@ env -u QT_QPA_PLATFORM "$check" --schemes "$work/pictures" "$work/wells.csv" \
 [ "$(head -c 4 "$work/pictures/К-1.png" | tail -c 3)" = PNG ] || fail "not a PNG file"
 grep -q '^высокий;;;;;;;;;;строка 4: рисунок: Колодец высотой 400 м' "$work/schemes.csv" \
     || fail "picture error row: $(cat "$work/schemes.csv")"
+# Charts: handed on like the pictures, the same names; a well too tall to
+# draw still has its chart.
+env -u QT_QPA_PLATFORM "$check" --charts "$work/charts" "$work/wells.csv" \
+    > "$work/charts.csv" 2>"$work/err"; rc=$?
+[ "$rc" = 0 ] || fail "--charts exits $rc: $(cat "$work/err")"
+[ "$(ls "$work/charts" | tr '\n' '|')" = "К-1 (2).png|К-1.png|высокий.png|" ] \
+    || fail "charts made: $(ls "$work/charts")"
+[ "$(head -c 4 "$work/charts/К-1.png" | tail -c 3)" = PNG ] || fail "chart not a PNG file"
+"$check" --charts 2>/dev/null; rc=$?
+[ "$rc" = 2 ] || fail "--charts without a folder exits $rc, not 2"
 # A run stopped by its header leaves no empty folder behind.
 printf 'name;depth\nA;1\n' | "$check" --schemes "$work/never/pictures" --reports "$work/never2" \
     >/dev/null 2>&1; rc=$?

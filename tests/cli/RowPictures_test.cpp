@@ -1,4 +1,8 @@
+// The pictures the batch checker makes per row: the well's scheme and the
+// chart of n_вс over H0.
+
 #include "cli/BatchChecker.h"
+#include "cli/ChartPictures.h"
 #include "cli/OutputBuffer.h"
 #include "cli/ResultWriters.h"
 #include "cli/SchemePictures.h"
@@ -11,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,10 +26,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SchemePicturesTest : public ::testing::Test {
+using MakerFor = std::function<std::unique_ptr<RowFileMaker>(OutputFolder&)>;
+
+const MakerFor kSchemes = [](OutputFolder& folder) { return std::make_unique<SchemePictures>(folder); };
+const MakerFor kCharts = [](OutputFolder& folder) { return std::make_unique<ChartPictures>(folder); };
+
+class RowPicturesTest : public ::testing::Test {
 protected:
-    // Runs the batch with pictures; returns the result lines after the header.
-    std::vector<std::string> run(const std::string& input)
+    // Runs the batch with the pictures `makerFor` makes; returns the result
+    // lines after the header.
+    std::vector<std::string> run(const std::string& input, const MakerFor& makerFor = kSchemes)
     {
         std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "rb");
         char* buffer = nullptr;
@@ -34,8 +46,8 @@ protected:
             CsvRecordReader reader(in);
             CsvResultWriter writer(output);
             OutputFolder folder(dir_.string());
-            SchemePictures pictures(folder);
-            summary_ = runBatch(reader, {&writer}, {}, {&pictures});
+            const std::unique_ptr<RowFileMaker> pictures = makerFor(folder);
+            summary_ = runBatch(reader, {&writer}, {}, {pictures.get()});
         }
         std::fclose(out);
         std::fclose(in);
@@ -59,7 +71,7 @@ protected:
     BatchSummary summary_;
 };
 
-TEST_F(SchemePicturesTest, DrawsEveryComputedRowAsTheWindowDoes)
+TEST_F(RowPicturesTest, DrawsTheSchemeOfEveryComputedRowAsTheWindowDoes)
 {
     const std::vector<std::string> lines = run(
         "name;soil;gamma;phi;phi0;phi_gw;phi0_gw;gamma_gw;H;H0\n"
@@ -87,7 +99,7 @@ TEST_F(SchemePicturesTest, DrawsEveryComputedRowAsTheWindowDoes)
     EXPECT_FALSE(fs::exists(dir_ / "сухой.png")) << "a refused row has no picture";
 }
 
-TEST_F(SchemePicturesTest, DrawingThatFailsIsTheRowsError)
+TEST_F(RowPicturesTest, SchemeDrawingThatFailsIsTheRowsError)
 {
     const std::vector<std::string> lines = run("name;H;H0\nвысокий;400;1\nК-1;2;1,5\n");
     ASSERT_EQ(lines.size(), 2u);
@@ -98,6 +110,27 @@ TEST_F(SchemePicturesTest, DrawingThatFailsIsTheRowsError)
     EXPECT_EQ(summary_.errors, 1);
     EXPECT_FALSE(fs::exists(dir_ / "высокий.png"));
     EXPECT_TRUE(fs::exists(dir_ / "К-1.png"));
+}
+
+TEST_F(RowPicturesTest, ChartsEveryComputedRowNamedAsTheSchemes)
+{
+    const std::vector<std::string> lines = run("name;diameter;H;H0\n"
+                                               "К-1;630;2;1,5\n"
+                                               "К/2;800;2;0,2\n"
+                                               ";630;12;3\n"
+                                               "К-1;1000;3;1\n"
+                                               "сухой;630;2;2\n",
+                                               kCharts);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(summary_.errors, 1) << "only the refused row";
+    EXPECT_EQ(lines[0].rfind("К-1;3;3;", 0), 0u) << "the result table is unchanged";
+    for (const char* name : {"К-1.png", "К_2.png", "4.png", "К-1 (2).png"}) {
+        const QImage chart = picture(name);
+        ASSERT_FALSE(chart.isNull()) << name;
+        EXPECT_EQ(chart.size(), QSize(1200, 720)) << name << ": 600 × 360 at twice the pixels";
+        EXPECT_NEAR(chart.dotsPerMeterX() * 0.0254, 192, 1) << name;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "сухой.png")) << "a refused row has no chart";
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "cli/RowOutcome.h"
+#include "cli/SafeFileNames.h"
+
+namespace cli {
+
+// The chart of n_вс over the groundwater level (chart/StabilityChartPainter.h)
+// as a PNG for each computed row: 600 × 360 px drawn at twice the pixels, so
+// that it prints sharp at the same size. The file is named after the row (see
+// safeFileStem), as the scheme pictures are. Needs a QGuiApplication for the
+// labels' font.
+class ChartPictures : public RowFileMaker {
+public:
+    explicit ChartPictures(OutputFolder& folder) : folder_(folder) {}
+    void begin() override { folder_.create(); }
+    std::optional<std::string> make(const RowOutcome& outcome) override;
+
+private:
+    OutputFolder& folder_;
+};
+
+}  // namespace cli

@@ -1,0 +1,55 @@
+#include "cli/PngFiles.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QList>
+
+#include <stdexcept>
+#include <string>
+
+namespace cli {
+
+QImage withColourTable(const QImage& image)
+{
+    constexpr qsizetype kMaxColours = 256;
+    QImage indexed(image.size(), QImage::Format_Indexed8);
+    QList<QRgb> colours;
+    QRgb previous = 0;
+    uchar previousIndex = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* source = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* target = indexed.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            if (colours.isEmpty() || source[x] != previous) {
+                previous = source[x];
+                qsizetype index = colours.indexOf(previous);
+                if (index < 0) {
+                    if (colours.size() == kMaxColours)
+                        return image;
+                    colours.append(previous);
+                    index = colours.size() - 1;
+                }
+                previousIndex = static_cast<uchar>(index);
+            }
+            target[x] = previousIndex;
+        }
+    }
+    indexed.setColorTable(colours);
+    indexed.setDotsPerMeterX(image.dotsPerMeterX());
+    indexed.setDotsPerMeterY(image.dotsPerMeterY());
+    return indexed;
+}
+
+QByteArray pngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
+        throw std::runtime_error("не удалось сохранить рисунок в PNG: " +
+                                 writer.errorString().toStdString());
+    return bytes;
+}
+
+}  // namespace cli
