@@ -19,6 +19,7 @@ MainMenu::MainMenu(QMenuBar* bar)
     // "&" marks the letter underlined while Alt is held; the captions read the same.
     Otchet = action(bar, "Otchet", QStringLiteral("&Отчет "));
     Otchet->setEnabled(false);
+    Analiz = action(bar, "Analiz", QStringLiteral("&Анализ"));
     Help = bar->addMenu(QStringLiteral("&Справка"));
     Help->setObjectName(QStringLiteral("Help"));
     N2 = action(Help, "N2", QStringLiteral("&Теория"));

@@ -5,11 +5,13 @@ class QMenu;
 class QMenuBar;
 
 // The main window's menu bar `MainMenu1`: "Отчет " (disabled until a verdict
-// is shown), "Справка" with "Теория" and "О программе", and "Выход".
+// is shown), "Анализ" (the design answers), "Справка" with "Теория" and
+// "О программе", and "Выход".
 struct MainMenu {
     explicit MainMenu(QMenuBar* bar);
 
     QAction* Otchet;
+    QAction* Analiz;
     QMenu* Help;
     QAction* N2;
     QAction* N3;

@@ -7,6 +7,7 @@
 #include "app/PictureButton.h"
 #include "app/Pictures.h"
 #include "app/SoilTable.h"
+#include "app/AnalysisWindow.h"
 #include "app/TOProge.h"
 #include "app/VerdictPanel.h"
 #include "app/WellTable.h"
@@ -16,6 +17,7 @@
 #include "calc/Presets.h"
 #include "platform/DataFiles.h"
 #include "platform/HelpViewer.h"
+#include "report/appendix/DesignAppendix.h"
 #include "report/editor/TFormOtchet.h"
 #include "scheme/SchemeCommand.h"
 #include "scheme/SchemeDescription.h"
@@ -137,6 +139,9 @@ void TMainForm::connectHandlers()
     connect(ButOtch, &QToolButton::clicked, this, [this] { handle(&TMainForm::ButOtchClick); });
     connect(menu_->Otchet, &QAction::triggered, this, [this] { handle(&TMainForm::OtchetClick); });
     connect(menu_->N2, &QAction::triggered, this, [this] { handle(&TMainForm::N2Click); });
+    connect(menu_->Analiz, &QAction::triggered, this, [this] { handle(&TMainForm::AnalizClick); });
+    for (InputGrid* grid : {soil_->ParamGrunt, well_->HarakKol})
+        connect(grid, &QTableWidget::cellChanged, this, [this] { handle(&TMainForm::followInputs); });
     connect(menu_->N3, &QAction::triggered, this, [this] { handle(&TMainForm::N3Click); });
     connect(menu_->Exit, &QAction::triggered, this, [this] { handle(&TMainForm::ExitClick); });
 
@@ -287,6 +292,43 @@ void TMainForm::ClearResult()
     Raschet->show();
     ButOtch->hide();
     menu_->Otchet->setEnabled(false);
+    followInputs();
+}
+
+void TMainForm::followInputs()
+{
+    if (analysis_ && analysis_->isVisible())
+        analysis_->recompute();
+}
+
+void TMainForm::AnalizClick()
+{
+    calc::FlotationCase scratch;
+    if (!inputsAccepted([this, &scratch] { return calc::runCalculation(scratch, inputTexts()); }))
+        return;
+    if (!analysis_) {
+        analysis_ = new AnalysisWindow([this] { return inputTexts(); }, this);
+        connect(analysis_, &AnalysisWindow::appendixRequested, this,
+                [this] { handle(&TMainForm::analysisToReport); });
+    }
+    analysis_->recompute();
+    analysis_->show();
+    analysis_->raise();
+    analysis_->activateWindow();
+}
+
+void TMainForm::analysisToReport()
+{
+    RaschetClick();
+    // The report menu item is on exactly while a verdict is shown.
+    if (!menu_->Otchet->isEnabled() || !FormOtchet)
+        return;
+    const design::DesignAnalysis answers = analysis_->analysis();
+    const double density = analysis_->ballastDensity();
+    FormOtchet->addToNextReport([answers, density](QTextDocument& document) {
+        reportappendix::appendDesignAppendix(document, answers, density);
+    });
+    FormOtchet->exec();
 }
 
 void TMainForm::ShemaClick()

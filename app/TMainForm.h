@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class AnalysisWindow;
 class ImageSurface;
 class ParameterPanel;
 class PictureButton;
@@ -82,6 +83,13 @@ public:
     void ButOtchClick();
     void OtchetClick();
     void N2Click();
+    // «Анализ»: the design answers for the inputs as they stand, in a window
+    // that follows them; the same input check and messages as «Расчет ».
+    void AnalizClick();
+    // «В отчет» of that window: the calculation, then the report window with
+    // the answers appended to the report.
+    void analysisToReport();
+    AnalysisWindow* analysisWindow() const { return analysis_; }
     void N3Click();
     void ExitClick();
     void TipGruntaChange(std::optional<int> chosenItem);
@@ -109,6 +117,8 @@ private:
     // inputs were accepted.
     bool inputsAccepted(const std::function<calc::InputCheckResult()>& readInputs);
     void goToInput(calc::Input input);
+    // The analysis window, when it is open, computes again for the inputs.
+    void followInputs();
     // The drawing's background, soil colour and label font, from the window.
     scheme::SchemeStyle drawingStyle() const;
 
@@ -129,6 +139,7 @@ private:
     QScrollArea* ScrollBox1 = nullptr;
     ImageSurface* RisKol = nullptr;
     std::unique_ptr<MainMenu> menu_;
+    AnalysisWindow* analysis_ = nullptr;  // made on first use, owned as a child
 };
 
 // The one main window of the program, created first at start-up.

@@ -15,6 +15,8 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTextEdit>
+
+#include <utility>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -149,8 +151,11 @@ void TFormOtchet::FormActivate()
 {
     QTextDocument& document = *RichEdit->document();
     document.clear();
+    ReportAddition addition = std::exchange(nextAddition_, nullptr);
     reportdoc::buildReport(document, currentInputs(),
                            template_.templateAt(reportdoc::findReportTemplate()));
+    if (addition)
+        addition(document);
     // A fresh report is saved nowhere yet: discarding it asks first.
     document.setModified(true);
     RichEdit->moveCursor(QTextCursor::Start);

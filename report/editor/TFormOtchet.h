@@ -12,6 +12,7 @@
 
 class QLabel;
 class QStatusBar;
+class QTextDocument;
 class QTextEdit;
 class QToolBar;
 class ReportPrinter;
@@ -58,6 +59,11 @@ public:
     // Builds the report into the editor; run each time the window is opened.
     void FormActivate();
 
+    // Something to add to the report that the next opening builds, after the
+    // report itself (an appendix); used once.
+    using ReportAddition = std::function<void(QTextDocument&)>;
+    void addToNextReport(ReportAddition addition) { nextAddition_ = std::move(addition); }
+
     void TBCreateClick();
     void TBOpenClick();
     void MSaveClick();
@@ -97,6 +103,7 @@ private:
     ui::MessageBoxes& messageBoxes_;
     reporteditor::EditorDialogs& dialogs_;
     InputsSource inputsSource_;
+    ReportAddition nextAddition_;
     TQRep* printLayout_ = nullptr;
     QString documentFileName_;
     QString saveDialogFileName_;  // the save dialog remembers the last name chosen in it
