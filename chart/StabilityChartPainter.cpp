@@ -308,7 +308,9 @@ Layout layOut(const Texts& t, const QRectF& area, const design::StabilityChart& 
         item.origin.setY(firstLegendTop + (item.origin.y() - 1) * line);
     l.levelTitle = QPointF(area.right() - pad / 2 - titleWidth, firstLegendTop + t.metrics().ascent());
 
-    f.factorStep = niceStep(l.range.high - l.range.low, f.plot.height() / (1.6 * line));
+    // Halves at the finest, so that the ticks read 0,5, 1,0, 1,5.
+    f.factorStep = std::max(niceStep(l.range.high - l.range.low, f.plot.height() / (1.6 * line)),
+                            0.5);
     f.factorLow = std::floor(l.range.low / f.factorStep + 1e-9) * f.factorStep;
     f.factorHigh = std::ceil(l.range.high / f.factorStep - 1e-9) * f.factorStep;
     if (f.factorHigh <= f.factorLow)
@@ -519,11 +521,14 @@ private:
 
     void paintNoData()
     {
+        const QString text = QString::fromUtf8(design::kNoAnswerText.data(),
+                                               static_cast<qsizetype>(design::kNoAnswerText.size()));
+        const int flags = Qt::AlignCenter | Qt::TextWordWrap;
         p_.setFont(texts_.font());
+        p_.fillRect(p_.boundingRect(f_.plot, flags, text).adjusted(-2 * u_, 0, 2 * u_, 0),
+                    style_.background);
         p_.setPen(QColor::fromRgb(kTextColour));
-        p_.drawText(f_.plot, Qt::AlignCenter | Qt::TextWordWrap,
-                    QString::fromUtf8(design::kNoAnswerText.data(),
-                                      static_cast<qsizetype>(design::kNoAnswerText.size())));
+        p_.drawText(f_.plot, flags, text);
     }
 
     void paintFrameAndAxes()

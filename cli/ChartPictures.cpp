@@ -28,9 +28,7 @@ std::optional<std::string> ChartPictures::make(const RowOutcome& outcome)
                                         kChartPixelRatio);
         if (image.isNull())
             return std::string("график: не хватает памяти для рисунка");
-        const QByteArray png = pngBytes(withColourTable(image));
-        folder_.writeNewFile(safeFileStem(outcome.name, outcome.line), "png",
-                             std::string_view(png.constData(), static_cast<size_t>(png.size())));
+        writeRowPicture(folder_, outcome, image);
     } catch (const std::runtime_error& e) {
         // A file that cannot be written or encoded.
         return "график: " + std::string(e.what());

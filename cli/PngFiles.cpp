@@ -1,14 +1,20 @@
 #include "cli/PngFiles.h"
 
 #include <QBuffer>
+#include <QByteArray>
 #include <QImageWriter>
 #include <QList>
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace cli {
 
+namespace {
+
+// The picture with a colour table when it has at most 256 colours, otherwise
+// the picture as it is.
 QImage withColourTable(const QImage& image)
 {
     constexpr qsizetype kMaxColours = 256;
@@ -50,6 +56,15 @@ QByteArray pngBytes(const QImage& image)
         throw std::runtime_error("не удалось сохранить рисунок в PNG: " +
                                  writer.errorString().toStdString());
     return bytes;
+}
+
+}  // namespace
+
+void writeRowPicture(OutputFolder& folder, const RowOutcome& outcome, const QImage& image)
+{
+    const QByteArray png = pngBytes(withColourTable(image));
+    folder.writeNewFile(safeFileStem(outcome.name, outcome.line), "png",
+                        std::string_view(png.constData(), static_cast<size_t>(png.size())));
 }
 
 }  // namespace cli

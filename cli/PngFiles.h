@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QByteArray>
+#include "cli/RowOutcome.h"
+#include "cli/SafeFileNames.h"
+
 #include <QImage>
 
 namespace cli {
 
-// The picture with a colour table of exactly its own colours, when it has at
-// most 256 (the scheme has seven): PNG writes that several times faster and
-// smaller. Otherwise the picture as it is.
-QImage withColourTable(const QImage& image);
-
-// The picture as the bytes of a PNG file. Throws std::runtime_error with a
-// message for the user when it cannot be encoded.
-QByteArray pngBytes(const QImage& image);
+// The row's picture as a new PNG file in `folder`, named after the row (see
+// safeFileStem). A picture of at most 256 colours (the scheme has seven) is
+// written with a colour table of exactly its own colours: several times
+// faster and smaller. Throws std::runtime_error with a message for the user
+// when it cannot be encoded, FileWriteError when it cannot be written.
+void writeRowPicture(OutputFolder& folder, const RowOutcome& outcome, const QImage& image);
 
 }  // namespace cli

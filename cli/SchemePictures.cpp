@@ -34,9 +34,7 @@ std::optional<std::string> SchemePictures::make(const RowOutcome& outcome)
             scheme::drawSchemeFromInputs(image, record, outcome.inputs->texts, style, drawing);
         if (!plan.accepted())
             return "рисунок: " + plan.check.message;
-        const QByteArray png = pngBytes(withColourTable(image));
-        folder_.writeNewFile(safeFileStem(outcome.name, outcome.line), "png",
-                             std::string_view(png.constData(), static_cast<size_t>(png.size())));
+        writeRowPicture(folder_, outcome, image);
     } catch (const std::runtime_error& e) {
         // A conversion or floating-point error, a well too tall to draw, a
         // file that cannot be written.
