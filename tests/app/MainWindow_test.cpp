@@ -135,19 +135,21 @@ TEST_F(MainWindowTest, ResizingMovesNoControlAndKeepsTheDrawingWidth)
 
 // Each caption reads as before; its first letter is the keyboard mnemonic,
 // underlined while Alt is held.
-TEST_F(MainWindowTest, MenuBarHasReportHelpAndExit)
+TEST_F(MainWindowTest, MenuBarHasReportAnalysisHelpAndExit)
 {
     const QList<QAction*> items = form().menuBar()->actions();
-    ASSERT_EQ(items.size(), 3);
+    ASSERT_EQ(items.size(), 4);
     EXPECT_EQ(items[0]->text(), "&Отчет ");
     EXPECT_FALSE(items[0]->isEnabled());
-    EXPECT_EQ(items[1]->text(), "&Справка");
-    ASSERT_NE(items[1]->menu(), nullptr);
-    const QList<QAction*> help = items[1]->menu()->actions();
+    EXPECT_EQ(items[1]->text(), "&Анализ");
+    EXPECT_TRUE(items[1]->isEnabled());
+    EXPECT_EQ(items[2]->text(), "&Справка");
+    ASSERT_NE(items[2]->menu(), nullptr);
+    const QList<QAction*> help = items[2]->menu()->actions();
     ASSERT_EQ(help.size(), 2);
     EXPECT_EQ(help[0]->text(), "&Теория");
     EXPECT_EQ(help[1]->text(), "&О программе");
-    EXPECT_EQ(items[2]->text(), "&Выход");
+    EXPECT_EQ(items[3]->text(), "&Выход");
 }
 
 // Enter presses the focused button, as Space does.

@@ -1,0 +1,160 @@
+// «Анализ»: the design answers for the inputs in the window, following them
+// while open, and «В отчет» appending them, with the chart as a picture, to
+// the report.
+#include "app/AnalysisWindow.h"
+#include "app/StabilityChartView.h"
+#include "report/appendix/DesignAppendix.h"
+#include "report/editor/TFormOtchet.h"
+#include "report/rtf/DocumentPictures.h"
+#include "tests/app/MainWindowFixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+using Kind = ui::ScriptedMessageBoxes::Kind;
+
+// The pictures of a document, as image formats of its text.
+int pictureCount(const QTextDocument& document)
+{
+    int pictures = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            pictures += fragment.fragment().charFormat().isImageFormat() ? 1 : 0;
+    return pictures;
+}
+
+class AnalysisTest : public MainWindowTest {
+protected:
+    AnalysisWindow* open()
+    {
+        menuItem("Analiz")->trigger();
+        return form().analysisWindow();
+    }
+
+    // Weak sand with the water near the surface: the check fails there.
+    void enterFailingWell()
+    {
+        choose(soilType(), 1);
+        const QStringList weak{"18", "10", "10", "5", "5", "12"};
+        for (int row = 1; row <= weak.size(); ++row)
+            soilGrid()->setText(row, 1, weak[row - 1]);
+        edit("UGV")->setText("0,1");
+    }
+};
+
+TEST_F(AnalysisTest, TheDefaultWellNeedsNoExtraMassAndHoldsAtEveryLevel)
+{
+    AnalysisWindow* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Анализ устойчивости");
+    EXPECT_TRUE(window->massLabel->text().startsWith("Дополнительная масса не требуется"));
+    EXPECT_TRUE(window->concreteLabel->text().contains("ρб = 2400 кг/м³, в 1,71 раза"));
+    EXPECT_FALSE(window->levelLabel->text().isEmpty());
+    EXPECT_FALSE(window->chartView->chart().points.empty());
+    EXPECT_TRUE(window->chartView->accessibleDescription().contains("H0 = 1,5"));
+    EXPECT_EQ(window->sensitivityTable->rowCount(), 7);
+    EXPECT_TRUE(window->toReportButton->isEnabled());
+    EXPECT_TRUE(inInputState()) << "the analysis leaves the main window's verdict alone";
+}
+
+TEST_F(AnalysisTest, AFailingWellGetsItsMassAndLevelAndTheWindowFollowsTheInputs)
+{
+    enterFailingWell();
+    AnalysisWindow* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->massLabel->text().startsWith("Требуемая дополнительная масса mдоп = "))
+        << window->massLabel->text().toStdString();
+    EXPECT_TRUE(window->levelLabel->text().startsWith("Критический уровень грунтовых вод H0кр = "))
+        << window->levelLabel->text().toStdString();
+
+    // Typing a deeper level into the main window: the answers follow.
+    const QString before = window->chartView->accessibleDescription();
+    edit("UGV")->setText("1,9");
+    EXPECT_NE(window->chartView->accessibleDescription(), before);
+    EXPECT_TRUE(window->chartView->accessibleDescription().contains("H0 = 1,9"));
+
+    // An input cell emptied while the window is open: no box, the reason in it.
+    boxes.clear();
+    soilGrid()->setText(2, 1, "");
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_TRUE(window->levelLabel->text().contains("нет ответа"));
+    EXPECT_FALSE(window->toReportButton->isEnabled());
+
+    // The ballast density is the engineer's to change.
+    soilGrid()->setText(2, 1, "10");
+    window->densityEdit->setText("2000");
+    emit window->densityEdit->textEdited("2000");
+    EXPECT_TRUE(window->concreteLabel->text().contains("ρб = 2000 кг/м³, в 2,00 раза"))
+        << window->concreteLabel->text().toStdString();
+}
+
+TEST_F(AnalysisTest, RefusedInputsAreRefusedAsByTheCalculation)
+{
+    edit("Hkol")->setText("");
+    menuItem("Analiz")->trigger();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(form().analysisWindow(), nullptr);
+}
+
+// «В отчет»: the calculation, then the report with the appendix; saved as RTF
+// and opened again, the chart is still a picture in the document.
+TEST_F(AnalysisTest, ToReportAppendsTheAnswersWithTheChartAndTheyOutliveSaving)
+{
+    // The report template where the program looks first: the working folder.
+    QTemporaryDir folder;
+    const QString previousFolder = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const auto restoreFolder = qScopeGuard([&] { QDir::setCurrent(previousFolder); });
+    ASSERT_TRUE(QFile::copy(FLOTATION_REPORT_TEMPLATE, folder.filePath("mettext.rtf")));
+    enterFailingWell();
+    AnalysisWindow* window = open();
+    ASSERT_NE(window, nullptr);
+
+    const QString file = folder.filePath("report.rtf");
+    QString text;
+    int pictures = -1;
+    QTimer::singleShot(0, [&] {
+        QCoreApplication::processEvents();  // the report is built once the window is up
+        text = FormOtchet->RichEdit->toPlainText();
+        pictures = pictureCount(*FormOtchet->RichEdit->document());
+        dialogs.answerSave(file);
+        FormOtchet->actions.MSave->trigger();
+        FormOtchet->close();
+    });
+    window->toReportButton->click();
+
+    EXPECT_TRUE(inVerdictState()) << "the report is of a calculation";
+    EXPECT_TRUE(text.contains(reportappendix::kDesignAppendixTitle))
+        << (boxes.shown().empty() ? std::string() : boxes.shown()[0].text.toStdString());
+    EXPECT_TRUE(text.contains("Требуемая дополнительная масса mдоп = "));
+    EXPECT_EQ(pictures, 1);
+    ASSERT_TRUE(QFile::exists(file));
+
+    int reopenedPictures = -1;
+    QTimer::singleShot(0, [&] {
+        QCoreApplication::processEvents();
+        dialogs.answerOpen(file);
+        boxes.answerNext(ui::Answer::No);  // the fresh report need not be kept
+        FormOtchet->actions.TBOpen->trigger();
+        reopenedPictures = pictureCount(*FormOtchet->RichEdit->document());
+        FormOtchet->RichEdit->document()->setModified(false);
+        FormOtchet->close();
+    });
+    menuItem("Otchet")->trigger();
+    EXPECT_EQ(reopenedPictures, 1);
+}
+
+}  // namespace
