@@ -80,7 +80,10 @@ AnalysisWindow::AnalysisWindow(InputsSource inputs, QWidget* parent)
     sensitivityTable->verticalHeader()->hide();
     sensitivityTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sensitivityTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    sensitivityTable->setMinimumHeight(200);
+    sensitivityTable->horizontalHeader()->setStretchLastSection(true);
+    // All seven rows in sight, no scrolling.
+    sensitivityTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    sensitivityTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tableCaption->setBuddy(sensitivityTable);
     layout->addWidget(sensitivityTable);
 
@@ -100,7 +103,7 @@ AnalysisWindow::AnalysisWindow(InputsSource inputs, QWidget* parent)
     connect(densityEdit, &QLineEdit::textEdited, this, &AnalysisWindow::densityEdited);
     connect(toReportButton, &QPushButton::clicked, this, &AnalysisWindow::appendixRequested);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
-    resize(720, 820);
+    resize(720, 860);
 }
 
 void AnalysisWindow::recompute()
