@@ -19,9 +19,10 @@ inline constexpr int kUtf8 = 65001;
 int forCharset(int charset);
 }  // namespace codepage
 
-// Decodes bytes of a Windows code page to Unicode through iconv. Bytes that
-// the code page does not define become U+FFFD; a code page iconv does not
-// know is read as Windows-1252 so that its ASCII text survives. Converters
+// Decodes bytes of a Windows code page to Unicode through the system's
+// converters (CodePageConversion.h). Bytes that
+// the code page does not define become U+FFFD; a code page the system does
+// not know is read as Windows-1252 so that its ASCII text survives. Converters
 // are opened on first use and kept for the life of the decoder, so one
 // decoder belongs to one read and is not shared between threads.
 class CodePageDecoder {
@@ -39,8 +40,6 @@ public:
 
 private:
     void* converterFor(int codePage);
-    // Returns how many bytes iconv could not convert.
-    qsizetype convert(void* converter, QByteArrayView bytes, QString& out);
 
     std::map<int, void*> converters_;
 };

@@ -5,6 +5,8 @@
 #include "cli/OutputBuffer.h"
 #include "cli/ResultWriters.h"
 
+#include "tests/support/MemoryFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -24,10 +26,9 @@ struct BatchRun {
 
 BatchRun run(const std::string& input, bool json = false, bool design = false)
 {
-    std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "rb");
-    char* buffer = nullptr;
-    size_t size = 0;
-    std::FILE* out = open_memstream(&buffer, &size);
+    std::FILE* in = testfiles::inputFrom(input);
+    testfiles::CapturedOutput captured;
+    std::FILE* out = captured.stream();
     BatchRun result;
     {
         OutputBuffer output(out);
@@ -40,10 +41,8 @@ BatchRun run(const std::string& input, bool json = false, bool design = false)
         DesignAnalysingSink designSink(*writer, 2400);
         result.summary = runBatch(reader, {design ? &designSink : writer.get()});
     }
-    std::fclose(out);
     std::fclose(in);
-    std::istringstream text(std::string(buffer, size));
-    std::free(buffer);
+    std::istringstream text(captured.text());
     for (std::string line; std::getline(text, line);)
         result.lines.push_back(line);
     if (!json && !result.lines.empty()) {

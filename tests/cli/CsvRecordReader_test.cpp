@@ -1,5 +1,7 @@
 #include "cli/CsvRecordReader.h"
 
+#include "tests/support/MemoryFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,7 +30,7 @@ void PrintTo(const ReadRecord& r, std::ostream* out)
 
 std::vector<ReadRecord> readAll(const std::string& text, size_t fieldLimit = 1000)
 {
-    std::FILE* input = fmemopen(const_cast<char*>(text.data()), text.size(), "rb");
+    std::FILE* input = testfiles::inputFrom(text);
     CsvRecordReader reader(input);
     reader.limitFields(fieldLimit);
     std::vector<ReadRecord> records;

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTextDocument>
 
+#include "tests/support/MemoryFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -32,7 +34,7 @@ protected:
 
     BatchSummary run(const std::string& input)
     {
-        std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "rb");
+        std::FILE* in = testfiles::inputFrom(input);
         OutputFolder rtfFolder((dir_ / "rtf").string());
         OutputFolder pdfFolder((dir_ / "pdf").string());
         RowReports reports;

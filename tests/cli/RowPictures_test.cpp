@@ -10,6 +10,8 @@
 
 #include <QImage>
 
+#include "tests/support/MemoryFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -37,10 +39,9 @@ protected:
     // lines after the header.
     std::vector<std::string> run(const std::string& input, const MakerFor& makerFor = kSchemes)
     {
-        std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "rb");
-        char* buffer = nullptr;
-        size_t size = 0;
-        std::FILE* out = open_memstream(&buffer, &size);
+        std::FILE* in = testfiles::inputFrom(input);
+        testfiles::CapturedOutput captured;
+        std::FILE* out = captured.stream();
         {
             OutputBuffer output(out);
             CsvRecordReader reader(in);
@@ -49,10 +50,8 @@ protected:
             const std::unique_ptr<RowFileMaker> pictures = makerFor(folder);
             summary_ = runBatch(reader, {&writer}, {}, {pictures.get()});
         }
-        std::fclose(out);
         std::fclose(in);
-        std::istringstream text(std::string(buffer, size));
-        std::free(buffer);
+        std::istringstream text(captured.text());
         std::vector<std::string> lines;
         for (std::string line; std::getline(text, line);)
             lines.push_back(line);

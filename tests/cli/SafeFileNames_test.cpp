@@ -11,7 +11,6 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 using namespace cli;
 namespace fs = std::filesystem;

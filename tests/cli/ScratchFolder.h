@@ -4,7 +4,7 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
+#include <random>
 
 namespace cli::testing {
 
@@ -13,7 +13,7 @@ class ScratchFolder {
 public:
     ScratchFolder()
         : path_(std::filesystem::temp_directory_path() /
-                ("flotation-" + std::to_string(::getpid()) + "-" +
+                ("flotation-" + std::to_string(std::random_device{}()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name()))
     {
         std::filesystem::remove_all(path_);
