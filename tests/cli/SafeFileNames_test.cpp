@@ -8,9 +8,11 @@
 #include <iterator>
 #include <string>
 
+#ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#endif
 
 using namespace cli;
 namespace fs = std::filesystem;
@@ -92,9 +94,11 @@ TEST_F(OutputFolderTest, CreatesTheFolderAndNeverReplacesAFile)
         << "a later run keeps the earlier files too";
 }
 
+#ifndef _WIN32
 // A run killed while it writes a file leaves no cut-off file under a result's
 // name, and what it leaves does not push the next run's file to "W1 (2)".
-// The kill is the one a write past the file size limit brings (SIGXFSZ).
+// The kill is the one a write past the file size limit brings (SIGXFSZ), a
+// POSIX signal.
 TEST_F(OutputFolderTest, AKilledRunLeavesNoCutOffResult)
 {
     const fs::path dir = root_ / "reports";
@@ -120,6 +124,7 @@ TEST_F(OutputFolderTest, AKilledRunLeavesNoCutOffResult)
               (dir / "W1.rtf").string());
     EXPECT_EQ(read(dir / "W1.rtf"), report);
 }
+#endif
 
 TEST_F(OutputFolderTest, RefusesAFileAsTheFolder)
 {
