@@ -62,11 +62,29 @@ WellListPanel::WellListPanel(QWidget* parent) : QDockWidget(QStringLiteral("Ко
     table_ = new QTableWidget(0, kTableColumns, body);
     table_->setObjectName(QStringLiteral("WellListTable"));
     table_->setAccessibleName(QStringLiteral("Колодцы списка"));
-    table_->setHorizontalHeaderLabels(
-        {QStringLiteral("Колодец"), QStringLiteral("D, мм"), QStringLiteral("H, м"),
-         QStringLiteral("H0, м"), QStringLiteral("m_доп, кг"), QStringLiteral("n_вс"),
-         QStringLiteral("Вывод"), QStringLiteral("m_доп треб., кг"),
-         QStringLiteral("H0 кр, м")});
+    // Short headers, so that every column fits the panel; the tooltips say
+    // them in full.
+    const struct {
+        QString header, tip;
+        int width;
+    } columns[kTableColumns] = {
+        {QStringLiteral("Колодец"), QStringLiteral("Название колодца"), 75},
+        {QStringLiteral("D"), QStringLiteral("Диаметр колодца, мм"), 45},
+        {QStringLiteral("H"), QStringLiteral("Высота колодца, м"), 40},
+        {QStringLiteral("H0"), QStringLiteral("Уровень грунтовых вод, м"), 40},
+        {QStringLiteral("m_доп"), QStringLiteral("Дополнительная масса, кг"), 50},
+        {QStringLiteral("n_вс"), QStringLiteral("Коэффициент устойчивости на всплытие"), 45},
+        {QStringLiteral("Вывод"), QStringLiteral("Условие устойчивости"), 105},
+        {QStringLiteral("m_доп треб."),
+         QStringLiteral("Требуемая дополнительная масса, кг"), 80},
+        {QStringLiteral("H0 кр"), QStringLiteral("Критический уровень грунтовых вод, м"), 60},
+    };
+    for (int column = 0; column < kTableColumns; ++column) {
+        auto* header = new QTableWidgetItem(columns[column].header);
+        header->setToolTip(columns[column].tip);
+        table_->setHorizontalHeaderItem(column, header);
+        table_->setColumnWidth(column, columns[column].width);
+    }
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
@@ -173,7 +191,8 @@ void WellListPanel::showRow(int row)
         auto* item = new QTableWidgetItem(texts[column]);
         if (column != kName)
             item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        if (column == kVerdict && !result.computed)
+        // Words such as «при любом уровне грунтовых вод» outgrow their column.
+        if (column >= kVerdict)
             item->setToolTip(texts[column]);
         if (failing)
             item->setBackground(kFailingColour);
