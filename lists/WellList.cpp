@@ -11,11 +11,8 @@ namespace {
 
 namespace presets = calc::presets;
 
-const std::array<Column, 6> kSoilColumns{Column::Gamma, Column::Phi,    Column::Phi0,
-                                         Column::PhiGw, Column::Phi0Gw, Column::GammaGw};
-const std::array<Column, 9> kWellColumns{Column::MKin, Column::MKol,   Column::MKon,
-                                         Column::HKin, Column::HKol,   Column::HKon,
-                                         Column::HTel, Column::DOuter, Column::DTelescope};
+using cli::kSoilColumns;
+using cli::kWellColumns;
 
 // The layout of a row that holds every column in the table's order.
 const cli::ColumnLayout& fullLayout()

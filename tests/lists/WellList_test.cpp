@@ -161,8 +161,7 @@ TEST_F(ListFilesTest, SavedListReadsBackIdentical)
     list.insertRow(0, lists::defaultRow("К-1; у дороги \"старый\""));
     lists::Row free = lists::defaultRow("К-2");
     lists::cellOf(free, Column::Soil) = "произвольный";
-    for (Column c : {Column::Gamma, Column::Phi, Column::Phi0, Column::PhiGw, Column::Phi0Gw,
-                     Column::GammaGw})
+    for (Column c : cli::kSoilColumns)
         lists::cellOf(free, c) = "17,5";
     lists::cellOf(free, Column::MDop) = "120";
     list.insertRow(1, free);
@@ -185,11 +184,8 @@ TEST(WindowInputs, RowAndWindowConvertBothWays)
     lists::Row row = lists::defaultRow("К-1");
     lists::cellOf(row, Column::Diameter) = "произвольный";
     const std::array<std::string, 9> well{"40", "10", "2", "0,5", "0,5", "0,1", "0,3", "0,7", "0,5"};
-    const std::array<Column, 9> wellColumns{Column::MKin, Column::MKol,   Column::MKon,
-                                            Column::HKin, Column::HKol,   Column::HKon,
-                                            Column::HTel, Column::DOuter, Column::DTelescope};
     for (size_t i = 0; i < 9; ++i)
-        lists::cellOf(row, wellColumns[i]) = well[i];
+        lists::cellOf(row, cli::kWellColumns[i]) = well[i];
     lists::cellOf(row, Column::MDop) = "15";
 
     cli::RowInputs inputs;
