@@ -17,6 +17,15 @@ MainMenu::MainMenu(QMenuBar* bar)
 {
     bar->setObjectName(QStringLiteral("MainMenu1"));
     // "&" marks the letter underlined while Alt is held; the captions read the same.
+    File = bar->addMenu(QStringLiteral("&Файл"));
+    File->setObjectName(QStringLiteral("File"));
+    OpenList = action(File, "OpenList", QStringLiteral("&Открыть список колодцев…"));
+    SaveList = action(File, "SaveList", QStringLiteral("&Сохранить список"));
+    SaveListAs = action(File, "SaveListAs", QStringLiteral("Сохранить список &как…"));
+    ExportResults = action(File, "ExportResults", QStringLiteral("&Экспорт результатов…"));
+    for (QAction* listCommand : {SaveList, SaveListAs, ExportResults})
+        listCommand->setEnabled(false);
+    recentSeparator = File->addSeparator();
     Otchet = action(bar, "Otchet", QStringLiteral("&Отчет "));
     Otchet->setEnabled(false);
     Analiz = action(bar, "Analiz", QStringLiteral("&Анализ"));

@@ -4,12 +4,19 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
-// The main window's menu bar `MainMenu1`: "Отчет " (disabled until a verdict
+// The main window's menu bar `MainMenu1`: "Файл" with the well list's
+// commands and the lists opened last, "Отчет " (disabled until a verdict
 // is shown), "Анализ" (the design answers), "Справка" with "Теория" and
 // "О программе", and "Выход".
 struct MainMenu {
     explicit MainMenu(QMenuBar* bar);
 
+    QMenu* File;
+    QAction* OpenList;
+    QAction* SaveList;
+    QAction* SaveListAs;
+    QAction* ExportResults;
+    QAction* recentSeparator;  // the recent lists follow it
     QAction* Otchet;
     QAction* Analiz;
     QMenu* Help;

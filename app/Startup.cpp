@@ -81,6 +81,10 @@ int runProgram(int& argc, char** argv, const std::function<void(QWidget& mainWin
         afterFirstPaint(windows.mainForm(),
                             [&app] { app.setWindowIcon(pictures::applicationIcon()); });
         windows.mainForm().show();
+        // `flotation LIST.csv` opens the list of wells.
+        const QStringList arguments = QCoreApplication::arguments();
+        if (arguments.size() > 1)
+            windows.mainForm().openList(arguments.at(1));
         if (afterShow)
             afterShow(windows.mainForm());
         app.exec();

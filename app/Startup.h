@@ -50,7 +50,8 @@ void installRussianTranslations(QApplication& app);
 int runReportingErrors(FlotationApplication& app, const std::function<void()>& steps);
 
 // The whole program: the application object, the four windows, the event loop
-// until the main window is closed. `afterShow`, when given, is called once the
+// until the main window is closed; a first argument is a list of wells to
+// open. `afterShow`, when given, is called once the
 // main window has been shown (the start-up benchmark uses it).
 int runProgram(int& argc, char** argv,
                const std::function<void(QWidget& mainWindow)>& afterShow = {});

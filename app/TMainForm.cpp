@@ -2,6 +2,7 @@
 
 #include "app/ComboChange.h"
 #include "app/ImageSurface.h"
+#include "app/ListDialogs.h"
 #include "app/MainMenu.h"
 #include "app/ParameterPanel.h"
 #include "app/PictureButton.h"
@@ -10,11 +11,13 @@
 #include "app/AnalysisWindow.h"
 #include "app/TOProge.h"
 #include "app/VerdictPanel.h"
+#include "app/WellListPanel.h"
 #include "app/WellTable.h"
 #include "app/WindowFonts.h"
 #include "calc/CalcErrors.h"
 #include "calc/Calculation.h"
 #include "calc/Presets.h"
+#include "lists/ListFiles.h"
 #include "platform/DataFiles.h"
 #include "platform/HelpViewer.h"
 #include "report/appendix/DesignAppendix.h"
@@ -25,6 +28,12 @@
 #include "ui/MessageBoxes.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStyle>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -48,6 +57,19 @@ const QString kTheoryDocument = QStringLiteral("Teoria.chm");
 // The theory document's pages as plain HTML, installed beside it.
 const QString kTheoryPages = QStringLiteral("theory/index.html");
 const QString kNoDrawing = QStringLiteral("Рисунок не построен");
+const QString kRecentListsKey = QStringLiteral("wellLists/recent");
+// Problems of a list shown at once; the rest are counted.
+constexpr int kProblemsShown = 10;
+
+// The settings of the program: the lists opened last.
+QSettings programSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("flotation"),
+                     QStringLiteral("flotation"));
+}
+
+// A path as the file calls of the list take it.
+std::string filePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // Sizes in pixels at 96 dpi.
 constexpr QPoint kFirstPosition{251, 162};
@@ -70,7 +92,9 @@ PictureButton* pictureButton(QWidget* parent, const char* name, const QString& c
 
 TMainForm::TMainForm(ui::MessageBoxes& messageBoxes, QWidget* parent)
     : QMainWindow(parent), messageBoxes_(messageBoxes),
-      chmViewerPresent_(&helpviewer::chmViewerPresent)
+      chmViewerPresent_(&helpviewer::chmViewerPresent),
+      systemListDialogs_(std::make_unique<QtListDialogs>()),
+      listDialogs_(systemListDialogs_.get())
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(kCaption);
@@ -80,6 +104,7 @@ TMainForm::TMainForm(ui::MessageBoxes& messageBoxes, QWidget* parent)
     // The menu keeps the desktop's own font, as menus do.
     menuBar()->setFont(QApplication::font(menuBar()));
     menu_->Help->setFont(QApplication::font(menu_->Help));
+    menu_->File->setFont(QApplication::font(menu_->File));
 
     auto* client = new QWidget(this);
     auto* split = new QHBoxLayout(client);
@@ -137,6 +162,13 @@ void TMainForm::connectHandlers()
     connect(Raschet, &QToolButton::clicked, this, [this] { handle(&TMainForm::RaschetClick); });
     connect(Shema, &QToolButton::clicked, this, [this] { handle(&TMainForm::ShemaClick); });
     connect(ButOtch, &QToolButton::clicked, this, [this] { handle(&TMainForm::ButOtchClick); });
+    connect(menu_->OpenList, &QAction::triggered, this, [this] { handle(&TMainForm::OpenListClick); });
+    connect(menu_->SaveList, &QAction::triggered, this, [this] { handle(&TMainForm::SaveListClick); });
+    connect(menu_->SaveListAs, &QAction::triggered, this,
+            [this] { handle(&TMainForm::SaveListAsClick); });
+    connect(menu_->ExportResults, &QAction::triggered, this,
+            [this] { handle(&TMainForm::ExportResultsClick); });
+    connect(menu_->File, &QMenu::aboutToShow, this, &TMainForm::fillRecentLists);
     connect(menu_->Otchet, &QAction::triggered, this, [this] { handle(&TMainForm::OtchetClick); });
     connect(menu_->N2, &QAction::triggered, this, [this] { handle(&TMainForm::N2Click); });
     connect(menu_->Analiz, &QAction::triggered, this, [this] { handle(&TMainForm::AnalizClick); });
@@ -297,6 +329,7 @@ void TMainForm::ClearResult()
 
 void TMainForm::followInputs()
 {
+    inputsToListRow();
     if (analysis_ && analysis_->isVisible())
         analysis_->recompute();
 }
@@ -426,4 +459,223 @@ void TMainForm::CheckDopMClick()
 {
     PanelParam->showExtraMass(PanelParam->CheckDopM->isChecked());
     ClearResult();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (!listMayBeLost()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void TMainForm::loadInputs(const cli::RowInputs& inputs)
+{
+    loadingRow_ = true;
+    const bool sand = inputs.soilTypeText == calc::presets::kSand;
+    soil_->TipGrunta->setCurrentIndex(sand ? SoilTable::Sand : SoilTable::FreeEntry);
+    soilColourFactor = soil_->applySoilType(sand);
+    if (!sand) {
+        for (int row = 1; row <= SoilTable::kParameters; ++row)
+            soil_->ParamGrunt->setText(row, InputGrid::kValueColumn,
+                                       QString::fromStdString(inputs.texts.soil[row - 1]));
+    }
+    const int item = well_->Dkol->findText(QString::fromStdString(inputs.diameterText));
+    const int diameter = item >= 0 ? item : WellTable::kFreeEntryItem;
+    well_->Dkol->setCurrentIndex(diameter);
+    well_->applyDiameter(diameter);
+    if (diameter == WellTable::kFreeEntryItem) {
+        for (int row = 1; row <= WellTable::kCharacteristics; ++row)
+            well_->HarakKol->setText(row, InputGrid::kValueColumn,
+                                     QString::fromStdString(inputs.texts.well[row - 1]));
+    }
+    PanelParam->Hkol->setText(QString::fromStdString(inputs.texts.wellHeight));
+    PanelParam->UGV->setText(QString::fromStdString(inputs.texts.waterLevel));
+    PanelParam->Dop_m->setText(QString::fromStdString(inputs.texts.extraMass));
+    PanelParam->CheckDopM->setChecked(inputs.texts.extraMassOn);
+    PanelParam->showExtraMass(inputs.texts.extraMassOn);
+    loadingRow_ = false;
+    ClearResult();
+}
+
+void TMainForm::listRowChosen(int row)
+{
+    rowLoaded_ = false;
+    cli::RowInputs inputs;
+    const std::optional<std::string> problem =
+        lists::windowInputs(wellList_->list().row(static_cast<size_t>(row)), row + 2, inputs);
+    wellList_->showRowProblem(problem ? QString::fromStdString(*problem) : QString());
+    if (problem)
+        return;
+    loadInputs(inputs);
+    rowLoaded_ = true;
+}
+
+void TMainForm::inputsToListRow()
+{
+    if (loadingRow_ || !rowLoaded_ || !wellList_ || wellList_->currentRow() < 0)
+        return;
+    wellList_->setCurrentRow(lists::rowFromWindow(
+        "", inputTexts(), soil_->TipGrunta->currentText().toStdString(),
+        well_->Dkol->currentText().toStdString()));
+}
+
+bool TMainForm::listMayBeLost()
+{
+    if (!wellList_ || !wellList_->list().modified())
+        return true;
+    const QString name = listPath_.isEmpty() ? QStringLiteral("Новый список")
+                                             : QFileInfo(listPath_).fileName();
+    switch (messageBoxes_.questionYesNoCancel(
+        this, QStringLiteral("Список колодцев «%1» изменен. Сохранить изменения?").arg(name))) {
+    case ui::Answer::Yes: return saveList(false);
+    case ui::Answer::No: return true;
+    case ui::Answer::Cancel: return false;
+    }
+    return false;
+}
+
+bool TMainForm::openList(const QString& path)
+{
+    if (!listMayBeLost())
+        return false;
+    lists::ListReading reading;
+    try {
+        reading = lists::readCsvList(filePath(path));
+    } catch (const std::exception& e) {
+        messageBoxes_.error(this, QString::fromStdString(e.what()));
+        return false;
+    }
+    if (!wellList_) {
+        wellList_ = new WellListPanel(this);
+        connect(wellList_, &WellListPanel::rowChosen, this, &TMainForm::listRowChosen);
+        connect(wellList_, &WellListPanel::listChanged, this, &TMainForm::showListState);
+        // The window grows by the panel, so its own controls keep their
+        // places and sizes.
+        const int grow =
+            WellListPanel::kWidth + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
+        addDockWidget(Qt::RightDockWidgetArea, wellList_);
+        resize(width() + grow, height());
+    }
+    listPath_ = path;
+    rowLoaded_ = false;
+    wellList_->setList(std::move(reading.list));
+    wellList_->show();
+    wellList_->table()->setFocus(Qt::OtherFocusReason);
+    rememberList(path);
+    showListState();
+    if (!reading.problems.empty()) {
+        QStringList lines;
+        for (size_t i = 0; i < reading.problems.size() && i < kProblemsShown; ++i)
+            lines << QString::fromStdString(reading.problems[i]);
+        if (reading.problems.size() > kProblemsShown)
+            lines << QStringLiteral("… и еще %1").arg(reading.problems.size() - kProblemsShown);
+        messageBoxes_.information(
+            this, QStringLiteral("Не все строки списка можно рассчитать; они выделены красным:\n\n") +
+                      lines.join(QLatin1Char('\n')));
+    }
+    return true;
+}
+
+void TMainForm::OpenListClick()
+{
+    const std::optional<QString> path = listDialogs_->chooseListToOpen(this, listPath_);
+    if (path)
+        openList(*path);
+}
+
+bool TMainForm::saveList(bool chooseName)
+{
+    QString path = listPath_;
+    if (chooseName || path.isEmpty()) {
+        const std::optional<QString> chosen = listDialogs_->chooseListToSave(this, path);
+        if (!chosen)
+            return false;
+        path = *chosen;
+    }
+    try {
+        lists::writeCsvList(wellList_->list(), filePath(path));
+    } catch (const std::exception& e) {
+        messageBoxes_.error(this, QString::fromStdString(e.what()));
+        return false;
+    }
+    wellList_->list().setModified(false);
+    listPath_ = path;
+    rememberList(path);
+    showListState();
+    return true;
+}
+
+void TMainForm::SaveListClick()
+{
+    if (wellList_)
+        saveList(false);
+}
+
+void TMainForm::SaveListAsClick()
+{
+    if (wellList_)
+        saveList(true);
+}
+
+void TMainForm::ExportResultsClick()
+{
+    if (!wellList_)
+        return;
+    const QFileInfo list(listPath_);
+    const QString suggested =
+        list.dir().filePath(list.completeBaseName() + QStringLiteral("-результаты.csv"));
+    const std::optional<QString> path = listDialogs_->chooseResultsFile(this, suggested);
+    if (!path)
+        return;
+    lists::writeResultsCsv(wellList_->list(), filePath(*path));
+}
+
+void TMainForm::showListState()
+{
+    const bool open = wellList_ != nullptr;
+    for (QAction* command : {menu_->SaveList, menu_->SaveListAs, menu_->ExportResults})
+        command->setEnabled(open);
+    if (!open)
+        return;
+    const QString name = QFileInfo(listPath_).fileName();
+    setWindowTitle(kCaption + QStringLiteral(" — ") + name +
+                   (wellList_->list().modified() ? QStringLiteral(" *") : QString()));
+}
+
+QStringList TMainForm::recentLists() const
+{
+    return programSettings().value(kRecentListsKey).toStringList();
+}
+
+void TMainForm::rememberList(const QString& path)
+{
+    QStringList recent = recentLists();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    recent.removeAll(absolute);
+    recent.prepend(absolute);
+    while (recent.size() > kRecentLists)
+        recent.removeLast();
+    programSettings().setValue(kRecentListsKey, recent);
+}
+
+void TMainForm::fillRecentLists()
+{
+    QMenu* file = menu_->File;
+    const QList<QAction*> actions = file->actions();
+    for (qsizetype i = actions.indexOf(menu_->recentSeparator) + 1; i < actions.size(); ++i) {
+        file->removeAction(actions[i]);
+        actions[i]->deleteLater();
+    }
+    const QStringList recent = recentLists();
+    menu_->recentSeparator->setVisible(!recent.isEmpty());
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        const QString path = recent[i];
+        QAction* item = file->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
+        item->setObjectName(QStringLiteral("RecentList%1").arg(i + 1));
+        connect(item, &QAction::triggered, this, [this, path] {
+            ui::runHandler(messageBoxes_, this, [this, &path] { openList(path); });
+        });
+    }
 }

@@ -13,6 +13,9 @@
 #include <optional>
 
 class AnalysisWindow;
+class ListDialogs;
+class QCloseEvent;
+class WellListPanel;
 class ImageSurface;
 class ParameterPanel;
 class PictureButton;
@@ -23,6 +26,10 @@ class SoilTable;
 class VerdictPanel;
 class WellTable;
 struct MainMenu;
+
+namespace cli {
+struct RowInputs;
+}
 
 namespace scheme {
 struct SchemeStyle;
@@ -101,9 +108,34 @@ public:
     void Dop_mChange();
     void CheckDopMClick();
 
+    // The well list: «Файл». A list opened shows the panel «Колодцы» beside
+    // the window's controls, which keep their places (the window grows); the
+    // chosen row's inputs fill the controls as if typed, and every change of
+    // an input goes back into the row. With no list open nothing of this
+    // shows.
+    void OpenListClick();
+    void SaveListClick();
+    void SaveListAsClick();
+    void ExportResultsClick();
+    // Opens the list at `path` after asking about an unsaved one; false when
+    // the user kept the old list or the file could not be read (said in a box).
+    bool openList(const QString& path);
+    // The file dialogs of the list; the system's unless a test sets its own.
+    void setListDialogs(ListDialogs& dialogs) { listDialogs_ = &dialogs; }
+    WellListPanel* wellListPanel() const { return wellList_; }
+    const QString& listPath() const { return listPath_; }
+    // The lists opened last, the newest first (at most kRecentLists).
+    static constexpr int kRecentLists = 5;
+    QStringList recentLists() const;
+    // Fills the soil type and diameter boxes, the grids, H, H0 and the
+    // additional mass with `inputs` exactly as a user typing them would.
+    void loadInputs(const cli::RowInputs& inputs);
+
 protected:
     // The activation initialisation runs once, when the window is first shown.
     void showEvent(QShowEvent* event) override;
+    // A modified list is saved, dropped or kept open as the user answers.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildPanel1();
@@ -119,6 +151,15 @@ private:
     void goToInput(calc::Input input);
     // The analysis window, when it is open, computes again for the inputs.
     void followInputs();
+    // True when the open list may be replaced or dropped: unmodified, or
+    // saved or given up as the user answered.
+    bool listMayBeLost();
+    bool saveList(bool chooseName);
+    void listRowChosen(int row);
+    void inputsToListRow();
+    void showListState();
+    void rememberList(const QString& path);
+    void fillRecentLists();
     // The drawing's background, soil colour and label font, from the window.
     scheme::SchemeStyle drawingStyle() const;
 
@@ -140,6 +181,12 @@ private:
     ImageSurface* RisKol = nullptr;
     std::unique_ptr<MainMenu> menu_;
     AnalysisWindow* analysis_ = nullptr;  // made on first use, owned as a child
+    std::unique_ptr<ListDialogs> systemListDialogs_;
+    ListDialogs* listDialogs_ = nullptr;
+    WellListPanel* wellList_ = nullptr;  // made when the first list is opened
+    QString listPath_;
+    bool loadingRow_ = false;  // the inputs are being filled from a row
+    bool rowLoaded_ = false;   // the inputs are those of the chosen row
 };
 
 // The one main window of the program, created first at start-up.

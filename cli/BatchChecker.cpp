@@ -8,11 +8,6 @@ namespace cli {
 
 namespace {
 
-struct RowFailure {
-    std::string message;
-    std::optional<Column> column;
-};
-
 // The message with its first letter in lower case, when that is a capital
 // Cyrillic letter (two bytes in UTF-8): it follows a column name and a colon.
 std::string withLowerCaseStart(std::string message)
@@ -37,9 +32,8 @@ std::string withLine(long line, const std::string& message)
     return message.rfind("строка ", 0) == 0 ? message : prefix + message;
 }
 
-// The calculate sequence on one row; the message on failure is the one the
-// window would show, a bad value's prefixed with its column. `inputsRead`
-// tells whether the row became inputs at all.
+}  // namespace
+
 std::optional<RowFailure> checkRow(const ColumnLayout& layout, const CsvRecord& row,
                                    calc::FlotationCase& record, RowInputs& inputs,
                                    bool& inputsRead)
@@ -63,8 +57,6 @@ std::optional<RowFailure> checkRow(const ColumnLayout& layout, const CsvRecord& 
         return RowFailure{e.what(), std::nullopt};
     }
 }
-
-}  // namespace
 
 BatchSummary runBatch(CsvRecordReader& reader, const std::vector<RowSink*>& sinks,
                       const std::function<void()>& rowDone,

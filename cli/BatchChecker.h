@@ -1,12 +1,29 @@
 #pragma once
 
+#include "calc/FlotationCase.h"
+#include "cli/BatchColumns.h"
 #include "cli/CsvRecordReader.h"
 #include "cli/RowOutcome.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace cli {
+
+// Why a row was not computed: the message the window would have shown
+// (a bad value's prefixed with its column), and that column.
+struct RowFailure {
+    std::string message;
+    std::optional<Column> column;
+};
+
+// The calculate sequence on one row, on `record` and `inputs`; `inputsRead`
+// tells whether the row became inputs at all. Nothing when it was computed.
+std::optional<RowFailure> checkRow(const ColumnLayout& layout, const CsvRecord& row,
+                                   calc::FlotationCase& record, RowInputs& inputs,
+                                   bool& inputsRead);
 
 struct BatchSummary {
     long rows = 0;

@@ -13,12 +13,6 @@ namespace {
 
 namespace presets = calc::presets;
 
-constexpr std::array<Column, 6> kSoilColumns{Column::Gamma, Column::Phi,    Column::Phi0,
-                                             Column::PhiGw, Column::Phi0Gw, Column::GammaGw};
-constexpr std::array<Column, 9> kWellColumns{Column::MKin, Column::MKol,   Column::MKon,
-                                             Column::HKin, Column::HKol,   Column::HKon,
-                                             Column::HTel, Column::DOuter, Column::DTelescope};
-
 std::string quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
 
 // text = value, without the general string assignment when the length stays.

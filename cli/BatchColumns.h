@@ -23,6 +23,14 @@ inline constexpr std::array<std::string_view, static_cast<size_t>(Column::Count)
     "m_kin", "m_kol", "m_kon", "h_kin", "h_kol", "h_kon", "h_tel",   "D",        "d",
     "H",     "H0",    "m_dop"};
 
+// The columns of the soil table's rows 1 to 6 and of the well table's rows
+// 1 to 9 (calc::InputTexts::soil and ::well), which a preset fills.
+inline constexpr std::array<Column, 6> kSoilColumns{Column::Gamma, Column::Phi,    Column::Phi0,
+                                                    Column::PhiGw, Column::Phi0Gw, Column::GammaGw};
+inline constexpr std::array<Column, 9> kWellColumns{Column::MKin, Column::MKol,   Column::MKon,
+                                                    Column::HKin, Column::HKol,   Column::HKon,
+                                                    Column::HTel, Column::DOuter, Column::DTelescope};
+
 // A header that cannot be used: an unknown or a repeated column.
 class HeaderError : public std::runtime_error {
 public:

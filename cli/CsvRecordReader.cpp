@@ -33,10 +33,17 @@ CsvRecordReader::CsvRecordReader(std::FILE* input)
 {
 }
 
+CsvRecordReader::CsvRecordReader(std::string text) : input_(nullptr), atStart_(false)
+{
+    readAgain(std::move(text));
+}
+
 int CsvRecordReader::peek()
 {
     if (replayPosition_ < replay_.size())
         return static_cast<unsigned char>(replay_[replayPosition_]);
+    if (!input_)
+        return EOF;
     if (position_ == length_) {
         length_ = std::fread(buffer_.get(), 1, kBufferSize, input_);
         position_ = 0;

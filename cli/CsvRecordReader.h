@@ -39,6 +39,10 @@ public:
     static constexpr size_t kMaxQuotedBytes = 64 * 1024;
 
     explicit CsvRecordReader(std::FILE* input);
+    // Reads the records of a text already in memory (without a byte order
+    // mark): a table decoded from another encoding, or one that did not come
+    // from a file.
+    explicit CsvRecordReader(std::string text);
 
     // Fills `record` with the next record; false at the end of the input.
     bool next(CsvRecord& record);
@@ -57,7 +61,7 @@ private:
     bool readQuoted(std::string& field, CsvRecord& record);
     void readAgain(std::string text);
 
-    std::FILE* input_;
+    std::FILE* input_;  // nothing when the records come from a text
     std::unique_ptr<char[]> buffer_;
     size_t position_ = 0;
     size_t length_ = 0;

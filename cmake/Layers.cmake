@@ -86,3 +86,6 @@ set(_flotation_qt_layers "^flotation_(platform|rtf|reportfilling|print|scheme|ch
 flotation_forbid_links(flotation_batch "^Qt6::" ${_flotation_qt_layers} ${_flotation_window_libraries})
 flotation_forbid_links(flotation-check "^Qt6::" ${_flotation_qt_layers} ${_flotation_window_libraries})
 flotation_forbid_links(flotation-check-files ${_flotation_widgets} ${_flotation_window_libraries})
+# The list of wells holds rows of the batch checker's table and links its
+# Qt-free parts only; the window shows it.
+flotation_forbid_links(flotation_lists "^Qt6::" ${_flotation_qt_layers} ${_flotation_window_libraries})

@@ -138,18 +138,27 @@ TEST_F(MainWindowTest, ResizingMovesNoControlAndKeepsTheDrawingWidth)
 TEST_F(MainWindowTest, MenuBarHasReportAnalysisHelpAndExit)
 {
     const QList<QAction*> items = form().menuBar()->actions();
-    ASSERT_EQ(items.size(), 4);
-    EXPECT_EQ(items[0]->text(), "&Отчет ");
-    EXPECT_FALSE(items[0]->isEnabled());
-    EXPECT_EQ(items[1]->text(), "&Анализ");
-    EXPECT_TRUE(items[1]->isEnabled());
-    EXPECT_EQ(items[2]->text(), "&Справка");
-    ASSERT_NE(items[2]->menu(), nullptr);
-    const QList<QAction*> help = items[2]->menu()->actions();
+    ASSERT_EQ(items.size(), 5);
+    EXPECT_EQ(items[0]->text(), "&Файл");
+    ASSERT_NE(items[0]->menu(), nullptr);
+    QStringList file;
+    for (QAction* item : items[0]->menu()->actions()) {
+        if (!item->isSeparator())
+            file << item->text();
+    }
+    EXPECT_EQ(file, QStringList({"&Открыть список колодцев…", "&Сохранить список",
+                                 "Сохранить список &как…", "&Экспорт результатов…"}));
+    EXPECT_EQ(items[1]->text(), "&Отчет ");
+    EXPECT_FALSE(items[1]->isEnabled());
+    EXPECT_EQ(items[2]->text(), "&Анализ");
+    EXPECT_TRUE(items[2]->isEnabled());
+    EXPECT_EQ(items[3]->text(), "&Справка");
+    ASSERT_NE(items[3]->menu(), nullptr);
+    const QList<QAction*> help = items[3]->menu()->actions();
     ASSERT_EQ(help.size(), 2);
     EXPECT_EQ(help[0]->text(), "&Теория");
     EXPECT_EQ(help[1]->text(), "&О программе");
-    EXPECT_EQ(items[3]->text(), "&Выход");
+    EXPECT_EQ(items[4]->text(), "&Выход");
 }
 
 // Enter presses the focused button, as Space does.

@@ -1,0 +1,275 @@
+#include "app/WellListPanel.h"
+
+#include "calc/Verdict.h"
+#include "design/DesignTexts.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using lists::Column;
+
+enum TableColumn { kName, kDiameter, kHeight, kLevel, kExtraMass, kFactor, kVerdict,
+                   kRequiredMass, kCriticalLevel, kTableColumns };
+
+const QColor kFailingColour(255, 200, 200);
+
+QToolButton* button(QWidget* parent, const char* name, const QString& caption,
+                    const QString& tip)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(caption);
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    return button;
+}
+
+QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+}  // namespace
+
+WellListPanel::WellListPanel(QWidget* parent) : QDockWidget(QStringLiteral("Колодцы"), parent)
+{
+    setObjectName(QStringLiteral("WellListPanel"));
+    setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    setMinimumWidth(kWidth);
+
+    auto* body = new QWidget(this);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* buttons = new QHBoxLayout;
+    QToolButton* add = button(body, "AddWell", QStringLiteral("Добавить"),
+                              QStringLiteral("Добавить колодец"));
+    QToolButton* duplicate = button(body, "DuplicateWell", QStringLiteral("Копировать"),
+                                    QStringLiteral("Копировать колодец"));
+    QToolButton* remove = button(body, "DeleteWell", QStringLiteral("Удалить"),
+                                 QStringLiteral("Удалить колодец"));
+    QToolButton* up = button(body, "MoveWellUp", QStringLiteral("Выше"),
+                             QStringLiteral("Переместить колодец выше"));
+    QToolButton* down = button(body, "MoveWellDown", QStringLiteral("Ниже"),
+                               QStringLiteral("Переместить колодец ниже"));
+    for (QToolButton* b : {add, duplicate, remove, up, down})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+
+    table_ = new QTableWidget(0, kTableColumns, body);
+    table_->setObjectName(QStringLiteral("WellListTable"));
+    table_->setAccessibleName(QStringLiteral("Колодцы списка"));
+    // Short headers, so that every column fits the panel; the tooltips say
+    // them in full.
+    const struct {
+        QString header, tip;
+        int width;
+    } columns[kTableColumns] = {
+        {QStringLiteral("Колодец"), QStringLiteral("Название колодца"), 75},
+        {QStringLiteral("D"), QStringLiteral("Диаметр колодца, мм"), 45},
+        {QStringLiteral("H"), QStringLiteral("Высота колодца, м"), 40},
+        {QStringLiteral("H0"), QStringLiteral("Уровень грунтовых вод, м"), 40},
+        {QStringLiteral("m_доп"), QStringLiteral("Дополнительная масса, кг"), 50},
+        {QStringLiteral("n_вс"), QStringLiteral("Коэффициент устойчивости на всплытие"), 45},
+        {QStringLiteral("Вывод"), QStringLiteral("Условие устойчивости"), 105},
+        {QStringLiteral("m_доп треб."),
+         QStringLiteral("Требуемая дополнительная масса, кг"), 80},
+        {QStringLiteral("H0 кр"), QStringLiteral("Критический уровень грунтовых вод, м"), 60},
+    };
+    for (int column = 0; column < kTableColumns; ++column) {
+        auto* header = new QTableWidgetItem(columns[column].header);
+        header->setToolTip(columns[column].tip);
+        table_->setHorizontalHeaderItem(column, header);
+        table_->setColumnWidth(column, columns[column].width);
+    }
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    table_->verticalHeader()->setDefaultSectionSize(20);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(table_, 1);
+
+    problem_ = new QLabel(body);
+    problem_->setObjectName(QStringLiteral("WellListProblem"));
+    problem_->setWordWrap(true);
+    problem_->setStyleSheet(QStringLiteral("color: #a00000"));
+    problem_->hide();
+    layout->addWidget(problem_);
+    setWidget(body);
+
+    connect(add, &QToolButton::clicked, this, &WellListPanel::addRow);
+    connect(duplicate, &QToolButton::clicked, this, &WellListPanel::duplicateRow);
+    connect(remove, &QToolButton::clicked, this, &WellListPanel::deleteRow);
+    connect(up, &QToolButton::clicked, this, [this] { moveRow(-1); });
+    connect(down, &QToolButton::clicked, this, [this] { moveRow(1); });
+    connect(table_, &QTableWidget::currentCellChanged, this,
+            [this](int row, int, int previous, int) {
+                if (!filling_ && row != previous && row >= 0)
+                    emit rowChosen(row);
+            });
+    connect(table_, &QTableWidget::cellChanged, this, &WellListPanel::nameEdited);
+}
+
+void WellListPanel::setList(lists::WellList list)
+{
+    list_ = std::move(list);
+    results_.assign(list_.rowCount(), {});
+    filling_ = true;
+    table_->setRowCount(static_cast<int>(list_.rowCount()));
+    for (int row = 0; row < table_->rowCount(); ++row)
+        compute(row);
+    filling_ = false;
+    problem_->hide();
+    chooseRow(list_.rowCount() > 0 ? 0 : -1);
+    emit listChanged();
+}
+
+int WellListPanel::currentRow() const { return table_->currentRow(); }
+
+void WellListPanel::chooseRow(int row)
+{
+    if (row < 0 || row >= table_->rowCount())
+        return;
+    filling_ = true;
+    table_->setCurrentCell(row, kName);
+    filling_ = false;
+    emit rowChosen(row);
+}
+
+void WellListPanel::setCurrentRow(lists::Row row)
+{
+    const int index = currentRow();
+    if (index < 0)
+        return;
+    lists::cellOf(row, Column::Name) = list_.cell(static_cast<size_t>(index), Column::Name);
+    list_.setRow(static_cast<size_t>(index), std::move(row));
+    compute(index);
+    emit listChanged();
+}
+
+void WellListPanel::showRowProblem(const QString& problem)
+{
+    problem_->setText(problem);
+    problem_->setVisible(!problem.isEmpty());
+}
+
+void WellListPanel::compute(int row)
+{
+    Result& result = results_.at(static_cast<size_t>(row));
+    result.result = lists::evaluateRow(list_.row(static_cast<size_t>(row)), row + 2);
+    result.met = result.result.computed && calc::decideVerdict(result.result.record).met;
+    showRow(row);
+}
+
+void WellListPanel::showRow(int row)
+{
+    const lists::Row& cells = list_.row(static_cast<size_t>(row));
+    const lists::RowResult& result = results_.at(static_cast<size_t>(row)).result;
+    QStringList texts(kTableColumns);
+    texts[kName] = text(lists::cellOf(cells, Column::Name));
+    texts[kDiameter] = text(lists::cellOf(cells, Column::Diameter));
+    texts[kHeight] = text(lists::cellOf(cells, Column::H));
+    texts[kLevel] = text(lists::cellOf(cells, Column::H0));
+    texts[kExtraMass] = text(lists::cellOf(cells, Column::MDop));
+    if (result.computed) {
+        const calc::Verdict verdict = calc::decideVerdict(result.record);
+        texts[kFactor] = QString::number(result.record.stabilityFactor, 'f', 2)
+                             .replace(QLatin1Char('.'), QLatin1Char(','));
+        texts[kVerdict] = text(calc::verdictStateText(verdict));
+        texts[kRequiredMass] = text(design::requiredMassText(result.design.mass));
+        texts[kCriticalLevel] = text(design::criticalLevelText(result.design.level));
+    } else {
+        texts[kVerdict] = text(result.message);
+    }
+    const bool failing = !results_.at(static_cast<size_t>(row)).met;
+    const bool wasFilling = filling_;
+    filling_ = true;
+    for (int column = 0; column < kTableColumns; ++column) {
+        auto* item = new QTableWidgetItem(texts[column]);
+        if (column != kName)
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        // Words such as «при любом уровне грунтовых вод» outgrow their column.
+        if (column >= kVerdict)
+            item->setToolTip(texts[column]);
+        if (failing)
+            item->setBackground(kFailingColour);
+        table_->setItem(row, column, item);
+    }
+    filling_ = wasFilling;
+}
+
+void WellListPanel::nameEdited(int row, int column)
+{
+    if (filling_ || column != kName)
+        return;
+    lists::Row cells = list_.row(static_cast<size_t>(row));
+    lists::cellOf(cells, Column::Name) = table_->item(row, column)->text().toStdString();
+    list_.setRow(static_cast<size_t>(row), std::move(cells));
+    emit listChanged();
+}
+
+void WellListPanel::addRow()
+{
+    const int at = currentRow() + 1;
+    const lists::Row row =
+        lists::defaultRow("Колодец " + std::to_string(list_.rowCount() + 1));
+    list_.insertRow(static_cast<size_t>(at), row);
+    results_.insert(results_.begin() + at, Result{});
+    filling_ = true;
+    table_->insertRow(at);
+    compute(at);
+    filling_ = false;
+    chooseRow(at);
+    emit listChanged();
+}
+
+void WellListPanel::duplicateRow()
+{
+    const int from = currentRow();
+    if (from < 0)
+        return;
+    lists::Row row = list_.row(static_cast<size_t>(from));
+    lists::cellOf(row, Column::Name) += " (копия)";
+    list_.insertRow(static_cast<size_t>(from + 1), std::move(row));
+    results_.insert(results_.begin() + from + 1, Result{});
+    filling_ = true;
+    table_->insertRow(from + 1);
+    compute(from + 1);
+    filling_ = false;
+    chooseRow(from + 1);
+    emit listChanged();
+}
+
+void WellListPanel::deleteRow()
+{
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    list_.removeRow(static_cast<size_t>(row));
+    results_.erase(results_.begin() + row);
+    filling_ = true;
+    table_->removeRow(row);
+    filling_ = false;
+    chooseRow(std::min(row, table_->rowCount() - 1));
+    emit listChanged();
+}
+
+void WellListPanel::moveRow(int by)
+{
+    const int from = currentRow();
+    const int to = from + by;
+    if (from < 0 || to < 0 || to >= table_->rowCount())
+        return;
+    list_.moveRow(static_cast<size_t>(from), static_cast<size_t>(to));
+    std::swap(results_[static_cast<size_t>(from)], results_[static_cast<size_t>(to)]);
+    filling_ = true;
+    // The line numbers of the messages follow the rows.
+    compute(from);
+    compute(to);
+    table_->setCurrentCell(to, kName);
+    filling_ = false;
+    emit listChanged();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "lists/WellList.h"
+
+#include <QDockWidget>
+
+#include <vector>
+
+class QLabel;
+class QTableWidget;
+class QToolButton;
+
+// The dockable panel «Колодцы»: the wells of the open list with their
+// results (n_вс, the verdict, the required additional mass, the critical
+// groundwater level), a row that fails the check or cannot be computed in
+// red, and the buttons that add, duplicate, delete and move rows. The name
+// is edited in the table; every other input of the chosen row in the main
+// window, which hands the row back with setCurrentRow().
+class WellListPanel : public QDockWidget {
+    Q_OBJECT
+
+public:
+    // The panel's width: the main window grows by it.
+    static constexpr int kWidth = 600;
+
+    explicit WellListPanel(QWidget* parent);
+
+    // Shows `list`, every row computed, the first row chosen.
+    void setList(lists::WellList list);
+    const lists::WellList& list() const { return list_; }
+    lists::WellList& list() { return list_; }
+
+    // The chosen row, -1 with none.
+    int currentRow() const;
+    void chooseRow(int row);
+    // The chosen row takes `row` (its name kept) and is computed again.
+    void setCurrentRow(lists::Row row);
+    // Why the chosen row could not be loaded into the window, or nothing.
+    void showRowProblem(const QString& problem);
+
+    // What a row's result says; red rows are those not `met`.
+    struct Result {
+        bool met = false;
+        lists::RowResult result;
+    };
+    const Result& result(int row) const { return results_.at(static_cast<size_t>(row)); }
+
+    QTableWidget* table() const { return table_; }
+
+signals:
+    // A row was chosen (by the user or by a command of the panel).
+    void rowChosen(int row);
+    // The list changed: the title of the window shows it.
+    void listChanged();
+
+private:
+    void addRow();
+    void duplicateRow();
+    void deleteRow();
+    void moveRow(int by);
+    void compute(int row);
+    void showRow(int row);
+    void nameEdited(int row, int column);
+
+    lists::WellList list_;
+    std::vector<Result> results_;
+    QTableWidget* table_;
+    QLabel* problem_;
+    bool filling_ = false;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/ListDialogs.h"
+
+#include <deque>
+#include <vector>
+
+// The list's file dialogs in tests: each answers from its script (an empty
+// answer, or none scripted, is Cancel) and records the name it was opened
+// with.
+class ScriptedListDialogs final : public ListDialogs {
+public:
+    std::deque<std::optional<QString>> openAnswers, saveAnswers, resultsAnswers;
+    std::vector<QString> opened;  // the name each dialog was opened with
+
+    std::optional<QString> chooseListToOpen(QWidget*, const QString& near) override
+    {
+        return next(openAnswers, near);
+    }
+    std::optional<QString> chooseListToSave(QWidget*, const QString& path) override
+    {
+        return next(saveAnswers, path);
+    }
+    std::optional<QString> chooseResultsFile(QWidget*, const QString& path) override
+    {
+        return next(resultsAnswers, path);
+    }
+
+private:
+    std::optional<QString> next(std::deque<std::optional<QString>>& answers, const QString& name)
+    {
+        opened.push_back(name);
+        if (answers.empty())
+            return std::nullopt;
+        std::optional<QString> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};

@@ -1,0 +1,329 @@
+#include "app/WellListPanel.h"
+#include "design/DesignTexts.h"
+#include "tests/app/MainWindowFixture.h"
+#include "tests/app/ScriptedListDialogs.h"
+#include "tests/cli/ScratchFolder.h"
+
+#include <QDockWidget>
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTest>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using ui::Answer;
+using Kind = ui::ScriptedMessageBoxes::Kind;
+
+// The main window with a scratch folder for its lists, its own settings and
+// scripted file dialogs.
+class WellListWindowTest : public MainWindowTest {
+public:
+    WellListWindowTest()
+    {
+        std::filesystem::create_directories(scratch.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QString::fromStdString((scratch.path() / "settings").string()));
+        form().setListDialogs(listDialogs);
+    }
+
+    QString path(const char* name) const
+    {
+        return QString::fromStdString((scratch.path() / name).string());
+    }
+    // A list of `count` wells: every third one the 800 mm well with the
+    // groundwater at 0,2 m, which fails the check; every fifth with free soil
+    // and an additional mass.
+    QString writeList(const char* name, int count)
+    {
+        std::string text = "name;soil;gamma;phi;phi0;phi_gw;phi0_gw;gamma_gw;diameter;H;H0;m_dop\n";
+        for (int i = 1; i <= count; ++i) {
+            const bool failing = i % 3 == 0, free = i % 5 == 0;
+            text += "К-" + std::to_string(i) + ";" +
+                    (free ? "произвольный;17;35;20;24;18;11" : "песок;;;;;;") + ";" +
+                    (failing ? "800;2;0,2" : "630;2," + std::to_string(i % 10) + ";1,5") + ";" +
+                    (free ? "40" : "") + "\n";
+        }
+        const QString file = path(name);
+        std::ofstream(file.toStdString(), std::ios::binary) << text;
+        return file;
+    }
+    static std::string read(const QString& file)
+    {
+        std::ifstream input(file.toStdString(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
+    }
+
+    WellListPanel* panel() const { return form().wellListPanel(); }
+    QTableWidget* table() const { return panel()->table(); }
+    QString cell(int row, int column) const { return table()->item(row, column)->text(); }
+    void chooseRow(int row)
+    {
+        const QRect place = table()->visualItemRect(table()->item(row, 1));
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, place.center());
+    }
+    void typeInto(const char* name, const QString& text)
+    {
+        QLineEdit* line = edit(name);
+        line->setFocus();
+        line->selectAll();
+        QTest::keyClicks(line, text);
+    }
+
+    cli::testing::ScratchFolder scratch;
+    ScriptedListDialogs listDialogs;
+};
+
+TEST_F(WellListWindowTest, OpeningShowsThePanelBesideTheUnmovedControls)
+{
+    const QRect panel1 = control("Panel1")->geometry();
+    const QRect drawing = control("ScrollBox1")->geometry();
+    const int width = form().width();
+    listDialogs.openAnswers.push_back(writeList("line.csv", 50));
+    menuItem("OpenList")->trigger();
+
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_TRUE(panel()->isVisible());
+    EXPECT_EQ(panel()->windowTitle(), "Колодцы");
+    EXPECT_EQ(table()->rowCount(), 50);
+    EXPECT_GT(form().width(), width);
+    QTRY_COMPARE(control("Panel1")->geometry(), panel1);
+    EXPECT_EQ(control("ScrollBox1")->geometry(), drawing);
+    EXPECT_TRUE(form().windowTitle().endsWith(" — line.csv"));
+    EXPECT_TRUE(boxes.shown().empty());
+    // Every third well fails, and its row says so in red.
+    EXPECT_EQ(cell(2, 6), "не выполняется");
+    EXPECT_EQ(table()->item(2, 0)->background().color(), QColor(255, 200, 200));
+    EXPECT_EQ(cell(0, 6), "выполняется");
+    EXPECT_FALSE(cell(2, 7).isEmpty());
+    EXPECT_EQ(cell(2, 7), QString::fromStdString(design::requiredMassText(
+                              panel()->result(2).result.design.mass)));
+    EXPECT_TRUE(menuItem("SaveList")->isEnabled());
+}
+
+// What the input controls show once a row is chosen.
+struct Loaded {
+    int row;
+    QString soilType, diameter, height, level;
+    bool extraMass;
+    QString firstSoilValue, firstWellValue;
+};
+
+class RowsLoaded : public WellListWindowTest, public ::testing::WithParamInterface<Loaded> {};
+
+TEST_P(RowsLoaded, AsIfTyped)
+{
+    listDialogs.openAnswers.push_back(writeList("line.csv", 50));
+    menuItem("OpenList")->trigger();
+    const Loaded& expected = GetParam();
+    chooseRow(expected.row);
+    EXPECT_EQ(soilType()->currentText(), expected.soilType);
+    EXPECT_EQ(diameter()->currentText(), expected.diameter);
+    EXPECT_EQ(soilGrid()->isEnabled(), expected.soilType == "произвольный");
+    EXPECT_EQ(edit("Hkol")->text(), expected.height);
+    EXPECT_EQ(edit("UGV")->text(), expected.level);
+    EXPECT_EQ(control<QCheckBox>("CheckDopM")->isChecked(), expected.extraMass);
+    EXPECT_EQ(edit("Dop_m")->isVisible(), expected.extraMass);
+    EXPECT_EQ(soilGrid()->text(1, 1), expected.firstSoilValue);
+    EXPECT_EQ(wellGrid()->text(1, 1), expected.firstWellValue);
+    // «Расчет » works on the row: the verdict matches the list's.
+    calculate();
+    ASSERT_TRUE(inVerdictState());
+    EXPECT_EQ(form().flotationCase(), panel()->result(expected.row).result.record);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WellListWindow, RowsLoaded,
+    ::testing::Values(Loaded{0, "песок", "630", "2,1", "1,5", false, "18", "33,9"},
+                      Loaded{2, "песок", "800", "2", "0,2", false, "18", "48,5"},
+                      Loaded{4, "произвольный", "630", "2,5", "1,5", true, "17", "33,9"},
+                      Loaded{44, "произвольный", "800", "2", "0,2", true, "17", "48,5"}),
+    [](const auto& info) { return "Row" + std::to_string(info.param.row + 1); });
+
+TEST_F(WellListWindowTest, EditingAnInputUpdatesTheRowAndItsResult)
+{
+    listDialogs.openAnswers.push_back(writeList("line.csv", 5));
+    menuItem("OpenList")->trigger();
+    chooseRow(2);
+    ASSERT_EQ(cell(2, 6), "не выполняется");
+    typeInto("UGV", "1,9");
+    EXPECT_EQ(panel()->list().cell(2, lists::Column::H0), "1,9");
+    EXPECT_EQ(cell(2, 3), "1,9");
+    EXPECT_EQ(cell(2, 6), "выполняется");
+    EXPECT_TRUE(panel()->list().modified());
+    EXPECT_TRUE(form().windowTitle().endsWith(" *"));
+    // The diameter box and the switch go into the row too.
+    choose(diameter(), 2);
+    tick(true);
+    typeInto("Dop_m", "25");
+    const lists::Row& row = panel()->list().row(2);
+    EXPECT_EQ(lists::cellOf(row, lists::Column::Diameter), "1000");
+    EXPECT_EQ(lists::cellOf(row, lists::Column::MDop), "25");
+    EXPECT_EQ(lists::cellOf(row, lists::Column::Name), "К-3");
+    // The other rows stay as they were.
+    EXPECT_EQ(panel()->list().cell(1, lists::Column::H0), "1,5");
+}
+
+TEST_F(WellListWindowTest, RowsAreAddedDuplicatedDeletedAndMoved)
+{
+    listDialogs.openAnswers.push_back(writeList("line.csv", 3));
+    menuItem("OpenList")->trigger();
+    auto names = [this] {
+        QStringList names;
+        for (int row = 0; row < table()->rowCount(); ++row)
+            names << cell(row, 0);
+        return names;
+    };
+    chooseRow(0);
+    click(control("AddWell"));
+    EXPECT_EQ(names(), QStringList({"К-1", "Колодец 4", "К-2", "К-3"}));
+    EXPECT_EQ(table()->currentRow(), 1);
+    EXPECT_EQ(diameter()->currentText(), "630");
+    chooseRow(2);
+    click(control("DuplicateWell"));
+    EXPECT_EQ(names(), QStringList({"К-1", "Колодец 4", "К-2", "К-2 (копия)", "К-3"}));
+    click(control("MoveWellUp"));
+    click(control("MoveWellUp"));
+    EXPECT_EQ(names(), QStringList({"К-1", "К-2 (копия)", "Колодец 4", "К-2", "К-3"}));
+    EXPECT_EQ(table()->currentRow(), 1);
+    click(control("MoveWellDown"));
+    EXPECT_EQ(names(), QStringList({"К-1", "Колодец 4", "К-2 (копия)", "К-2", "К-3"}));
+    click(control("DeleteWell"));
+    EXPECT_EQ(names(), QStringList({"К-1", "Колодец 4", "К-2", "К-3"}));
+    EXPECT_EQ(panel()->list().rowCount(), 4u);
+    EXPECT_TRUE(panel()->list().modified());
+}
+
+TEST_F(WellListWindowTest, SavedListReopensIdentical)
+{
+    const QString file = writeList("line.csv", 50);
+    listDialogs.openAnswers.push_back(file);
+    menuItem("OpenList")->trigger();
+    chooseRow(7);
+    typeInto("Hkol", "2,75");
+    menuItem("SaveList")->trigger();
+    EXPECT_FALSE(panel()->list().modified());
+    EXPECT_FALSE(form().windowTitle().endsWith(" *"));
+    const std::string saved = read(file);
+    EXPECT_NE(saved.find("К-8;песок;;;;;;;630;;;;;;;;;;2,75;1,5;\r\n"), std::string::npos);
+
+    EXPECT_TRUE(form().openList(file));
+    listDialogs.saveAnswers.push_back(path("copy.csv"));
+    menuItem("SaveListAs")->trigger();
+    EXPECT_EQ(read(path("copy.csv")), saved);
+    EXPECT_EQ(form().listPath(), path("copy.csv"));
+    EXPECT_EQ(form().recentLists(), QStringList({path("copy.csv"), file}));
+}
+
+TEST_F(WellListWindowTest, ExportWritesTheResultsOfEveryRow)
+{
+    listDialogs.openAnswers.push_back(writeList("line.csv", 6));
+    menuItem("OpenList")->trigger();
+    listDialogs.resultsAnswers.push_back(path("results.csv"));
+    menuItem("ExportResults")->trigger();
+    EXPECT_EQ(listDialogs.opened.back(), path("line-результаты.csv"));
+    const std::string results = read(path("results.csv"));
+    EXPECT_EQ(results.rfind("\xEF\xBB\xBFname;waterZone;N;G_k;G_gr;F;T;n;sign;verdict;error;"
+                            "m_dop_required;m_dop_concrete;H0_critical\n",
+                            0),
+              0u);
+    EXPECT_EQ(std::count(results.begin(), results.end(), '\n'), 7);
+    EXPECT_NE(results.find("\nК-3;"), std::string::npos);
+    EXPECT_NE(results.find(";не выполняется;"), std::string::npos);
+    EXPECT_FALSE(panel()->list().modified());
+}
+
+// The unsaved list when another is opened: Yes saves it, No drops it,
+// Cancel keeps it open.
+class UnsavedOnOpen : public WellListWindowTest, public ::testing::WithParamInterface<Answer> {};
+
+TEST_P(UnsavedOnOpen, AsAnswered)
+{
+    const QString first = writeList("first.csv", 4);
+    const std::string before = read(first);
+    const QString second = writeList("second.csv", 2);
+    ASSERT_TRUE(form().openList(first));
+    chooseRow(1);
+    typeInto("UGV", "1");
+    boxes.answerNext(GetParam());
+    listDialogs.openAnswers.push_back(second);
+    menuItem("OpenList")->trigger();
+    expectOneBox(Kind::QuestionYesNoCancel, "Список колодцев «first.csv» изменен. Сохранить изменения?");
+    const bool kept = GetParam() == Answer::Cancel;
+    EXPECT_EQ(form().listPath(), kept ? first : second);
+    EXPECT_EQ(table()->rowCount(), kept ? 4 : 2);
+    EXPECT_EQ(read(first) == before, GetParam() != Answer::Yes);
+    EXPECT_EQ(panel()->list().modified(), kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(WellListWindow, UnsavedOnOpen,
+                         ::testing::Values(Answer::Yes, Answer::No, Answer::Cancel));
+
+// The same question when the program is left.
+class UnsavedOnExit : public WellListWindowTest, public ::testing::WithParamInterface<Answer> {};
+
+TEST_P(UnsavedOnExit, AsAnswered)
+{
+    const QString file = writeList("line.csv", 4);
+    const std::string before = read(file);
+    ASSERT_TRUE(form().openList(file));
+    chooseRow(3);
+    typeInto("Hkol", "3");
+    boxes.answerNext(Answer::Yes);  // «Действительно закрыть приложение?»
+    boxes.answerNext(GetParam());
+    menuItem("Exit")->trigger();
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[1].kind, Kind::QuestionYesNoCancel);
+    EXPECT_EQ(form().isVisible(), GetParam() == Answer::Cancel);
+    EXPECT_EQ(read(file) == before, GetParam() != Answer::Yes);
+}
+
+INSTANTIATE_TEST_SUITE_P(WellListWindow, UnsavedOnExit,
+                         ::testing::Values(Answer::Yes, Answer::No, Answer::Cancel));
+
+TEST_F(WellListWindowTest, BadRowsAreShownAndTheFileIsLeftAlone)
+{
+    const QString file = path("bad.csv");
+    const std::string text = "Имя;Диаметр;УГВ\nК-1;630;1\nК-2;630;много\nК-3;900;1\n";
+    std::ofstream(file.toStdString(), std::ios::binary) << text;
+    ASSERT_TRUE(form().openList(file));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxes.shown()[0].text.contains("«bad.csv»: строка 3, столбец «H0»: "));
+    EXPECT_TRUE(boxes.shown()[0].text.contains("«bad.csv»: строка 4, столбец «diameter»: "));
+    EXPECT_EQ(table()->rowCount(), 3);
+    EXPECT_EQ(table()->item(1, 0)->background().color(), QColor(255, 200, 200));
+    // A row that cannot be loaded says why and leaves the inputs alone.
+    chooseRow(2);
+    EXPECT_TRUE(control("WellListProblem")->isVisible());
+    EXPECT_EQ(diameter()->currentText(), "630");
+    EXPECT_EQ(read(file), text);
+
+    boxes.clear();
+    EXPECT_FALSE(form().openList(path("missing.csv")));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].kind, Kind::Error);
+    EXPECT_EQ(form().listPath(), file);
+}
+
+TEST_F(WellListWindowTest, RecentListsAreOfferedInTheFileMenu)
+{
+    for (const char* name : {"a.csv", "b.csv", "c.csv", "d.csv", "e.csv", "f.csv"})
+        ASSERT_TRUE(form().openList(writeList(name, 1)));
+    EXPECT_EQ(form().recentLists().size(), TMainForm::kRecentLists);
+    EXPECT_EQ(form().recentLists().front(), path("f.csv"));
+    QMenu* file = control<QMenu>("File");
+    emit file->aboutToShow();
+    QAction* oldest = menuItem("RecentList5");
+    ASSERT_NE(oldest, nullptr);
+    EXPECT_TRUE(oldest->text().endsWith("b.csv"));
+    oldest->trigger();
+    EXPECT_EQ(form().listPath(), path("b.csv"));
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+#include "calc/Verdict.h"
+#include "lists/ColumnAliases.h"
+#include "lists/ListFiles.h"
+#include "lists/WellList.h"
+#include "tests/cli/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using lists::Column;
+
+struct ListFilesTest : ::testing::Test {
+    cli::testing::ScratchFolder scratch;
+
+    std::string write(const std::string& name, const std::string& bytes)
+    {
+        std::filesystem::create_directories(scratch.path());
+        const std::string path = (scratch.path() / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    static std::string read(const std::string& path)
+    {
+        std::ifstream input(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
+    }
+};
+
+const std::string kHeader = "name;soil;diameter;H;H0;m_dop\n";
+
+// The same two wells in every encoding a user's table arrives in.
+struct Encoded {
+    const char* name;
+    std::string bytes;
+};
+
+class Encodings : public ListFilesTest, public ::testing::WithParamInterface<Encoded> {};
+
+TEST_P(Encodings, ReadTheSameWells)
+{
+    const lists::ListReading reading = lists::readCsvList(write("wells.csv", GetParam().bytes));
+    EXPECT_TRUE(reading.problems.empty()) << reading.problems.front();
+    ASSERT_EQ(reading.list.rowCount(), 2u);
+    EXPECT_EQ(reading.list.cell(0, Column::Name), "Колодец К-1");
+    EXPECT_EQ(reading.list.cell(0, Column::Soil), "песок");
+    EXPECT_EQ(reading.list.cell(1, Column::Diameter), "800");
+    EXPECT_EQ(reading.list.cell(1, Column::H0), "0,2");
+    EXPECT_FALSE(reading.list.modified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ListFiles, Encodings,
+    ::testing::Values(
+        Encoded{"Utf8", kHeader + "Колодец К-1;песок;630;2;1,5;\nК-2;песок;800;2;0,2;\n"},
+        Encoded{"Utf8WithByteOrderMark",
+                "\xEF\xBB\xBF" + kHeader + "Колодец К-1;песок;630;2;1,5;\r\nК-2;песок;800;2;0,2;\r\n"},
+        // "Колодец К-1", "песок", "К-2" in windows-1251.
+        Encoded{"Windows1251", kHeader +
+                                   "\xCA\xEE\xEB\xEE\xE4\xE5\xF6 \xCA-1;\xEF\xE5\xF1\xEE\xEA;630;2;1,5;\n"
+                                   "\xCA-2;\xEF\xE5\xF1\xEE\xEA;800;2;0,2;\n"},
+        Encoded{"CommaSeparated",
+                "name,soil,diameter,H,H0\nКолодец К-1,песок,630,2,\"1,5\"\nК-2,песок,800,2,\"0,2\"\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListFilesTest, RussianColumnNamesAsExcelUsersWriteThem)
+{
+    const std::string path = write(
+        "ru.csv", "Название; Грунт ;ДИАМЕТР;высота  колодца;Уровень грунтовых вод;Доп. масса;"
+                  "Наружный диаметр;d\n"
+                  "К-1;произвольный;произвольный;3;1;50;1,2;0,6\n");
+    const lists::ListReading reading = lists::readCsvList(path);
+    ASSERT_EQ(reading.list.rowCount(), 1u);
+    const lists::Row& row = reading.list.row(0);
+    EXPECT_EQ(lists::cellOf(row, Column::Name), "К-1");
+    EXPECT_EQ(lists::cellOf(row, Column::Soil), "произвольный");
+    EXPECT_EQ(lists::cellOf(row, Column::H), "3");
+    EXPECT_EQ(lists::cellOf(row, Column::H0), "1");
+    EXPECT_EQ(lists::cellOf(row, Column::MDop), "50");
+    EXPECT_EQ(lists::cellOf(row, Column::DOuter), "1,2");
+    EXPECT_EQ(lists::cellOf(row, Column::DTelescope), "0,6");
+    // A free soil without values is refused, and the row is still kept.
+    ASSERT_EQ(reading.problems.size(), 1u);
+    EXPECT_EQ(reading.problems[0].rfind("«ru.csv»: строка 2", 0), 0u) << reading.problems[0];
+}
+
+TEST(ColumnAliases, SpellingAndCase)
+{
+    EXPECT_EQ(lists::columnOfHeader("D"), Column::DOuter);
+    EXPECT_EQ(lists::columnOfHeader("d"), Column::DTelescope);
+    EXPECT_EQ(lists::columnOfHeader("h0"), Column::H0);
+    EXPECT_EQ(lists::columnOfHeader("угв"), Column::H0);
+    EXPECT_EQ(lists::columnOfHeader("Дополнительная  масса"), Column::MDop);
+    EXPECT_EQ(lists::columnOfHeader("ϕ0'"), Column::Phi0Gw);
+    EXPECT_EQ(lists::columnOfHeader("Объёмный вес грунта"), Column::Gamma);
+    EXPECT_EQ(lists::columnOfHeader("Масса"), std::nullopt);
+    // Every alias of the table leads to its column.
+    for (const lists::ColumnAlias& alias : lists::kColumnAliases)
+        EXPECT_EQ(lists::columnOfHeader(alias.alias), alias.column) << alias.alias;
+}
+
+struct BadHeader {
+    const char* name;
+    std::string header;
+    std::string message;
+};
+
+class BadHeaders : public ListFilesTest, public ::testing::WithParamInterface<BadHeader> {};
+
+TEST_P(BadHeaders, RefuseTheFileNamingFileLineAndColumn)
+{
+    // An empty file has no header at all.
+    const std::string& header = GetParam().header;
+    const std::string path = write("bad.csv", header.empty() ? "" : header + "\nК-1;песок\n");
+    try {
+        lists::readCsvList(path);
+        FAIL() << "no error";
+    } catch (const lists::ListError& e) {
+        EXPECT_EQ(std::string(e.what()), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ListFiles, BadHeaders,
+    ::testing::Values(
+        BadHeader{"Unknown", "name;грунтец",
+                  "«bad.csv»: строка 1: неизвестный столбец «грунтец» (ожидаются столбцы таблицы "
+                  "flotation-check --template или их русские названия)"},
+        BadHeader{"Repeated", "name;Имя", "«bad.csv»: строка 1: столбец «name» указан дважды («Имя»)"},
+        BadHeader{"Empty", "name;;soil", "«bad.csv»: строка 1: столбец 2 без названия"},
+        BadHeader{"Nothing", "", "«bad.csv»: нет строки заголовка"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListFilesTest, BadRowsAreNamedAndKept)
+{
+    const std::string path =
+        write("rows.csv", kHeader +
+                              "К-1;песок;630;2;1,5;\n"
+                              "К-2;песок;630;два;1,5;\n"
+                              "К-3;глина;630;2;1,5;\n"
+                              "К-4;песок;630;2;1,5;;;лишнее\n"
+                              "К-5;песок;630;2;1,5;\n");
+    const lists::ListReading reading = lists::readCsvList(path);
+    EXPECT_EQ(reading.list.rowCount(), 5u);
+    EXPECT_EQ(reading.list.cell(1, Column::H), "два");
+    ASSERT_EQ(reading.problems.size(), 3u);
+    EXPECT_EQ(reading.problems[0].rfind("«rows.csv»: строка 3, столбец «H»: ", 0), 0u)
+        << reading.problems[0];
+    EXPECT_EQ(reading.problems[1].rfind("«rows.csv»: строка 4, столбец «soil»: «глина»", 0), 0u)
+        << reading.problems[1];
+    EXPECT_EQ(reading.problems[2].rfind("«rows.csv»: строка 5: полей 8", 0), 0u)
+        << reading.problems[2];
+}
+
+TEST_F(ListFilesTest, SavedListReadsBackIdentical)
+{
+    lists::WellList list;
+    list.insertRow(0, lists::defaultRow("К-1; у дороги \"старый\""));
+    lists::Row free = lists::defaultRow("К-2");
+    lists::cellOf(free, Column::Soil) = "произвольный";
+    for (Column c : cli::kSoilColumns)
+        lists::cellOf(free, c) = "17,5";
+    lists::cellOf(free, Column::MDop) = "120";
+    list.insertRow(1, free);
+    const std::string path = (scratch.path() / "saved.csv").string();
+    std::filesystem::create_directories(scratch.path());
+    lists::writeCsvList(list, path);
+
+    const std::string bytes = read(path);
+    EXPECT_EQ(bytes.rfind("\xEF\xBB\xBFname;soil;gamma;", 0), 0u);
+    const lists::ListReading reading = lists::readCsvList(path);
+    ASSERT_EQ(reading.list.rowCount(), 2u);
+    EXPECT_EQ(reading.list.row(0), list.row(0));
+    EXPECT_EQ(reading.list.row(1), list.row(1));
+    lists::writeCsvList(reading.list, path);
+    EXPECT_EQ(read(path), bytes);
+}
+
+TEST(WindowInputs, RowAndWindowConvertBothWays)
+{
+    lists::Row row = lists::defaultRow("К-1");
+    lists::cellOf(row, Column::Diameter) = "произвольный";
+    const std::array<std::string, 9> well{"40", "10", "2", "0,5", "0,5", "0,1", "0,3", "0,7", "0,5"};
+    for (size_t i = 0; i < 9; ++i)
+        lists::cellOf(row, cli::kWellColumns[i]) = well[i];
+    lists::cellOf(row, Column::MDop) = "15";
+
+    cli::RowInputs inputs;
+    ASSERT_EQ(lists::windowInputs(row, 2, inputs), std::nullopt);
+    EXPECT_EQ(inputs.soilTypeText, "песок");
+    EXPECT_EQ(inputs.diameterText, "произвольный");
+    EXPECT_EQ(inputs.texts.soil[0], "18");
+    EXPECT_EQ(inputs.texts.well, well);
+    EXPECT_TRUE(inputs.texts.extraMassOn);
+    EXPECT_EQ(inputs.texts.extraMass, "15");
+    EXPECT_EQ(lists::rowFromWindow("К-1", inputs.texts, inputs.soilTypeText, inputs.diameterText),
+              row);
+
+    // A switch turned off leaves m_dop empty, whatever its edit holds.
+    inputs.texts.extraMassOn = false;
+    EXPECT_EQ(lists::cellOf(lists::rowFromWindow("К-1", inputs.texts, "песок", "630"), Column::MDop),
+              "");
+    EXPECT_EQ(lists::cellOf(lists::rowFromWindow("К-1", inputs.texts, "песок", "630"),
+                            Column::MKin),
+              "");
+}
+
+TEST(EvaluateRow, ResultsAndDesignAnswers)
+{
+    lists::Row failing = lists::defaultRow("К-1");
+    lists::cellOf(failing, Column::Diameter) = "800";
+    lists::cellOf(failing, Column::H0) = "0,2";
+    const lists::RowResult result = lists::evaluateRow(failing, 2);
+    ASSERT_TRUE(result.computed) << result.message;
+    EXPECT_FALSE(calc::decideVerdict(result.record).met);
+    EXPECT_TRUE(result.design.accepted);
+    EXPECT_GT(result.design.mass.tenths, 0);
+
+    lists::cellOf(failing, Column::H0) = "x";
+    const lists::RowResult refused = lists::evaluateRow(failing, 7);
+    EXPECT_FALSE(refused.computed);
+    EXPECT_EQ(refused.column, Column::H0);
+    EXPECT_EQ(refused.message.rfind("строка 7, столбец «H0»: ", 0), 0u) << refused.message;
+}
+
+TEST(WellListRows, ChangesMarkTheListModified)
+{
+    lists::WellList list;
+    for (const char* name : {"А", "Б", "В"})
+        list.insertRow(list.rowCount(), lists::defaultRow(name));
+    list.setModified(false);
+    list.setRow(1, list.row(1));
+    EXPECT_FALSE(list.modified());
+    list.moveRow(0, 2);
+    EXPECT_TRUE(list.modified());
+    EXPECT_EQ(list.cell(0, Column::Name), "Б");
+    EXPECT_EQ(list.cell(2, Column::Name), "А");
+    list.removeRow(1);
+    ASSERT_EQ(list.rowCount(), 2u);
+    EXPECT_EQ(list.cell(1, Column::Name), "А");
+}
+
+}  // namespace
