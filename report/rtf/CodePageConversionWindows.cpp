@@ -24,6 +24,12 @@ bool convertCharacter(const Converter& converter, const char* bytes, int size, Q
                                             units, 2);
     if (written <= 0)
         return false;
+    // Windows fills the holes of its single-byte code pages with the C1
+    // control of the same number (0x98 of windows-1251 becomes U+0098)
+    // rather than refusing them; they are holes all the same.
+    const auto first = static_cast<unsigned char>(bytes[0]);
+    if (size == 1 && first >= 0x80 && written == 1 && units[0] >= 0x80 && units[0] <= 0x9F)
+        return false;
     out.append(QStringView(reinterpret_cast<const char16_t*>(units), written));
     return true;
 }

@@ -15,6 +15,8 @@
 //
 //   golden_table [ROWS]
 
+#include "cli/FileSystemCalls.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -217,6 +219,8 @@ std::string row(Random& r, long line)
 
 int main(int argc, char* argv[])
 {
+    // The table's bytes as they are, its own line ends among them.
+    cli::fsys::prepareStandardStreams();
     const long rows = argc > 1 ? std::atol(argv[1]) : 10'000;
     Random r{20240601};
     std::string header;
