@@ -57,7 +57,7 @@ int check(const BatchOptions& options, const FilesHandler& forFiles)
     std::FILE* input = stdin;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> inputFile(nullptr, &std::fclose);
     if (!isStandardStream(options.inputPath)) {
-        inputFile.reset(std::fopen(options.inputPath.c_str(), "rb"));
+        inputFile.reset(fsys::openForReading(options.inputPath));
         if (!inputFile)
             return fail("не удалось открыть «" + options.inputPath + "»: " + std::strerror(errno));
         input = inputFile.get();

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
 #else
 #include <climits>
@@ -114,6 +115,24 @@ void prepareStandardStreams()
     SetConsoleOutputCP(CP_UTF8);
 }
 
+std::FILE* openForReading(const std::string& path)
+{
+    return _wfopen(widePath(path).c_str(), L"rb");
+}
+
+std::FILE* createNewFile(const std::string& path)
+{
+    // The C runtime's fopen knows no "x"; an exclusive open does the same.
+    const int descriptor = _wopen(widePath(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
+                                  _S_IREAD | _S_IWRITE);
+    if (descriptor < 0)
+        return nullptr;
+    std::FILE* stream = _fdopen(descriptor, "wb");
+    if (!stream)
+        _close(descriptor);
+    return stream;
+}
+
 int moveWithoutReplacing(const std::string& from, const std::string& target)
 {
     // Without MOVEFILE_REPLACE_EXISTING the move fails when the name is taken.
@@ -199,6 +218,14 @@ int runInPlace(const std::string& program, int argc, char* argv[])
 #else
 
 void prepareStandardStreams() {}
+
+std::FILE* openForReading(const std::string& path) { return std::fopen(path.c_str(), "rb"); }
+
+std::FILE* createNewFile(const std::string& path)
+{
+    // "x": created only if no file has this name.
+    return std::fopen(path.c_str(), "wbx");
+}
 
 int moveWithoutReplacing(const std::string& from, const std::string& target)
 {

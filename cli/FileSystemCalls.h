@@ -14,6 +14,15 @@ namespace cli::fsys {
 // page; POSIX systems need nothing.
 void prepareStandardStreams();
 
+// Opens the file at `path` (UTF-8) for reading bytes; nullptr, errno set,
+// when it cannot be opened.
+std::FILE* openForReading(const std::string& path);
+
+// Creates the file at `path` (UTF-8) for writing bytes, only if no file of
+// that name exists, even when another process creates one at the same
+// moment; nullptr, errno set (EEXIST when the name is taken), otherwise.
+std::FILE* createNewFile(const std::string& path);
+
 // Gives the file `from` the name `target` in the same folder unless a file
 // of that name exists; an existing file is never replaced, even by another
 // process at the same moment. Returns 0 when done, EEXIST when `target` is

@@ -1,5 +1,7 @@
 #include "cli/TemporaryFiles.h"
 
+#include "cli/FileSystemCalls.h"
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -18,8 +20,7 @@ TemporaryFile createTemporaryBeside(const std::string& target)
         std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(random()));
         const std::string name = "." + targetPath.filename().string() + "." + tag + ".tmp";
         const std::string path = (targetPath.parent_path() / name).string();
-        // "x": created only if no file has this name.
-        if (std::FILE* stream = std::fopen(path.c_str(), "wbx"))
+        if (std::FILE* stream = fsys::createNewFile(path))
             return {path, stream};
         if (errno != EEXIST)
             break;

@@ -4,7 +4,8 @@
 ; Installs the folder into Program Files, adds the Start menu shortcut (and a
 ; desktop one when asked), registers the uninstaller with Windows' list of
 ; programs. /S installs silently; /D=<folder> chooses the folder.
-Unicode true
+; A 64-bit installer for a 64-bit program (Unicode, as every amd64 target is).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 ManifestDPIAware true
 RequestExecutionLevel admin
