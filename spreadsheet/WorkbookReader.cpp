@@ -27,7 +27,7 @@ std::string guillemets(std::string_view text) { return "«" + std::string(text) 
 SpreadsheetError damaged(const std::string& path, const std::string& detail)
 {
     return SpreadsheetError("книга " + guillemets(path) + " повреждена или записана не полностью (" +
-                            detail + "); откройте ее в Excel и сохраните заново");
+                            detail + "); откройте её в Excel и сохраните заново");
 }
 
 // The element's name without its namespace prefix: "x:row" is "row".
@@ -437,7 +437,7 @@ Sheet readWorkbookSheet(const std::string& path, const std::string& sheetName)
     case Signature::Compound:
         throw SpreadsheetError("книга " + guillemets(path) +
                                " защищена паролем или сохранена в старом формате Excel 97-2003 "
-                               "(.xls): снимите пароль и сохраните ее как книгу Excel (.xlsx)");
+                               "(.xls): снимите пароль и сохраните её как книгу Excel (.xlsx)");
     case Signature::Other:
         throw notWorkbook(path);
     case Signature::Zip:
@@ -453,7 +453,7 @@ Sheet readWorkbookSheet(const std::string& path, const std::string& sheetName)
         if (mimetype && mimetype->find("opendocument.spreadsheet") != std::string::npos) {
             throw SpreadsheetError("файл " + guillemets(path) +
                                    " - таблица OpenDocument (.ods), а не книга Excel (.xlsx): "
-                                   "сохраните ее как книгу Excel (.xlsx)");
+                                   "сохраните её как книгу Excel (.xlsx)");
         }
         throw notWorkbook(path);
     }

@@ -35,7 +35,8 @@ inline std::filesystem::path convertWithOffice(const std::filesystem::path& inpu
 // A CSV file read by LibreOffice as `;`-separated UTF-8 with Russian number
 // notation (decimal comma): the import options of its CSV filter.
 inline constexpr const char* kRussianCsvImport = "CSV:59,34,76,1,,1049";
-// Written back as `;`-separated UTF-8, cells as shown (formatted).
-inline constexpr const char* kRussianCsvExport = "csv:Text - txt - csv (StarCalc):59,34,76,1,,1049,false,true,true";
+// Written back as `;`-separated UTF-8, every text cell quoted (so a number
+// cell is told by its missing quotes), cells as shown (in their format).
+inline constexpr const char* kShownCsvExport = "csv:Text - txt - csv (StarCalc):59,34,76,1,,1049,true,true,true";
 
 }  // namespace testing_support
