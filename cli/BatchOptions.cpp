@@ -27,6 +27,16 @@ double ballastDensity(std::string_view text)
 
 }  // namespace
 
+bool isWorkbookPath(const std::string& path)
+{
+    if (path.size() < 5)
+        return false;
+    std::string ending = path.substr(path.size() - 5);
+    for (char& c : ending)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return ending == ".xlsx";
+}
+
 BatchOptions parseBatchOptions(int argc, char* argv[])
 {
     BatchOptions options;
@@ -45,6 +55,10 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
             if (++i == argc)
                 throw UsageError("после --ballast-density нужна плотность пригруза в кг/м³");
             options.ballastDensity = ballastDensity(argv[i]);
+        } else if (arg == "--sheet") {
+            if (++i == argc || *argv[i] == '\0')
+                throw UsageError("после --sheet нужно имя листа книги");
+            options.sheetName = argv[i];
         } else if (arg == "--out") {
             if (++i == argc)
                 throw UsageError("после --out нужно имя файла");
