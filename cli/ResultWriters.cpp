@@ -4,6 +4,7 @@
 #include "calc/FlotationCaseFields.h"
 #include "calc/NumberText.h"
 #include "calc/Verdict.h"
+#include "cli/FileSystemCalls.h"
 #include "cli/Utf8.h"
 #include "design/DesignAnalysis.h"
 #include "design/DesignTexts.h"
@@ -329,14 +330,21 @@ std::vector<spreadsheet::ResultsColumn> xlsxColumns(bool design)
 }  // namespace
 
 struct XlsxResultWriter::State {
+    State(const std::string& path, bool design)
+        : workbook(path, "Результаты", xlsxColumns(design)),
+          removedOnInterrupt(workbook.temporaryPath()),
+          design(design)
+    {
+    }
     spreadsheet::ResultsWorkbook workbook;
+    // A run ended by SIGINT, SIGTERM or SIGHUP leaves no half-written workbook.
+    fsys::RemovedOnInterrupt removedOnInterrupt;
     bool design;
     std::vector<SheetCell> cells;  // refilled for every row
 };
 
 XlsxResultWriter::XlsxResultWriter(const std::string& path, bool design)
-    : state_(new State{spreadsheet::ResultsWorkbook(path, "Результаты", xlsxColumns(design)),
-                       design, {}})
+    : state_(std::make_unique<State>(path, design))
 {
 }
 

@@ -108,6 +108,8 @@ ResultsWorkbook::~ResultsWorkbook()
     }
 }
 
+const std::string& ResultsWorkbook::temporaryPath() const { return state_->temporaryPath; }
+
 void ResultsWorkbook::addRow(const std::vector<SheetCell>& cells, bool failing)
 {
     State& s = *state_;

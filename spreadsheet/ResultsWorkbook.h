@@ -34,6 +34,9 @@ public:
     void addRow(const std::vector<SheetCell>& cells, bool failing);
     void save();  // throws SpreadsheetError
 
+    // The file the workbook is written to until save() renames it.
+    const std::string& temporaryPath() const;
+
 private:
     struct State;
     std::unique_ptr<State> state_;
