@@ -7,6 +7,7 @@
 #include "tests/cli/ScratchFolder.h"
 #include "tests/support/OfficeConversion.h"
 
+#include <minizip/unzip.h>
 #include <minizip/zip.h>
 
 #include <gtest/gtest.h>
@@ -150,6 +151,59 @@ TEST(ResultsWorkbook, ReadsBackWhatItWrote)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// One part of a zip file as text; empty when it is missing.
+std::string zipEntry(const std::filesystem::path& path, const std::string& name)
+{
+    unzFile zip = unzOpen64(path.string().c_str());
+    std::string text;
+    if (zip && unzLocateFile(zip, name.c_str(), 1) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
+        char buffer[4096];
+        for (int read; (read = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<size_t>(read));
+        unzCloseCurrentFile(zip);
+    }
+    if (zip)
+        unzClose(zip);
+    return text;
+}
+
+// The style index of the cell at `reference` in a sheet's XML.
+std::string cellStyle(const std::string& sheetXml, const std::string& reference)
+{
+    const size_t cell = sheetXml.find("<c r=\"" + reference + "\"");
+    const size_t style = sheetXml.find(" s=\"", cell);
+    if (cell == std::string::npos || style == std::string::npos || style > sheetXml.find('>', cell))
+        return {};
+    return sheetXml.substr(style + 4, sheetXml.find('"', style + 4) - style - 4);
+}
+
+TEST(ResultsWorkbook, FreezesTheHeaderFiltersTheTableAndFillsFailingRows)
+{
+    ScratchFolder folder;
+    std::filesystem::create_directories(folder.path());
+    const auto path = folder.path() / "results.xlsx";
+    writeResultsWorkbook(path.string(), "Лист1", {{"name", ""}, {"n", "0.00"}, {"H0", "0.000"}},
+                         {{SheetCell::ofText("K-1"), SheetCell::ofNumber(1.5), SheetCell::ofNumber(2)},
+                          {SheetCell::ofText("K-2"), SheetCell::ofNumber(1.2)},
+                          {SheetCell::ofText("K-3"), SheetCell::ofNumber(3), SheetCell::ofNumber(1)}},
+                         {false, true, false});
+    const std::string sheet = zipEntry(path, "xl/worksheets/sheet1.xml");
+    const std::string styles = zipEntry(path, "xl/styles.xml");
+    EXPECT_NE(sheet.find(R"(ySplit="1" topLeftCell="A2" activePane="bottomLeft" state="frozen")"),
+              std::string::npos)
+        << sheet;
+    EXPECT_NE(sheet.find(R"(<autoFilter ref="A1:C4")"), std::string::npos) << sheet;
+    EXPECT_NE(styles.find(R"(formatCode="0.00")"), std::string::npos) << styles;
+    EXPECT_NE(styles.find(R"(formatCode="0.000")"), std::string::npos) << styles;
+    EXPECT_NE(styles.find(R"(rgb="FFFFC7CE")"), std::string::npos) << styles;
+    // The failing row in styles of its own, across the table, its empty cell too.
+    EXPECT_EQ(cellStyle(sheet, "B2"), cellStyle(sheet, "B4"));
+    for (const char* column : {"A", "B", "C"})
+        EXPECT_NE(cellStyle(sheet, std::string(column) + "3"), cellStyle(sheet, std::string(column) + "2"))
+            << column;
+    EXPECT_NE(cellStyle(sheet, "B2"), cellStyle(sheet, "C2"));
 }
 
 TEST(ResultsWorkbook, LeavesNothingBehindWhenTheFolderIsMissing)
