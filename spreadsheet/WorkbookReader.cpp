@@ -285,11 +285,16 @@ protected:
     void start(std::string_view name, const XML_Char** attributes) override
     {
         if (name == "row") {
-            const XML_Char* number = attribute(attributes, "r");
-            long row = row_ + 1;
-            if (number)
-                std::from_chars(number, number + std::strlen(number), row), --row;
-            row_ = row;
+            // Rows are numbered from 1; a row without its number follows the last.
+            ++row_;
+            if (const XML_Char* number = attribute(attributes, "r")) {
+                long parsed = 0;
+                const char* end = number + std::strlen(number);
+                const auto result = std::from_chars(number, end, parsed);
+                if (result.ec != std::errc() || result.ptr != end || parsed < 1)
+                    fail(std::string("номер строки ") + guillemets(number));
+                row_ = parsed - 1;
+            }
             column_ = -1;
         } else if (name == "c") {
             const XML_Char* reference = attribute(attributes, "r");

@@ -303,6 +303,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadWorkbook{"bad_xml",
                     [](const auto& p) { writeHandMadeWorkbook(p, "<sheetData><row></sheetData>"); },
                     "", "книга «%s» повреждена или записана не полностью (часть «xl/worksheets/sheet1.xml»: mismatched tag"},
+        BadWorkbook{"bad_cell_reference",
+                    [](const auto& p) {
+                        writeHandMadeWorkbook(p, R"(<sheetData><row r="x"><c r="A1"><v>1</v></c></row></sheetData>)");
+                    },
+                    "", "книга «%s» повреждена или записана не полностью (лист «Скважины»: номер строки «x»)"},
         BadWorkbook{"missing_sheet", writeGoodWorkbook, "Лист3",
                     "в книге «%s» нет листа «Лист3»; листы книги: «Скважины», «Второй»"},
         BadWorkbook{"empty_sheet", writeGoodWorkbook, "Второй", "лист «Второй» книги «%s» пуст"},
