@@ -4,17 +4,25 @@
 //    checked to CSV and to JSON Lines (output discarded), and awk counting
 //    the fields of the same file; rows per second of elapsed and of CPU time
 //    (user + system), and the peak memory of each process;
+//  - workbooks: for tables up to kMaxWorkbookRows rows, the same table as
+//    an Excel workbook (numbers in number cells) checked to CSV, and the CSV
+//    table checked to a results workbook;
 //  - start-up: a table of nothing but its header, checked many times, and
 //    awk on the same file: the fastest and the median elapsed time and the
 //    peak memory.
 //
 //   batch_throughput PATH/TO/flotation-check [ROWS...]
-//   batch_throughput --generate ROWS FILE      writes the table only (for profiling)
+//   batch_throughput --generate ROWS FILE      writes the table only (for profiling;
+//                                              FILE.xlsx: as a workbook)
 //
 // Each timing is the best of a few runs, so a busy machine disturbs it less.
 
+#include "spreadsheet/ResultsWorkbook.h"
+
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <fstream>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -28,6 +36,8 @@ namespace {
 
 constexpr const char* kHeader = "name;soil;diameter;H;H0;m_dop\n";
 constexpr const char* kAwkProgram = "{ n += NF } END { print n }";
+// Reading a workbook holds its whole sheet: larger tables are left to CSV.
+constexpr long kMaxWorkbookRows = 100'000;
 
 std::string decimal(double value)
 {
@@ -55,6 +65,54 @@ bool generate(const std::string& path, long rows)
                      random() % 2 ? "" : "50");
     }
     return std::fclose(f) == 0;
+}
+
+// The table at `csvPath` as a workbook of one sheet: its numbers (written
+// with the decimal comma) in number cells, the rest as text cells.
+bool writeWorkbook(const std::string& csvPath, const std::string& path)
+{
+    using spreadsheet::SheetCell;
+    std::ifstream in(csvPath);
+    std::vector<spreadsheet::ResultsColumn> columns;
+    std::vector<std::vector<SheetCell>> rows;
+    for (std::string line; std::getline(in, line);) {
+        std::vector<SheetCell> cells;
+        size_t start = 0;
+        for (bool more = true; more;) {
+            const size_t end = line.find(';', start);
+            more = end != std::string::npos;
+            std::string field = line.substr(start, more ? end - start : std::string::npos);
+            start = end + 1;
+            std::string dotted = field;
+            std::replace(dotted.begin(), dotted.end(), ',', '.');
+            double number = 0;
+            const auto parsed = std::from_chars(dotted.data(), dotted.data() + dotted.size(), number);
+            if (field.empty())
+                cells.emplace_back();
+            else if (parsed.ec == std::errc() && parsed.ptr == dotted.data() + dotted.size())
+                cells.push_back(SheetCell::ofNumber(number));
+            else
+                cells.push_back(SheetCell::ofText(field));
+        }
+        if (columns.empty()) {
+            for (const SheetCell& cell : cells)
+                columns.push_back({cell.text, ""});
+        } else {
+            rows.push_back(std::move(cells));
+        }
+    }
+    try {
+        spreadsheet::writeResultsWorkbook(path, "Колодцы", columns, rows, {});
+    } catch (const spreadsheet::SpreadsheetError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return false;
+    }
+    return true;
+}
+
+bool endsWith(const std::string& text, const std::string& ending)
+{
+    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
 struct Run {
@@ -146,8 +204,15 @@ bool timeStartUp(const std::vector<std::string>& command, int expected, StartUp&
 
 int main(int argc, char* argv[])
 {
-    if (argc == 4 && std::string(argv[1]) == "--generate")
-        return generate(argv[3], std::atol(argv[2])) ? 0 : 2;
+    if (argc == 4 && std::string(argv[1]) == "--generate") {
+        const std::string path = argv[3];
+        if (!endsWith(path, ".xlsx"))
+            return generate(path, std::atol(argv[2])) ? 0 : 2;
+        const std::string csv = path + ".csv";
+        const bool written = generate(csv, std::atol(argv[2])) && writeWorkbook(csv, path);
+        std::remove(csv.c_str());
+        return written ? 0 : 2;
+    }
     if (argc < 2) {
         std::fprintf(stderr,
                      "usage: %s PATH/TO/flotation-check [ROWS...]\n"
@@ -185,6 +250,20 @@ int main(int argc, char* argv[])
         printRow("flotation-check --json", rows, json);
         printRow("awk (count fields)", rows, awk);
         std::printf("%-22s %9s %9.2f\n", "  CSV / awk time", "", csv.seconds / awk.seconds);
+        if (rows <= kMaxWorkbookRows) {
+            const std::string workbook = std::string(folder) + "/wells.xlsx";
+            const std::string results = std::string(folder) + "/results.xlsx";
+            Run fromWorkbook, toWorkbook;
+            if (!writeWorkbook(input, workbook) || !bestOf({checker, workbook}, 3, 0, fromWorkbook) ||
+                !bestOf({checker, "--out", results, input}, 3, 0, toWorkbook)) {
+                result = 1;
+            } else {
+                printRow("  .xlsx in, CSV out", rows, fromWorkbook);
+                printRow("  CSV in, .xlsx out", rows, toWorkbook);
+            }
+            std::remove(workbook.c_str());
+            std::remove(results.c_str());
+        }
         std::remove(input.c_str());
     }
 

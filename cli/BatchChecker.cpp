@@ -58,7 +58,7 @@ std::optional<RowFailure> checkRow(const ColumnLayout& layout, const CsvRecord& 
     }
 }
 
-BatchSummary runBatch(CsvRecordReader& reader, const std::vector<RowSink*>& sinks,
+BatchSummary runBatch(RecordSource& reader, const std::vector<RowSink*>& sinks,
                       const std::function<void()>& rowDone,
                       const std::vector<RowFileMaker*>& fileMakers)
 {
@@ -94,7 +94,7 @@ BatchSummary runBatch(CsvRecordReader& reader, const std::vector<RowSink*>& sink
             outcome.error = maker->make(outcome);
         }
         if (outcome.error)
-            outcome.error = withLine(outcome.line, *outcome.error);
+            outcome.error = std::string(reader.rowPlace()) + withLine(outcome.line, *outcome.error);
         ++summary.rows;
         if (!outcome.computed())
             ++summary.errors;

@@ -3,6 +3,7 @@
 #include "calc/FlotationCase.h"
 #include "cli/BatchColumns.h"
 #include "cli/CsvRecordReader.h"
+#include "cli/RecordSource.h"
 #include "cli/RowOutcome.h"
 
 #include <functional>
@@ -36,7 +37,7 @@ struct BatchSummary {
 // are reported and the rest are still computed. Throws HeaderError when the
 // header cannot be used (or is missing), FileWriteError when a file maker's
 // folder cannot be made.
-BatchSummary runBatch(CsvRecordReader& reader, const std::vector<RowSink*>& sinks,
+BatchSummary runBatch(RecordSource& reader, const std::vector<RowSink*>& sinks,
                       const std::function<void()>& rowDone = {},
                       const std::vector<RowFileMaker*>& fileMakers = {});
 

@@ -27,6 +27,16 @@ double ballastDensity(std::string_view text)
 
 }  // namespace
 
+bool isWorkbookPath(const std::string& path)
+{
+    if (path.size() < 5)
+        return false;
+    std::string ending = path.substr(path.size() - 5);
+    for (char& c : ending)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return ending == ".xlsx";
+}
+
 BatchOptions parseBatchOptions(int argc, char* argv[])
 {
     BatchOptions options;
@@ -45,6 +55,10 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
             if (++i == argc)
                 throw UsageError("после --ballast-density нужна плотность пригруза в кг/м³");
             options.ballastDensity = ballastDensity(argv[i]);
+        } else if (arg == "--sheet") {
+            if (++i == argc || *argv[i] == '\0')
+                throw UsageError("после --sheet нужно имя листа книги");
+            options.sheetName = argv[i];
         } else if (arg == "--out") {
             if (++i == argc)
                 throw UsageError("после --out нужно имя файла");
@@ -73,14 +87,17 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
 std::string usageText()
 {
     return R"(Использование: flotation-check [--json] [--design [--ballast-density ρ]]
-                       [--out ФАЙЛ] [--schemes ПАПКА] [--charts ПАПКА]
-                       [--reports ПАПКА] [--pdf ПАПКА] [ФАЙЛ]
+                       [--out ФАЙЛ] [--sheet ЛИСТ] [--schemes ПАПКА]
+                       [--charts ПАПКА] [--reports ПАПКА] [--pdf ПАПКА] [ФАЙЛ]
        flotation-check --template
        flotation-check --help
 
 Проверяет на всплытие колодцы из таблицы: одна строка — один колодец.
 Таблица читается из ФАЙЛА или, если он не указан или равен «-», со
 стандартного ввода: текст UTF-8, поля через «;», первая строка — заголовок.
+Файл .xlsx читается как книга Excel: первый лист (или --sheet), первая
+непустая строка — заголовок, числа в ячейках — как если бы их ввели с
+запятой (1,5), тексты — как есть.
 
 Столбцы (в любом порядке, все необязательны):
   name                       имя колодца для вывода
@@ -109,7 +126,11 @@ std::string usageText()
   --ballast-density ρ
                 плотность бетона пригруза для m_dop_concrete, кг/м³
                 (по умолчанию 2400)
-  --out ФАЙЛ    записать результат в ФАЙЛ вместо стандартного вывода
+  --out ФАЙЛ    записать результат в ФАЙЛ вместо стандартного вывода;
+                ФАЙЛ .xlsx — книга Excel с теми же столбцами: числа —
+                числовыми ячейками, строка заголовка закреплена, фильтр,
+                колодцы с ошибкой или невыполненным условием залиты красным
+  --sheet ЛИСТ  читать из книги .xlsx лист ЛИСТ, а не первый
   --schemes ПАПКА
                 нарисовать схему каждого рассчитанного колодца, как в окне
                 программы, в файл PNG в ПАПКЕ (она создаётся, если её нет).

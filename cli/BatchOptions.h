@@ -11,6 +11,7 @@ struct BatchOptions {
     bool json = false;
     std::string inputPath;   // empty or "-": standard input
     std::string outputPath;  // empty or "-": standard output
+    std::string sheetName;   // the sheet of an .xlsx input; empty: the first
     std::string schemesDir;  // empty: no pictures
     std::string chartsDir;   // empty: no charts
     std::string reportsDir;  // empty: no RTF reports
@@ -29,5 +30,8 @@ public:
 BatchOptions parseBatchOptions(int argc, char* argv[]);  // throws UsageError
 
 std::string usageText();
+
+// True for a path that names an Excel workbook (.xlsx, any case).
+bool isWorkbookPath(const std::string& path);
 
 }  // namespace cli

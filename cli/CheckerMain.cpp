@@ -9,12 +9,15 @@
 #include "cli/ProgressMeter.h"
 #include "cli/ResultOutput.h"
 #include "cli/ResultWriters.h"
+#include "cli/SheetRecords.h"
+#include "spreadsheet/WorkbookReader.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace cli {
 
@@ -54,9 +57,19 @@ int check(const BatchOptions& options, const FilesHandler& forFiles)
     const std::vector<RowFileMaker*> fileMakers = files ? files->makers()
                                                         : std::vector<RowFileMaker*>();
 
+    // A workbook is read whole before the check; a text table is read as
+    // it is checked.
+    const bool workbookInput = isWorkbookPath(options.inputPath);
+    std::optional<spreadsheet::Sheet> sheet;
+    if (workbookInput)
+        sheet = spreadsheet::readWorkbookSheet(options.inputPath, options.sheetName);
+    else if (!options.sheetName.empty())
+        return fail("--sheet выбирает лист книги Excel (.xlsx), а «" + options.inputPath +
+                    "» не книга");
+
     std::FILE* input = stdin;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> inputFile(nullptr, &std::fclose);
-    if (!isStandardStream(options.inputPath)) {
+    if (!isStandardStream(options.inputPath) && !workbookInput) {
         inputFile.reset(fsys::openForReading(options.inputPath));
         if (!inputFile)
             return fail("не удалось открыть «" + options.inputPath + "»: " + std::strerror(errno));
@@ -67,26 +80,51 @@ int check(const BatchOptions& options, const FilesHandler& forFiles)
         return fail("файл результата «" + options.outputPath +
                     "» — это входной файл; результат заменил бы исходные данные, укажите "
                     "в --out другой файл");
-    ResultOutput result(options.outputPath);
-    OutputBuffer& output = result.buffer();
+    const bool workbookOutput = isWorkbookPath(options.outputPath);
+    if (workbookOutput && options.json)
+        return fail("--json пишет строки JSON, а не книгу Excel: укажите в --out файл не .xlsx");
+    std::optional<ResultOutput> result;
     std::unique_ptr<RowSink> writer;
-    if (options.json)
-        writer = std::make_unique<JsonLinesWriter>(output, options.design);
-    else
-        writer = std::make_unique<CsvResultWriter>(output, options.design);
+    XlsxResultWriter* workbookWriter = nullptr;
+    if (workbookOutput) {
+        auto xlsx = std::make_unique<XlsxResultWriter>(options.outputPath, options.design);
+        workbookWriter = xlsx.get();
+        writer = std::move(xlsx);
+    } else {
+        result.emplace(options.outputPath);
+    }
+    OutputBuffer* output = result ? &result->buffer() : nullptr;
+    if (result && options.json)
+        writer = std::make_unique<JsonLinesWriter>(*output, options.design);
+    else if (result)
+        writer = std::make_unique<CsvResultWriter>(*output, options.design);
     // The design answers only when asked for: a plain check runs none of it.
     std::unique_ptr<RowSink> designSink;
     if (options.design)
         designSink = std::make_unique<DesignAnalysingSink>(*writer, options.ballastDensity);
     RowSink* sink = designSink ? designSink.get() : writer.get();
 
-    CsvRecordReader reader(input);
     ProgressMeter progress(stderr);
-    const BatchSummary summary =
-        runBatch(reader, {sink}, [&progress] { progress.rowDone(); }, fileMakers);
-    if (reader.failed())
-        return fail("ошибка чтения входных данных");
-    result.finish();
+    const auto rowDone = [&progress] { progress.rowDone(); };
+    BatchSummary summary;
+    if (sheet) {
+        SheetRecordSource records(*sheet);
+        try {
+            summary = runBatch(records, {sink}, rowDone, fileMakers);
+        } catch (const HeaderError& e) {
+            return fail("книга «" + options.inputPath + "», лист «" + sheet->name + "», " +
+                        e.what());
+        }
+    } else {
+        CsvRecordReader reader(input);
+        summary = runBatch(reader, {sink}, rowDone, fileMakers);
+        if (reader.failed())
+            return fail("ошибка чтения входных данных");
+    }
+    if (workbookWriter)
+        workbookWriter->finish();
+    else
+        result->finish();
     return summary.errors == 0 ? kAllComputed : kSomeRowsFailed;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/RecordSource.h"
+
 #include <cstdio>
 #include <limits>
 #include <memory>
@@ -33,7 +35,7 @@ struct CsvRecord {
 // again as records of their own, so one typing slip costs one row, not the
 // rest of the table. Memory stays bounded by the longest record and the
 // field limit.
-class CsvRecordReader {
+class CsvRecordReader : public RecordSource {
 public:
     static constexpr long kMaxQuotedLines = 100;
     static constexpr size_t kMaxQuotedBytes = 64 * 1024;
@@ -45,11 +47,11 @@ public:
     explicit CsvRecordReader(std::string text);
 
     // Fills `record` with the next record; false at the end of the input.
-    bool next(CsvRecord& record);
+    bool next(CsvRecord& record) override;
 
     // Keeps at most `limit` fields of each following record; the rest are
     // only counted in fieldCount.
-    void limitFields(size_t limit) { fieldLimit_ = limit == 0 ? 1 : limit; }
+    void limitFields(size_t limit) override { fieldLimit_ = limit == 0 ? 1 : limit; }
 
     // True when reading stopped on an input error rather than the end.
     bool failed() const { return failed_; }

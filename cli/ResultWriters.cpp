@@ -1,10 +1,14 @@
 #include "cli/ResultWriters.h"
 
+#include "calc/CalcErrors.h"
 #include "calc/FlotationCaseFields.h"
 #include "calc/NumberText.h"
 #include "calc/Verdict.h"
+#include "cli/FileSystemCalls.h"
 #include "cli/Utf8.h"
+#include "design/DesignAnalysis.h"
 #include "design/DesignTexts.h"
+#include "spreadsheet/ResultsWorkbook.h"
 
 #include <array>
 #include <charconv>
@@ -284,5 +288,100 @@ void JsonLinesWriter::write(const RowOutcome& outcome)
     output_ << "}\n";
     output_.endRow();
 }
+
+namespace {
+
+using spreadsheet::SheetCell;
+
+// "0", "0.0", "0.00": the spreadsheet's format of a number with `decimals`.
+std::string decimalsFormat(int decimals)
+{
+    return decimals > 0 ? "0." + std::string(static_cast<size_t>(decimals), '0') : "0";
+}
+
+// A printed value as a number cell of that very value; words stay text.
+SheetCell printedCell(const std::string& text)
+{
+    try {
+        return SheetCell::ofNumber(calc::parseNumber(text));
+    } catch (const calc::ConversionError&) {
+        return SheetCell::ofText(text);
+    }
+}
+
+std::vector<spreadsheet::ResultsColumn> xlsxColumns(bool design)
+{
+    std::vector<spreadsheet::ResultsColumn> columns{{"name", "", 16}, {"waterZone", "0", 10}};
+    const char* const kNames[] = {"N", "G_k", "G_gr", "F", "T", "n"};
+    const std::array<CsvValue, 6> values = csvValues();
+    for (size_t i = 0; i < values.size(); ++i)
+        columns.push_back({kNames[i], decimalsFormat(values[i].decimals), 10});
+    columns.push_back({"sign", "", 6});
+    columns.push_back({"verdict", "", 40});
+    columns.push_back({"error", "", 60});
+    if (design) {
+        columns.push_back({"m_dop_required", "0.0", 14});
+        columns.push_back({"m_dop_concrete", "0.0", 14});
+        columns.push_back({"H0_critical", "0.000", 14});
+    }
+    return columns;
+}
+
+}  // namespace
+
+struct XlsxResultWriter::State {
+    State(const std::string& path, bool design)
+        : workbook(path, "Результаты", xlsxColumns(design)),
+          removedOnInterrupt(workbook.temporaryPath()),
+          design(design)
+    {
+    }
+    spreadsheet::ResultsWorkbook workbook;
+    // A run ended by SIGINT, SIGTERM or SIGHUP leaves no half-written workbook.
+    fsys::RemovedOnInterrupt removedOnInterrupt;
+    bool design;
+    std::vector<SheetCell> cells;  // refilled for every row
+};
+
+XlsxResultWriter::XlsxResultWriter(const std::string& path, bool design)
+    : state_(std::make_unique<State>(path, design))
+{
+}
+
+XlsxResultWriter::~XlsxResultWriter() = default;
+
+void XlsxResultWriter::write(const RowOutcome& outcome)
+{
+    static const std::array<CsvValue, 6> kValues = csvValues();
+    std::vector<SheetCell>& cells = state_->cells;
+    constexpr size_t kPlainColumns = 11;  // name … error
+    cells.assign(kPlainColumns, SheetCell());
+    cells[0] = SheetCell::ofText(std::string(outcome.name));
+    if (outcome.computed()) {
+        const FlotationCase& c = outcome.record;
+        cells[1] = SheetCell::ofNumber(c.waterZone);
+        std::string text;
+        for (size_t i = 0; i < kValues.size(); ++i) {
+            text.clear();
+            calc::appendFixedNumberText(text, c.*kValues[i].member, kValues[i].decimals);
+            cells[2 + i] = printedCell(text);
+        }
+        const calc::Verdict verdict = calc::decideVerdict(c);
+        cells[8] = SheetCell::ofText(std::string(calc::verdictSignText(verdict)));
+        cells[9] = SheetCell::ofText(std::string(verdictText(verdict)));
+    } else {
+        cells[10] = SheetCell::ofText(*outcome.error);
+    }
+    if (state_->design && outcome.design) {
+        const design::DesignAnalysis& analysis = *outcome.design;
+        cells.push_back(printedCell(design::requiredMassText(analysis.mass)));
+        cells.push_back(printedCell(design::concreteMassText(analysis.mass)));
+        cells.push_back(printedCell(design::criticalLevelText(analysis.level)));
+    }
+    const bool failing = !outcome.computed() || !calc::decideVerdict(outcome.record).met;
+    state_->workbook.addRow(cells, failing);
+}
+
+void XlsxResultWriter::finish() { state_->workbook.save(); }
 
 }  // namespace cli

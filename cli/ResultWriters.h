@@ -4,6 +4,7 @@
 #include "cli/OutputBuffer.h"
 #include "cli/RowOutcome.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,22 @@ private:
     // The keys of the record's members and of the texts, with their quotes,
     // colons and commas.
     std::vector<std::string> floatKeys_, intKeys_, textKeys_;
+};
+
+// The CSV's table as an Excel workbook (spreadsheet/ResultsWorkbook.h): the
+// same columns, the numbers as number cells with the report's decimals as
+// their format, the rows that failed filled light red. The workbook replaces
+// `path` on finish().
+class XlsxResultWriter : public RowSink {
+public:
+    XlsxResultWriter(const std::string& path, bool design = false);  // throws SpreadsheetError
+    ~XlsxResultWriter() override;
+    void write(const RowOutcome& outcome) override;
+    void finish();  // throws SpreadsheetError
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace cli

@@ -64,6 +64,8 @@ set(_flotation_window_libraries "^flotation_(ui|window|report_editor)")
 flotation_forbid_links(flotation_calc "^Qt6::" "^flotation_")
 # The design answers run the core's calculation and nothing else.
 flotation_forbid_links(flotation_design "^Qt6::" "^flotation_(platform|rtf|reportfilling|print|scheme|chart|ui|window|report_editor|batch)")
+# Workbooks in and out: plain C++ over the bundled libraries of third_party/.
+flotation_forbid_links(flotation_spreadsheet "^Qt6::" "^flotation_(calc|design|platform|rtf|reportfilling|print|scheme|chart|ui|window|report_editor|batch)")
 # Documents and pictures: the core and QtGui, never a widget or a window.
 foreach(library flotation_platform flotation_rtf flotation_reportfilling flotation_print
                 flotation_scheme flotation_chart flotation_report_appendix)

@@ -1,0 +1,171 @@
+#include "spreadsheet/ResultsWorkbook.h"
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+namespace spreadsheet {
+
+namespace {
+
+// The light red fill a spreadsheet gives cells that fail a rule.
+constexpr lxw_color_t kFailingFill = 0xFFC7CE;
+constexpr lxw_color_t kFailingText = 0x9C0006;
+
+std::string guillemets(const std::string& text) { return "«" + text + "»"; }
+
+SpreadsheetError writeError(const std::string& path, const std::string& reason)
+{
+    return SpreadsheetError("не удалось записать файл " + guillemets(path) + ": " + reason);
+}
+
+// A name beside `target` that no result has: ".results.xlsx.3f9a0c12.tmp".
+std::string temporaryNameBeside(const std::string& target)
+{
+    const std::filesystem::path path(target);
+    std::random_device device;
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(device()));
+    const std::string name = "." + path.filename().string() + "." + suffix + ".tmp";
+    return (path.parent_path() / name).string();
+}
+
+}  // namespace
+
+struct ResultsWorkbook::State {
+    std::string path;
+    std::string temporaryPath;
+    std::vector<ResultsColumn> columns;
+    lxw_workbook* workbook = nullptr;
+    lxw_worksheet* worksheet = nullptr;
+    // Each column's cell format, plain and failing.
+    std::vector<lxw_format*> plain, failing;
+    lxw_row_t nextRow = 1;
+};
+
+ResultsWorkbook::ResultsWorkbook(std::string path, std::string sheetName,
+                                 std::vector<ResultsColumn> columns)
+    : state_(std::make_unique<State>())
+{
+    State& s = *state_;
+    s.path = std::move(path);
+    s.columns = std::move(columns);
+    s.temporaryPath = temporaryNameBeside(s.path);
+    // The folder is tried first, so that a file that cannot be made is
+    // reported here in the user's words.
+    if (std::FILE* probe = std::fopen(s.temporaryPath.c_str(), "wb"))
+        std::fclose(probe);
+    else
+        throw writeError(s.path, std::strerror(errno));
+    // Rows go to the file as they come: memory stays bounded for any table.
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.use_zip64 = LXW_TRUE;
+    s.workbook = workbook_new_opt(s.temporaryPath.c_str(), &options);
+    if (!s.workbook)
+        throw writeError(s.path, "не удалось начать книгу");
+    s.worksheet = workbook_add_worksheet(s.workbook, sheetName.c_str());
+    if (!s.worksheet) {
+        workbook_close(s.workbook);
+        std::remove(s.temporaryPath.c_str());
+        throw writeError(s.path, "недопустимое имя листа " + guillemets(sheetName));
+    }
+
+    lxw_format* header = workbook_add_format(s.workbook);
+    format_set_bold(header);
+    format_set_text_wrap(header);
+    format_set_align(header, LXW_ALIGN_VERTICAL_TOP);
+    for (size_t i = 0; i < s.columns.size(); ++i) {
+        const ResultsColumn& column = s.columns[i];
+        for (bool failing : {false, true}) {
+            lxw_format* format = workbook_add_format(s.workbook);
+            if (!column.numberFormat.empty())
+                format_set_num_format(format, column.numberFormat.c_str());
+            if (failing) {
+                format_set_bg_color(format, kFailingFill);
+                format_set_font_color(format, kFailingText);
+            }
+            (failing ? s.failing : s.plain).push_back(format);
+        }
+        const auto col = static_cast<lxw_col_t>(i);
+        worksheet_set_column(s.worksheet, col, col, column.width, nullptr);
+        worksheet_write_string(s.worksheet, 0, col, column.header.c_str(), header);
+    }
+    worksheet_freeze_panes(s.worksheet, 1, 0);
+}
+
+ResultsWorkbook::~ResultsWorkbook()
+{
+    if (state_ && state_->workbook) {
+        workbook_close(state_->workbook);
+        std::remove(state_->temporaryPath.c_str());
+    }
+}
+
+const std::string& ResultsWorkbook::temporaryPath() const { return state_->temporaryPath; }
+
+void ResultsWorkbook::addRow(const std::vector<SheetCell>& cells, bool failing)
+{
+    State& s = *state_;
+    const std::vector<lxw_format*>& formats = failing ? s.failing : s.plain;
+    const size_t count = std::min(cells.size(), s.columns.size());
+    // A failing row is filled across the table, its empty cells too.
+    const size_t filled = failing ? s.columns.size() : count;
+    for (size_t i = 0; i < filled; ++i) {
+        const auto col = static_cast<lxw_col_t>(i);
+        const SheetCell empty;
+        const SheetCell& cell = i < count ? cells[i] : empty;
+        switch (cell.kind) {
+        case SheetCell::Kind::Number:
+            worksheet_write_number(s.worksheet, s.nextRow, col, cell.number, formats[i]);
+            break;
+        case SheetCell::Kind::Text:
+            worksheet_write_string(s.worksheet, s.nextRow, col, cell.text.c_str(), formats[i]);
+            break;
+        case SheetCell::Kind::Empty:
+            if (failing)
+                worksheet_write_blank(s.worksheet, s.nextRow, col, formats[i]);
+            break;
+        }
+    }
+    ++s.nextRow;
+}
+
+void ResultsWorkbook::save()
+{
+    State& s = *state_;
+    if (!s.columns.empty())
+        worksheet_autofilter(s.worksheet, 0, 0, s.nextRow - 1,
+                             static_cast<lxw_col_t>(s.columns.size() - 1));
+    const lxw_error closed = workbook_close(s.workbook);
+    s.workbook = nullptr;
+    if (closed != LXW_NO_ERROR) {
+        std::remove(s.temporaryPath.c_str());
+        throw writeError(s.path, lxw_strerror(closed));
+    }
+    std::error_code renamed;
+    std::filesystem::rename(s.temporaryPath, s.path, renamed);
+    if (renamed) {
+        std::remove(s.temporaryPath.c_str());
+        throw writeError(s.path, renamed.message());
+    }
+}
+
+void writeResultsWorkbook(const std::string& path, const std::string& sheetName,
+                          const std::vector<ResultsColumn>& columns,
+                          const std::vector<std::vector<SheetCell>>& rows,
+                          const std::vector<bool>& failing)
+{
+    ResultsWorkbook workbook(path, sheetName, columns);
+    for (size_t i = 0; i < rows.size(); ++i)
+        workbook.addRow(rows[i], i < failing.size() && failing[i]);
+    workbook.save();
+}
+
+}  // namespace spreadsheet

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "spreadsheet/Sheet.h"
+
+#include <string>
+
+namespace spreadsheet {
+
+// Reads one worksheet of an Excel workbook (.xlsx, Office Open XML): the
+// first sheet, or the one named `sheetName`. Strings (shared and inline),
+// numbers, booleans, error values and the cached results of formulas are
+// read; styles are not. Throws SpreadsheetError when the file is not a
+// workbook, is damaged or cut short, is protected with a password, has no
+// such sheet, or the sheet holds no cell.
+Sheet readWorkbookSheet(const std::string& path, const std::string& sheetName = {});
+
+}  // namespace spreadsheet

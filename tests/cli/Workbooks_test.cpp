@@ -1,0 +1,299 @@
+// The batch checker on Excel workbooks: a sheet checked as its CSV twin is,
+// numbers stored as numbers or typed as texts; the messages of a sheet that
+// cannot be used; the results workbook, read back by us and by LibreOffice
+// Calc (skipped where soffice is not installed).
+#include "calc/NumberText.h"
+#include "cli/CheckerMain.h"
+#include "cli/SheetRecords.h"
+#include "spreadsheet/ResultsWorkbook.h"
+#include "spreadsheet/WorkbookReader.h"
+#include "tests/cli/ScratchFolder.h"
+#include "tests/support/OfficeConversion.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace cli {
+namespace {
+
+using spreadsheet::SheetCell;
+using testing::ScratchFolder;
+
+TEST(NumberCellText, IsWhatAUserTypes)
+{
+    const std::pair<double, const char*> kCases[] = {
+        {1.5, "1,5"},     {0.1, "0,1"},       {2, "2"},         {-0.25, "-0,25"}, {0, "0"},
+        {630, "630"},     {1e-7, "1E-07"},    {2.5e20, "2.5E+20"}, {0.00012, "0,00012"},
+        {123456.789, "123456,789"}};
+    for (const auto& [value, text] : kCases) {
+        std::string expected = text;
+        std::replace(expected.begin(), expected.end(), '.', ',');
+        EXPECT_EQ(numberCellText(value), expected) << value;
+        EXPECT_EQ(calc::parseNumber(numberCellText(value)), value) << value;
+    }
+}
+
+TEST(ColumnLetters, CountLikeASpreadsheet)
+{
+    EXPECT_EQ(columnLetters(0), "A");
+    EXPECT_EQ(columnLetters(25), "Z");
+    EXPECT_EQ(columnLetters(26), "AA");
+    EXPECT_EQ(columnLetters(27), "AB");
+    EXPECT_EQ(columnLetters(16383), "XFD");
+}
+
+std::string readText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> splitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line.substr(0, line.find_last_not_of('\r') + 1));
+    return lines;
+}
+
+std::vector<std::string> splitFields(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, ';');)
+        fields.push_back(field);
+    if (!line.empty() && line.back() == ';')
+        fields.emplace_back();
+    return fields;
+}
+
+SheetCell number(double value) { return SheetCell::ofNumber(value); }
+SheetCell text(const char* value) { return SheetCell::ofText(value); }
+
+// One table twice: as a user types it into a CSV file, and as a sheet holds
+// it, numbers stored as numbers or as texts with a comma or a point.
+struct TableRow {
+    const char* csv;
+    std::vector<SheetCell> cells;
+};
+
+const std::vector<TableRow>& wellsTable()
+{
+    static const std::vector<TableRow> kRows{
+        {"name;soil;diameter;H;H0;m_dop",
+         {text("name"), text("soil"), text("diameter"), text("H"), text("H0"), text("m_dop")}},
+        {"K-1;песок;630;2;1,5;", {text("K-1"), text("песок"), number(630), number(2), number(1.5)}},
+        {"K-2;песок;630;2,5;1,5;10,25",
+         {text("K-2"), text("песок"), text("630"), text("2,5"), text("1,5"), text("10,25")}},
+        {"K-3;песок;800;2.4;0.3;0,1",
+         {text("K-3"), text("песок"), number(800), text("2.4"), text("0.3"), number(0.1)}},
+        // text in a number cell: this row fails, the others are kept
+        {"K-4;песок;630;2;abc;", {text("K-4"), text("песок"), number(630), number(2), text("abc")}},
+        {"K-5;песок;1000;3;0,2;", {text("K-5"), text("песок"), number(1000), number(3), number(0.2)}},
+    };
+    return kRows;
+}
+
+class WorkbookCheck : public ::testing::Test {
+protected:
+    WorkbookCheck() { std::filesystem::create_directories(folder_.path()); }
+
+    std::filesystem::path path(const std::string& name) const { return folder_.path() / name; }
+
+    // The checker's exit status on `arguments`, its standard error in `errors`.
+    int check(std::vector<std::string> arguments, std::string* errors = nullptr)
+    {
+        arguments.insert(arguments.begin(), "flotation-check");
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        ::testing::internal::CaptureStderr();
+        const int status = checkerMain(static_cast<int>(argv.size()), argv.data(),
+                                       [](const BatchOptions&) { return FilesRequest(2); });
+        const std::string stderrText = ::testing::internal::GetCapturedStderr();
+        if (errors)
+            *errors = stderrText;
+        return status;
+    }
+
+    void writeTable(const std::vector<TableRow>& rows, const std::string& sheetName = "Скважины")
+    {
+        std::ofstream(path("wells.csv")) << [&] {
+            std::string csv;
+            for (const TableRow& row : rows)
+                csv += std::string(row.csv) + "\n";
+            return csv;
+        }();
+        std::vector<spreadsheet::ResultsColumn> columns;
+        for (const SheetCell& cell : rows.front().cells)
+            columns.push_back({cell.text, ""});
+        std::vector<std::vector<SheetCell>> cells;
+        for (size_t i = 1; i < rows.size(); ++i)
+            cells.push_back(rows[i].cells);
+        spreadsheet::writeResultsWorkbook(path("wells.xlsx").string(), sheetName, columns, cells, {});
+    }
+
+    ScratchFolder folder_;
+};
+
+// The CSV results of a sheet, without the sheet's name in the messages.
+std::string withoutSheetPlace(std::string text, const std::string& sheetName)
+{
+    const std::string place = "лист «" + sheetName + "», ";
+    for (size_t at; (at = text.find(place)) != std::string::npos;)
+        text.erase(at, place.size());
+    return text;
+}
+
+TEST_F(WorkbookCheck, ChecksASheetAsItsCsvTwin)
+{
+    writeTable(wellsTable());
+    EXPECT_EQ(check({path("wells.csv").string(), "--out", path("csv.csv").string()}), kSomeRowsFailed);
+    EXPECT_EQ(check({path("wells.xlsx").string(), "--out", path("xlsx.csv").string()}), kSomeRowsFailed);
+    const std::string fromCsv = readText(path("csv.csv"));
+    const std::string fromXlsx = readText(path("xlsx.csv"));
+    EXPECT_EQ(withoutSheetPlace(fromXlsx, "Скважины"), fromCsv);
+
+    const std::vector<std::string> lines = splitLines(fromXlsx);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[4], "K-4;;;;;;;;;;лист «Скважины», строка 5: H0: значение «abc» не является числом");
+    for (size_t row : {1, 2, 3, 5})
+        EXPECT_EQ(splitFields(lines[row]).back(), "") << lines[row];
+}
+
+TEST_F(WorkbookCheck, ChecksTheNamedSheet)
+{
+    writeTable(wellsTable(), "Колодцы");
+    EXPECT_EQ(check({path("wells.xlsx").string(), "--sheet", "Колодцы", "--out",
+                     path("xlsx.csv").string()}),
+              kSomeRowsFailed);
+    std::string errors;
+    EXPECT_EQ(check({path("wells.xlsx").string(), "--sheet", "Лист1", "--out", path("x.csv").string()}, &errors), kUsageOrFileError);
+    EXPECT_NE(errors.find("нет листа «Лист1»; листы книги: «Колодцы»"), std::string::npos) << errors;
+    EXPECT_EQ(check({path("wells.csv").string(), "--sheet", "Лист1", "--out", path("x.csv").string()}, &errors), kUsageOrFileError);
+    EXPECT_NE(errors.find("--sheet выбирает лист книги"), std::string::npos) << errors;
+}
+
+TEST_F(WorkbookCheck, NamesFileSheetRowAndColumnOfABadHeader)
+{
+    struct Case {
+        std::vector<SheetCell> header;
+        std::string message;
+    };
+    const Case kCases[] = {
+        // merged header cells leave the cells after the first empty
+        {{text("name"), text("soil"), SheetCell(), text("H")},
+         "лист «Скважины», строка 2, столбец C: пустая ячейка заголовка"},
+        {{text("name"), text("высота")}, "лист «Скважины», строка 2: неизвестный столбец «высота»"},
+        {{text("name"), number(2)}, "лист «Скважины», строка 2: неизвестный столбец «2»"},
+    };
+    for (const Case& c : kCases) {
+        // The writer's own header row is left blank, so the sheet's first
+        // row holding anything, its header, is row 2.
+        const std::vector<spreadsheet::ResultsColumn> columns(c.header.size());
+        const std::vector<std::vector<SheetCell>> rows{c.header, {text("K-1")}};
+        spreadsheet::writeResultsWorkbook(path("bad.xlsx").string(), "Скважины", columns, rows, {});
+        std::string errors;
+        EXPECT_EQ(check({path("bad.xlsx").string()}, &errors), kUsageOrFileError);
+        EXPECT_NE(errors.find("книга «" + path("bad.xlsx").string() + "», " + c.message),
+                  std::string::npos)
+            << errors;
+    }
+}
+
+TEST_F(WorkbookCheck, RefusesAFileThatIsNoWorkbook)
+{
+    std::ofstream(path("wells.xlsx")) << "name;H0\nK-1;1,5\n";
+    std::string errors;
+    EXPECT_EQ(check({path("wells.xlsx").string()}, &errors), kUsageOrFileError);
+    EXPECT_NE(errors.find("файл «" + path("wells.xlsx").string() +
+                          "» не является книгой Excel (.xlsx)"),
+              std::string::npos)
+        << errors;
+    EXPECT_EQ(check({path("wells.csv").string(), "--json", "--out", path("r.xlsx").string()}, &errors),
+              kUsageOrFileError);
+}
+
+// The results workbook: the CSV's table with number cells, read back.
+TEST_F(WorkbookCheck, WritesTheResultsAsNumbers)
+{
+    writeTable(wellsTable());
+    check({path("wells.csv").string(), "--out", path("results.csv").string()});
+    check({path("wells.csv").string(), "--out", path("results.xlsx").string()});
+    const std::vector<std::string> csv = splitLines(readText(path("results.csv")));
+    const spreadsheet::Sheet sheet = spreadsheet::readWorkbookSheet(path("results.xlsx").string());
+    ASSERT_EQ(sheet.rows.size(), csv.size());
+    for (size_t row = 0; row < csv.size(); ++row) {
+        const std::vector<std::string> fields = splitFields(csv[row]);
+        const std::vector<SheetCell>& cells = sheet.rows[row];
+        for (size_t column = 0; column < fields.size(); ++column) {
+            const SheetCell cell = column < cells.size() ? cells[column] : SheetCell();
+            const bool numberColumn = row > 0 && column >= 1 && column <= 7 && !fields[column].empty();
+            if (numberColumn) {
+                ASSERT_EQ(cell.kind, SheetCell::Kind::Number) << csv[row] << " column " << column;
+                EXPECT_DOUBLE_EQ(cell.number, calc::parseNumber(fields[column]));
+            } else {
+                EXPECT_EQ(cell.kind == SheetCell::Kind::Empty ? "" : cell.text, fields[column])
+                    << csv[row];
+            }
+        }
+    }
+}
+
+class OfficeWorkbooks : public WorkbookCheck {
+protected:
+    void SetUp() override
+    {
+        if (!testing_support::officeInstalled())
+            GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    }
+};
+
+// A workbook saved by LibreOffice Calc from the CSV typed with commas, and
+// the results workbook shown by it as CSV: the numbers are number cells
+// (unquoted) in the CSV's decimals (Calc shows them with its own decimal
+// point here), the rest the CSV's texts.
+TEST_F(OfficeWorkbooks, RoundTripThroughLibreOfficeCalc)
+{
+    writeTable(wellsTable());
+    const auto office = testing_support::convertWithOffice(path("wells.csv"), "xlsx", "xlsx",
+                                                           path("office"),
+                                                           testing_support::kRussianCsvImport);
+    ASSERT_TRUE(std::filesystem::exists(office));
+    check({path("wells.csv").string(), "--out", path("results.csv").string()});
+    check({office.string(), "--out", path("office.csv").string()});
+    EXPECT_EQ(withoutSheetPlace(readText(path("office.csv")), "wells"),
+              readText(path("results.csv")));
+
+    check({path("wells.csv").string(), "--out", path("results.xlsx").string()});
+    const auto shown = testing_support::convertWithOffice(
+        path("results.xlsx"), testing_support::kShownCsvExport, "csv", path("shown"));
+    const std::vector<std::string> expected = splitLines(readText(path("results.csv")));
+    const std::vector<std::string> actual = splitLines(readText(shown));
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t row = 0; row < expected.size(); ++row) {
+        const std::vector<std::string> want = splitFields(expected[row]);
+        std::vector<std::string> got = splitFields(actual[row]);
+        got.resize(want.size());
+        for (size_t column = 0; column < want.size(); ++column) {
+            std::string field = got[column];
+            const bool numberColumn = row > 0 && column >= 1 && column <= 7 && !want[column].empty();
+            if (numberColumn) {
+                std::replace(field.begin(), field.end(), '.', ',');
+            } else if (!field.empty()) {
+                ASSERT_TRUE(field.size() >= 2 && field.front() == '"' && field.back() == '"')
+                    << "row " << row << " column " << column << ": " << field;
+                field = field.substr(1, field.size() - 2);
+            }
+            EXPECT_EQ(field, want[column]) << "row " << row << " column " << column;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace cli
