@@ -1,5 +1,7 @@
 #include "cli/AtomicOutputFile.h"
 
+#include "cli/FileSystemCalls.h"
+
 #include "cli/TemporaryFiles.h"
 
 #include <cerrno>
@@ -30,7 +32,7 @@ AtomicOutputFile::~AtomicOutputFile()
 {
     if (stream_) {
         std::fclose(stream_);
-        std::remove(temporaryPath_.c_str());
+        fsys::removeFile(temporaryPath_);
     }
 }
 
@@ -45,7 +47,7 @@ void AtomicOutputFile::commit()
     if (reason.empty())
         std::filesystem::rename(temporaryPath_, path_, renamed);
     if (!reason.empty() || renamed) {
-        std::remove(temporaryPath_.c_str());
+        fsys::removeFile(temporaryPath_);
         throw fileError(path_, reason.empty() ? renamed.message() : reason);
     }
 }

@@ -133,8 +133,14 @@ int check(const BatchOptions& options, const FilesHandler& forFiles)
 int checkerMain(int argc, char* argv[], const FilesHandler& forFiles)
 {
     fsys::prepareStandardStreams();
+    // File names reach the checker as UTF-8 on every system.
+    std::vector<std::string> arguments = fsys::utf8Arguments(argc, argv);
+    std::vector<char*> utf8Argv;
+    for (std::string& argument : arguments)
+        utf8Argv.push_back(argument.data());
+    utf8Argv.push_back(nullptr);
     try {
-        const BatchOptions options = parseBatchOptions(argc, argv);
+        const BatchOptions options = parseBatchOptions(argc, utf8Argv.data());
         switch (options.action) {
         case BatchOptions::Action::PrintHelp:
             std::fputs(usageText().c_str(), stdout);

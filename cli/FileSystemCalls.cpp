@@ -14,6 +14,7 @@
 #include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
+#include <shellapi.h>
 #else
 #include <climits>
 #include <cstdio>
@@ -80,9 +81,32 @@ std::wstring widePath(const std::string& path)
 {
     return std::filesystem::path(std::u8string(path.begin(), path.end())).wstring();
 }
+
+std::string utf8OfWide(const wchar_t* text)
+{
+    const std::u8string utf8 = std::filesystem::path(text).u8string();
+    return std::string(utf8.begin(), utf8.end());
+}
 #endif
 
 }  // namespace
+
+std::filesystem::path pathOf(const std::string& utf8)
+{
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string utf8Of(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+void removeFile(const std::string& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove(pathOf(path), ignored);
+}
 
 RemovedOnInterrupt::RemovedOnInterrupt(const std::string& path)
 {
@@ -106,6 +130,21 @@ RemovedOnInterrupt::~RemovedOnInterrupt()
 }
 
 #ifdef _WIN32
+
+std::vector<std::string> utf8Arguments(int argc, char* argv[])
+{
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    if (!wide || count != argc) {
+        arguments.assign(argv, argv + argc);
+    } else {
+        for (int i = 0; i < count; ++i)
+            arguments.push_back(utf8OfWide(wide[i]));
+    }
+    LocalFree(wide);
+    return arguments;
+}
 
 void prepareStandardStreams()
 {
@@ -218,6 +257,11 @@ int runInPlace(const std::string& program, int argc, char* argv[])
 #else
 
 void prepareStandardStreams() {}
+
+std::vector<std::string> utf8Arguments(int argc, char* argv[])
+{
+    return std::vector<std::string>(argv, argv + argc);
+}
 
 std::FILE* openForReading(const std::string& path) { return std::fopen(path.c_str(), "rb"); }
 

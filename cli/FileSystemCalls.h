@@ -1,12 +1,28 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 // The few file and process calls that differ between POSIX systems and
 // Windows, each behind one function; everything else in the batch checker is
 // portable C++.
 namespace cli::fsys {
+
+// Paths are UTF-8 text everywhere in the checker; these convert them to and
+// from the library's path type explicitly, so that Windows does not read
+// them in its ANSI code page.
+std::filesystem::path pathOf(const std::string& utf8);
+std::string utf8Of(const std::filesystem::path& path);
+
+// Removes the file at `path` (UTF-8), if it is there.
+void removeFile(const std::string& path);
+
+// The program's arguments in UTF-8: argv itself on POSIX systems; on
+// Windows, where argv is in the ANSI code page, the wide command line
+// converted.
+std::vector<std::string> utf8Arguments(int argc, char* argv[]);
 
 // Makes the standard streams carry the bytes as they are and lets the console
 // show the UTF-8 messages. Windows would otherwise turn every "\n" of the

@@ -22,25 +22,14 @@ constexpr const char* kExecutableSuffix = ".exe";
 constexpr const char* kExecutableSuffix = "";
 #endif
 
-std::filesystem::path pathOf(const std::string& utf8)
-{
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string utf8Of(const std::filesystem::path& path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 }  // namespace
 
 std::vector<std::string> filesCheckerCandidates(const std::string& executablePath)
 {
-    const std::filesystem::path folder = pathOf(executablePath).parent_path();
+    const std::filesystem::path folder = fsys::pathOf(executablePath).parent_path();
     const std::string name = std::string(kFilesCheckerName) + kExecutableSuffix;
-    return {utf8Of(folder / name),
-            utf8Of((folder / FLOTATION_FILES_CHECKER_DIR / name).lexically_normal())};
+    return {fsys::utf8Of(folder / name),
+            fsys::utf8Of((folder / FLOTATION_FILES_CHECKER_DIR / name).lexically_normal())};
 }
 
 int runFilesChecker(int argc, char* argv[])
@@ -49,7 +38,7 @@ int runFilesChecker(int argc, char* argv[])
         filesCheckerCandidates(fsys::executablePath(argv[0]));
     for (const std::string& candidate : candidates) {
         std::error_code error;
-        if (!std::filesystem::is_regular_file(pathOf(candidate), error))
+        if (!std::filesystem::is_regular_file(fsys::pathOf(candidate), error))
             continue;
         const int status = fsys::runInPlace(candidate, argc, argv);
         if (status >= 0)

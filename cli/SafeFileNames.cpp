@@ -85,12 +85,12 @@ std::string safeFileStem(std::string_view rowName, long line)
 OutputFolder::OutputFolder(std::string path) : path_(std::move(path))
 {
     std::error_code error;
-    std::filesystem::path existing = path_;
+    std::filesystem::path existing = fsys::pathOf(path_);
     while (!std::filesystem::exists(existing, error) && existing.has_relative_path() &&
            existing.has_parent_path() && existing.parent_path() != existing)
         existing = existing.parent_path();
     if (std::filesystem::exists(existing, error) && !std::filesystem::is_directory(existing, error))
-        throw FileWriteError("«" + existing.string() + "» — не папка");
+        throw FileWriteError("«" + fsys::utf8Of(existing) + "» — не папка");
 }
 
 void OutputFolder::create()
@@ -98,7 +98,7 @@ void OutputFolder::create()
     if (created_)
         return;
     std::error_code error;
-    std::filesystem::create_directories(path_, error);
+    std::filesystem::create_directories(fsys::pathOf(path_), error);
     if (error)
         throw FileWriteError("не удалось создать папку «" + path_ + "»: " + error.message());
     created_ = true;
@@ -109,7 +109,7 @@ std::string OutputFolder::writeNewFile(const std::string& stem, std::string_view
 {
     create();
     const std::string plainName = stem + "." + std::string(extension);
-    const std::string plainPath = (std::filesystem::path(path_) / plainName).string();
+    const std::string plainPath = fsys::utf8Of(fsys::pathOf(path_) / fsys::pathOf(plainName));
 
     // The file is written under a temporary name and given its own only when
     // complete, so a run that is killed never leaves a cut-off result.
@@ -125,7 +125,7 @@ std::string OutputFolder::writeNewFile(const std::string& stem, std::string_view
     const bool closed = std::fclose(temporary.stream) == 0;
     if (!written || !closed) {
         const std::string reason = errnoText();
-        std::remove(temporary.path.c_str());
+        fsys::removeFile(temporary.path);
         throw FileWriteError("не удалось записать «" + plainPath + "»: " + reason);
     }
 
@@ -133,21 +133,21 @@ std::string OutputFolder::writeNewFile(const std::string& stem, std::string_view
     for (; suffix <= kMaxSuffix; ++suffix) {
         const std::string path =
             suffix == 1 ? plainPath
-                        : (std::filesystem::path(path_) /
-                           (stem + " (" + std::to_string(suffix) + ")." + std::string(extension)))
-                              .string();
+                        : fsys::utf8Of(fsys::pathOf(path_) /
+                                       fsys::pathOf(stem + " (" + std::to_string(suffix) + ")." +
+                                                    std::string(extension)));
         const int result = fsys::moveWithoutReplacing(temporary.path, path);
         if (result == EEXIST)
             continue;
         if (result != 0) {
             const std::string reason = errnoText();
-            std::remove(temporary.path.c_str());
+            fsys::removeFile(temporary.path);
             throw FileWriteError("не удалось создать «" + path + "»: " + reason);
         }
         ++suffix;
         return path;
     }
-    std::remove(temporary.path.c_str());
+    fsys::removeFile(temporary.path);
     throw FileWriteError("в папке «" + path_ + "» слишком много файлов с именем «" + plainName +
                          "»");
 }
