@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
+std::string inGuillemets(std::string_view text) { return "«" + std::string(text) + "»"; }
 
 bool isUtf8(std::string_view text)
 {
@@ -109,7 +109,7 @@ void writeCsvField(std::string& out, std::string_view text)
 
 ListReading listFromTable(const std::vector<SourceRow>& table, std::string_view source)
 {
-    const std::string file = quoted(source);
+    const std::string file = inGuillemets(source);
     if (table.empty())
         throw ListError(file + ": нет строки заголовка");
     const SourceRow& header = table.front();
@@ -133,13 +133,13 @@ ListReading listFromTable(const std::vector<SourceRow>& table, std::string_view 
         }
         const std::optional<Column> column = columnOfHeader(name);
         if (!column) {
-            throw headerError("неизвестный столбец " + quoted(name) +
+            throw headerError("неизвестный столбец " + inGuillemets(name) +
                               " (ожидаются столбцы таблицы flotation-check --template "
                               "или их русские названия)");
         }
         if (present[static_cast<size_t>(*column)]) {
-            throw headerError("столбец " + quoted(cli::columnName(*column)) +
-                              " указан дважды (" + quoted(name) + ")");
+            throw headerError("столбец " + inGuillemets(cli::columnName(*column)) +
+                              " указан дважды (" + inGuillemets(name) + ")");
         }
         present[static_cast<size_t>(*column)] = true;
         columnOfCell.push_back(column);
@@ -196,7 +196,7 @@ ListReading readCsvList(const std::string& path)
     if (input)
         bytes.assign(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());
     if (!input && !input.eof())
-        throw ListError("не удалось прочитать файл " + quoted(path));
+        throw ListError("не удалось прочитать файл " + inGuillemets(path));
     std::string text = decodeTableText(std::move(bytes));
     const std::string_view firstLine = std::string_view(text).substr(0, text.find('\n'));
     if (firstLine.find(';') == std::string_view::npos &&
