@@ -1,6 +1,7 @@
 #include "cli/BatchChecker.h"
 #include "cli/ReportDocuments.h"
 #include "report/rtf/RtfReader.h"
+#include "cli/FileSystemCalls.h"
 #include "tests/cli/ScratchFolder.h"
 
 #include <QDir>
@@ -48,7 +49,7 @@ protected:
 
     QString reportText(const std::string& file) const
     {
-        QFile rtfFile(QString::fromStdString((dir_ / "rtf" / file).string()));
+        QFile rtfFile(QString::fromStdString(cli::fsys::utf8Of(dir_ / "rtf" / cli::fsys::pathOf(file))));
         EXPECT_TRUE(rtfFile.open(QIODevice::ReadOnly)) << file;
         QTextDocument document;
         rtf::readDocument(rtfFile.readAll(), document);
@@ -57,7 +58,7 @@ protected:
 
     QByteArray fileBytes(const std::string& file) const
     {
-        QFile saved(QString::fromStdString((dir_ / file).string()));
+        QFile saved(QString::fromStdString(cli::fsys::utf8Of(dir_ / cli::fsys::pathOf(file))));
         EXPECT_TRUE(saved.open(QIODevice::ReadOnly)) << file;
         return saved.readAll();
     }
@@ -87,9 +88,9 @@ TEST_F(ReportDocumentsTest, WritesTheReportOfEachComputedRowAsRtfAndPdf)
     EXPECT_TRUE(second.contains("В ПРЕДЕЛАХ КОНИЧЕСКОЙ ЧАСТИ"));
     EXPECT_TRUE(second.contains("Дополнительная масса (mдоп) = 50,00 (кг)"));
 
-    EXPECT_FALSE(fs::exists(dir_ / "rtf" / "К-3.rtf")) << "a refused row has no report";
+    EXPECT_FALSE(fs::exists(dir_ / "rtf" / cli::fsys::pathOf("К-3.rtf"))) << "a refused row has no report";
     for (const char* pdf : {"К-1.pdf", "К-2.pdf"}) {
-        QFile file(QString::fromStdString((dir_ / "pdf" / pdf).string()));
+        QFile file(QString::fromStdString(cli::fsys::utf8Of(dir_ / "pdf" / cli::fsys::pathOf(pdf))));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << pdf;
         EXPECT_TRUE(file.read(5) == "%PDF-") << pdf;
     }

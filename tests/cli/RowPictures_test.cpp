@@ -6,6 +6,7 @@
 #include "cli/OutputBuffer.h"
 #include "cli/ResultWriters.h"
 #include "cli/SchemePictures.h"
+#include "cli/FileSystemCalls.h"
 #include "tests/cli/ScratchFolder.h"
 
 #include <QImage>
@@ -62,7 +63,7 @@ protected:
 
     QImage picture(const std::string& fileName) const
     {
-        return QImage(QString::fromStdString((dir_ / fileName).string()));
+        return QImage(QString::fromStdString(cli::fsys::utf8Of(dir_ / cli::fsys::pathOf(fileName))));
     }
 
     cli::testing::ScratchFolder scratch_;
@@ -95,7 +96,7 @@ TEST_F(RowPicturesTest, DrawsTheSchemeOfEveryComputedRowAsTheWindowDoes)
 
     EXPECT_EQ(picture("4.png").size(), QSize(489, 1280)) << "unnamed row: its line number";
     EXPECT_EQ(picture("К-1 (2).png").size(), QSize(489, 1000)) << "same name: suffix";
-    EXPECT_FALSE(fs::exists(dir_ / "сухой.png")) << "a refused row has no picture";
+    EXPECT_FALSE(fs::exists(dir_ / cli::fsys::pathOf("сухой.png"))) << "a refused row has no picture";
 }
 
 TEST_F(RowPicturesTest, SchemeDrawingThatFailsIsTheRowsError)
@@ -107,8 +108,8 @@ TEST_F(RowPicturesTest, SchemeDrawingThatFailsIsTheRowsError)
               "рисунок: рисунок строится для колодцев высотой не более 326 м");
     EXPECT_EQ(lines[1].rfind("К-1;3;3;", 0), 0u);
     EXPECT_EQ(summary_.errors, 1);
-    EXPECT_FALSE(fs::exists(dir_ / "высокий.png"));
-    EXPECT_TRUE(fs::exists(dir_ / "К-1.png"));
+    EXPECT_FALSE(fs::exists(dir_ / cli::fsys::pathOf("высокий.png")));
+    EXPECT_TRUE(fs::exists(dir_ / cli::fsys::pathOf("К-1.png")));
 }
 
 TEST_F(RowPicturesTest, ChartsEveryComputedRowNamedAsTheSchemes)
@@ -129,7 +130,7 @@ TEST_F(RowPicturesTest, ChartsEveryComputedRowNamedAsTheSchemes)
         EXPECT_EQ(chart.size(), QSize(1200, 720)) << name << ": 600 × 360 at twice the pixels";
         EXPECT_NEAR(chart.dotsPerMeterX() * 0.0254, 192, 1) << name;
     }
-    EXPECT_FALSE(fs::exists(dir_ / "сухой.png")) << "a refused row has no chart";
+    EXPECT_FALSE(fs::exists(dir_ / cli::fsys::pathOf("сухой.png"))) << "a refused row has no chart";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "cli/SafeFileNames.h"
+#include "cli/FileSystemCalls.h"
 #include "tests/cli/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -78,19 +79,19 @@ TEST_F(OutputFolderTest, CreatesTheFolderAndNeverReplacesAFile)
     {
         std::error_code ignored;
         fs::create_directories(dir, ignored);
-        std::ofstream(dir / "К-1.png") << "from before";
+        std::ofstream(dir / cli::fsys::pathOf("К-1.png")) << "from before";
     }
     OutputFolder folder(dir.string());
-    EXPECT_EQ(folder.writeNewFile("К-1", "png", "one"), (dir / "К-1 (2).png").string());
-    EXPECT_EQ(folder.writeNewFile("К-1", "png", "two"), (dir / "К-1 (3).png").string());
-    EXPECT_EQ(folder.writeNewFile("К-2", "png", "three"), (dir / "К-2.png").string());
-    EXPECT_EQ(folder.writeNewFile("К-1", "rtf", "four"), (dir / "К-1.rtf").string());
-    EXPECT_EQ(read(dir / "К-1.png"), "from before");
-    EXPECT_EQ(read(dir / "К-1 (2).png"), "one");
-    EXPECT_EQ(read(dir / "К-1 (3).png"), "two");
+    EXPECT_EQ(folder.writeNewFile("К-1", "png", "one"), cli::fsys::utf8Of(dir / cli::fsys::pathOf("К-1 (2).png")));
+    EXPECT_EQ(folder.writeNewFile("К-1", "png", "two"), cli::fsys::utf8Of(dir / cli::fsys::pathOf("К-1 (3).png")));
+    EXPECT_EQ(folder.writeNewFile("К-2", "png", "three"), cli::fsys::utf8Of(dir / cli::fsys::pathOf("К-2.png")));
+    EXPECT_EQ(folder.writeNewFile("К-1", "rtf", "four"), cli::fsys::utf8Of(dir / cli::fsys::pathOf("К-1.rtf")));
+    EXPECT_EQ(read(dir / cli::fsys::pathOf("К-1.png")), "from before");
+    EXPECT_EQ(read(dir / cli::fsys::pathOf("К-1 (2).png")), "one");
+    EXPECT_EQ(read(dir / cli::fsys::pathOf("К-1 (3).png")), "two");
 
     OutputFolder newRun(dir.string());
-    EXPECT_EQ(newRun.writeNewFile("К-1", "png", "five"), (dir / "К-1 (4).png").string())
+    EXPECT_EQ(newRun.writeNewFile("К-1", "png", "five"), cli::fsys::utf8Of(dir / cli::fsys::pathOf("К-1 (4).png")))
         << "a later run keeps the earlier files too";
 }
 
@@ -121,7 +122,7 @@ TEST_F(OutputFolderTest, AKilledRunLeavesNoCutOffResult)
         EXPECT_TRUE(name.front() == '.' && name.ends_with(".tmp")) << "left behind: " << name;
     }
     EXPECT_EQ(OutputFolder(dir.string()).writeNewFile("W1", "rtf", report),
-              (dir / "W1.rtf").string());
+              cli::fsys::utf8Of(dir / "W1.rtf"));
     EXPECT_EQ(read(dir / "W1.rtf"), report);
 }
 #endif
