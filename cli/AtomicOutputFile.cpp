@@ -45,7 +45,7 @@ void AtomicOutputFile::commit()
     stream_ = nullptr;
     std::error_code renamed;
     if (reason.empty())
-        std::filesystem::rename(temporaryPath_, path_, renamed);
+        std::filesystem::rename(fsys::pathOf(temporaryPath_), fsys::pathOf(path_), renamed);
     if (!reason.empty() || renamed) {
         fsys::removeFile(temporaryPath_);
         throw fileError(path_, reason.empty() ? renamed.message() : reason);

@@ -36,7 +36,7 @@ bool isStandardStream(const std::string& path) { return path.empty() || path == 
 bool isSameFile(const std::string& first, const std::string& second)
 {
     std::error_code ignored;
-    return std::filesystem::equivalent(first, second, ignored);
+    return std::filesystem::equivalent(fsys::pathOf(first), fsys::pathOf(second), ignored);
 }
 
 bool asksForFiles(const BatchOptions& options)
