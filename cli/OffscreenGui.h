@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WindowlessDrawing.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -9,8 +11,9 @@
 namespace cli {
 
 // Qt's font and image machinery for the pictures of the batch checker: a
-// QGuiApplication, on the offscreen platform unless QT_QPA_PLATFORM names
-// another, so that no display is needed. Made only when pictures are asked
+// QGuiApplication, on the platform for drawing without a window
+// (platform/WindowlessDrawing.h) unless QT_QPA_PLATFORM names another, so
+// that no display is needed. Made only when pictures are asked
 // for; a plain check starts no Qt at all. None of the command's own arguments
 // reach Qt.
 //
@@ -22,8 +25,8 @@ class OffscreenGui {
 public:
     explicit OffscreenGui(char* programName) : argv_{programName, nullptr}
     {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && platform::kWindowlessQtPlatform)
+            qputenv("QT_QPA_PLATFORM", platform::kWindowlessQtPlatform);
         if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
             runtimeFolder_.emplace();
             if (runtimeFolder_->isValid())
