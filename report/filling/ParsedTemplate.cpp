@@ -9,7 +9,7 @@
 namespace reportdoc {
 
 ParsedTemplate::ParsedTemplate(const QTextDocument& loaded)
-    : pageMargins_(rtf::storedPageMargins(loaded))
+    : pageMargins_(rtf::storedPageMargins(loaded)), defaultFont_(loaded.defaultFont())
 {
     paragraphs_.reserve(static_cast<size_t>(loaded.blockCount()));
     for (QTextBlock block = loaded.begin(); block.isValid(); block = block.next()) {
@@ -27,6 +27,9 @@ void ParsedTemplate::writeInto(QTextDocument& document) const
 {
     document.clear();
     rtf::clearPageMargins(document);
+    // The template's default font, not the system's, so that the report
+    // names the same fonts on every system.
+    document.setDefaultFont(defaultFont_);
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     bool first = true;

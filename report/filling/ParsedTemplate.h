@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QFont>
+#include <QMarginsF>
 #include <QString>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
-#include <QMarginsF>
 
 #include <optional>
 #include <vector>
@@ -43,6 +44,7 @@ private:
 
     std::vector<Paragraph> paragraphs_;
     std::optional<QMarginsF> pageMargins_;  // see PageMargins.h
+    QFont defaultFont_;
 };
 
 }  // namespace reportdoc

@@ -43,6 +43,16 @@ DocumentBuilder::DocumentBuilder(QTextDocument& document, qsizetype maxParagraph
     cursor_.beginEditBlock();
 }
 
+void DocumentBuilder::setDefaultFamily(const QString& family)
+{
+    if (family.isEmpty())
+        return;
+    QTextDocument& document = *cursor_.document();
+    QFont font = document.defaultFont();
+    font.setFamilies({family});
+    document.setDefaultFont(font);
+}
+
 DocumentBuilder::~DocumentBuilder()
 {
     cursor_.endEditBlock();

@@ -36,6 +36,11 @@ public:
     // `size` large in document units, in `format` otherwise.
     void appendPicture(const QImage& image, QSizeF size, const QTextCharFormat& format);
 
+    // The document's default font takes the family the RTF names as its
+    // default (\deff), so that writing the document again names the same
+    // default font, whatever the system's own.
+    void setDefaultFamily(const QString& family);
+
     // A table cell ended; cells of one row are separated by tabs.
     void endCell();
 

@@ -159,8 +159,12 @@ bool Parser::popGroup()
         finishPicture();
     if (closed.destination == Destination::FontTable) {
         finishFontEntry();
-        if (state().destination != Destination::FontTable && state().fontIndex < 0)
-            applyFont(state(), defaultFont_);
+        if (state().destination != Destination::FontTable) {
+            if (const auto entry = fonts_.find(defaultFont_); entry != fonts_.end())
+                builder_.setDefaultFamily(entry->second.name);
+            if (state().fontIndex < 0)
+                applyFont(state(), defaultFont_);
+        }
     }
     return true;
 }

@@ -58,6 +58,15 @@ INSTANTIATE_TEST_SUITE_P(
         return QString::fromLatin1(info.param.file).section('.', 0, 0).toStdString();
     });
 
+// The document's default font is the one the RTF names (\deff), not the
+// system's, so that it is written back the same on every system.
+TEST(RtfReader, TheDefaultFontIsTheOneTheRtfNames)
+{
+    QTextDocument document;
+    rtf::readDocument("{\\rtf1\\ansi\\deff1{\\fonttbl{\\f0 Courier New;}{\\f1 Arial;}} x}", document);
+    EXPECT_EQ(document.defaultFont().families().value(0), "Arial");
+}
+
 TEST(RtfReader, ParagraphMarksMakeBlocksAndTheLastMarkAddsNone)
 {
     struct Case {
