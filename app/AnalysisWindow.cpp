@@ -133,10 +133,10 @@ void AnalysisWindow::showAnswers()
 {
     massLabel->setText(text(design::requiredMassSentence(analysis_.mass)));
     concreteLabel->setText(text(design::concreteBallastSentence(analysis_.mass, ballastDensity_)));
-    levelLabel->setText(analysis_.accepted
-                            ? text(design::criticalLevelSentence(analysis_.level))
-                            : text(design::criticalLevelSentence(analysis_.level)) +
-                                  QStringLiteral(" ") + text(analysis_.refusal));
+    QString level = text(design::criticalLevelSentence(analysis_.level));
+    if (!analysis_.accepted)
+        level += QStringLiteral(" ") + text(analysis_.refusal);
+    levelLabel->setText(level);
     chartView->showChart(analysis_.chart, analysis_.level);
     showSensitivity();
     toReportButton->setEnabled(analysis_.accepted);

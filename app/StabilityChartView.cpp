@@ -27,6 +27,5 @@ void StabilityChartView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), Qt::white);
     chart::paintStabilityChart(painter, QRectF(rect()), chart_);
 }
