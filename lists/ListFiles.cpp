@@ -2,9 +2,13 @@
 
 #include "calc/Presets.h"
 #include "cli/AtomicOutputFile.h"
+#include "cli/BatchColumns.h"
+#include "cli/BatchOptions.h"
 #include "cli/CsvRecordReader.h"
 #include "cli/OutputBuffer.h"
 #include "cli/ResultWriters.h"
+#include "cli/SheetRecords.h"
+#include "spreadsheet/WorkbookReader.h"
 #include "cli/Utf8.h"
 #include "lists/ColumnAliases.h"
 
@@ -90,6 +94,24 @@ std::string fileName(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Ends each row the writer puts into the buffer, as the batch checker does.
+class RowsEndedInBuffer : public cli::RowSink {
+public:
+    RowsEndedInBuffer(cli::RowSink& writer, cli::OutputBuffer& buffer)
+        : writer_(writer), buffer_(buffer)
+    {
+    }
+    void write(const cli::RowOutcome& outcome) override
+    {
+        writer_.write(outcome);
+        buffer_.endRow();
+    }
+
+private:
+    cli::RowSink& writer_;
+    cli::OutputBuffer& buffer_;
+};
+
 void writeCsvField(std::string& out, std::string_view text)
 {
     if (text.find_first_of(";\"\r\n") == std::string_view::npos) {
@@ -107,9 +129,9 @@ void writeCsvField(std::string& out, std::string_view text)
 
 }  // namespace
 
-ListReading listFromTable(const std::vector<SourceRow>& table, std::string_view source)
+ListReading listFromTable(const std::vector<SourceRow>& table, std::string_view place)
 {
-    const std::string file = inGuillemets(source);
+    const std::string file(place);
     if (table.empty())
         throw ListError(file + ": нет строки заголовка");
     const SourceRow& header = table.front();
@@ -208,7 +230,35 @@ ListReading readCsvList(const std::string& path)
     cli::CsvRecord record;
     while (reader.next(record))
         table.push_back({record.line, record.fields, record.error});
-    return listFromTable(table, fileName(path));
+    return listFromTable(table, inGuillemets(fileName(path)));
+}
+
+ListReading readWorkbookList(const std::string& path, const std::string& sheetName)
+{
+    spreadsheet::Sheet sheet;
+    try {
+        sheet = spreadsheet::readWorkbookSheet(path, sheetName);
+    } catch (const spreadsheet::SpreadsheetError& e) {
+        throw ListError(e.what());
+    }
+    const std::string place = inGuillemets(fileName(path)) + ", лист " + inGuillemets(sheet.name);
+    cli::SheetRecordSource records(sheet);
+    std::vector<SourceRow> table;
+    cli::CsvRecord record;
+    try {
+        while (records.next(record))
+            table.push_back({record.line, record.fields, record.error});
+    } catch (const cli::HeaderError& e) {
+        throw ListError(place + ": " + e.what());
+    }
+    return listFromTable(table, place);
+}
+
+ListReading readList(const std::string& path, const std::string& sheetName)
+{
+    if (cli::isWorkbookPath(path))
+        return readWorkbookList(path, sheetName);
+    return readCsvList(path);
 }
 
 std::string csvListText(const WellList& list)
@@ -238,6 +288,29 @@ void writeCsvList(const WellList& list, const std::string& path)
     file.commit();
 }
 
+namespace {
+
+// Every row's outcome with its design answers, in list order, as the batch
+// checker would hand it on from a table of these rows.
+void forEachRowOutcome(const WellList& list, cli::RowSink& sink)
+{
+    for (size_t r = 0; r < list.rowCount(); ++r) {
+        const long line = static_cast<long>(r) + 2;  // the header is line 1
+        const RowResult result = evaluateRow(list.row(r), line, true);
+        cli::RowOutcome outcome{line, list.cell(r, Column::Name), result.record, nullptr,
+                                std::nullopt, std::nullopt};
+        if (!result.computed) {
+            outcome.error = result.message;
+            if (result.column)
+                outcome.column = cli::columnName(*result.column);
+        }
+        outcome.design = &result.design;
+        sink.write(outcome);
+    }
+}
+
+}  // namespace
+
 void writeResultsCsv(const WellList& list, const std::string& path)
 {
     cli::AtomicOutputFile file(path);
@@ -245,24 +318,31 @@ void writeResultsCsv(const WellList& list, const std::string& path)
         cli::OutputBuffer buffer(file.stream());
         buffer << kByteOrderMark;
         cli::CsvResultWriter writer(buffer, true);
-        for (size_t r = 0; r < list.rowCount(); ++r) {
-            const long line = static_cast<long>(r) + 2;  // the header is line 1
-            const RowResult result = evaluateRow(list.row(r), line, true);
-            cli::RowOutcome outcome{line, list.cell(r, Column::Name), result.record, nullptr,
-                                    std::nullopt, std::nullopt};
-            if (!result.computed) {
-                outcome.error = result.message;
-                if (result.column)
-                    outcome.column = cli::columnName(*result.column);
-            }
-            outcome.design = &result.design;
-            writer.write(outcome);
-            buffer.endRow();
-        }
+        RowsEndedInBuffer rows(writer, buffer);
+        forEachRowOutcome(list, rows);
         if (!buffer.finish())
             throw std::runtime_error("не удалось записать файл «" + path + "»");
     }
     file.commit();
+}
+
+void writeResultsWorkbook(const WellList& list, const std::string& path)
+{
+    try {
+        cli::XlsxResultWriter writer(path, true);
+        forEachRowOutcome(list, writer);
+        writer.finish();
+    } catch (const spreadsheet::SpreadsheetError& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+void writeResults(const WellList& list, const std::string& path)
+{
+    if (cli::isWorkbookPath(path))
+        writeResultsWorkbook(list, path);
+    else
+        writeResultsCsv(list, path);
 }
 
 }  // namespace lists

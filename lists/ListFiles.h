@@ -36,9 +36,10 @@ struct ListReading {
 // A table of text cells, its first row the header, becomes a list. The
 // header names each column once, by the batch checker's name or a Russian
 // alias (ColumnAliases.h); a column it leaves out is empty in every row,
-// but H and H0, which take the window's initial texts. Throws ListError,
-// naming `source`, for an empty, unknown or repeated column name.
-ListReading listFromTable(const std::vector<SourceRow>& table, std::string_view source);
+// but H and H0, which take the window's initial texts. `place` starts every
+// message as it stands ("«file.csv»", "«book.xlsx», лист «Лист1»"). Throws
+// ListError for an empty, unknown or repeated column name.
+ListReading listFromTable(const std::vector<SourceRow>& table, std::string_view place);
 
 // The text of a table file in UTF-8: a UTF-8 byte order mark dropped, bytes
 // that are not valid UTF-8 taken for windows-1251, as Russian Excel saves
@@ -51,6 +52,17 @@ std::string decodeTableText(std::string bytes);
 // must be in quotes, as Excel writes it. Throws ListError.
 ListReading readCsvList(const std::string& path);
 
+// Reads a list from a sheet of an Excel workbook (.xlsx): the first sheet,
+// or the one named `sheetName`. Its first row holding anything is the
+// header; number cells are read as the texts a user would type for them,
+// with the decimal comma. Messages name the book and the sheet, and the
+// sheet's own row numbers. Throws ListError for a file that is no workbook,
+// is protected, damaged or cut short, or has an unusable header.
+ListReading readWorkbookList(const std::string& path, const std::string& sheetName = {});
+
+// readWorkbookList for a path ending in ".xlsx", readCsvList otherwise.
+ListReading readList(const std::string& path, const std::string& sheetName = {});
+
 // The list as the batch checker's table: every column, `;`-separated, CR LF
 // line ends and a UTF-8 byte order mark, so that Excel opens it as it is.
 std::string csvListText(const WellList& list);
@@ -62,5 +74,14 @@ void writeCsvList(const WellList& list, const std::string& path);
 // The result table of every row, as `flotation-check --design` writes it
 // (cli/ResultWriters.h), with a byte order mark. Throws std::runtime_error.
 void writeResultsCsv(const WellList& list, const std::string& path);
+
+// The same table as a formatted workbook (`flotation-check --design --out
+// results.xlsx`): number cells, frozen header, a filter, failing rows
+// filled light red; written through a temporary file. Throws
+// std::runtime_error.
+void writeResultsWorkbook(const WellList& list, const std::string& path);
+
+// writeResultsWorkbook for a path ending in ".xlsx", writeResultsCsv otherwise.
+void writeResults(const WellList& list, const std::string& path);
 
 }  // namespace lists

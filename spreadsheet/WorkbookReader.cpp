@@ -434,9 +434,9 @@ SpreadsheetError notWorkbook(const std::string& path)
     return SpreadsheetError("файл " + guillemets(path) + " не является книгой Excel (.xlsx)");
 }
 
-}  // namespace
-
-Sheet readWorkbookSheet(const std::string& path, const std::string& sheetName)
+// Opens the workbook at `path` and reads its list of sheets; throws
+// SpreadsheetError when the file is no workbook or has no sheet.
+void openWorkbook(const std::string& path, Archive& archive, WorkbookPart& workbook)
 {
     switch (fileSignature(path)) {
     case Signature::Compound:
@@ -448,11 +448,9 @@ Sheet readWorkbookSheet(const std::string& path, const std::string& sheetName)
     case Signature::Zip:
         break;
     }
-    Archive archive(path);
     if (!archive.opened())
         throw damaged(path, "архив не читается");
 
-    WorkbookPart workbook;
     if (!archive.parse("xl/workbook.xml", workbook)) {
         const std::optional<std::string> mimetype = archive.head("mimetype", 64);
         if (mimetype && mimetype->find("opendocument.spreadsheet") != std::string::npos) {
@@ -464,6 +462,26 @@ Sheet readWorkbookSheet(const std::string& path, const std::string& sheetName)
     }
     if (workbook.sheets.empty())
         throw notWorkbook(path);
+}
+
+}  // namespace
+
+std::vector<std::string> workbookSheetNames(const std::string& path)
+{
+    Archive archive(path);
+    WorkbookPart workbook;
+    openWorkbook(path, archive, workbook);
+    std::vector<std::string> names;
+    for (const SheetEntry& entry : workbook.sheets)
+        names.push_back(entry.name);
+    return names;
+}
+
+Sheet readWorkbookSheet(const std::string& path, const std::string& sheetName)
+{
+    Archive archive(path);
+    WorkbookPart workbook;
+    openWorkbook(path, archive, workbook);
     const SheetEntry* chosen = &workbook.sheets.front();
     if (!sheetName.empty()) {
         chosen = nullptr;

@@ -3,6 +3,7 @@
 #include "spreadsheet/Sheet.h"
 
 #include <string>
+#include <vector>
 
 namespace spreadsheet {
 
@@ -13,5 +14,9 @@ namespace spreadsheet {
 // workbook, is damaged or cut short, is protected with a password, has no
 // such sheet, or the sheet holds no cell.
 Sheet readWorkbookSheet(const std::string& path, const std::string& sheetName = {});
+
+// The names of the workbook's sheets in their order. Throws SpreadsheetError
+// as readWorkbookSheet does when the file is no workbook.
+std::vector<std::string> workbookSheetNames(const std::string& path);
 
 }  // namespace spreadsheet

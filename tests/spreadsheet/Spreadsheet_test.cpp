@@ -272,6 +272,18 @@ void writeGoodWorkbook(const std::filesystem::path& path)
     writeHandMadeWorkbook(path, R"(<sheetData><row r="1"><c r="A1" t="s"><v>0</v></c></row></sheetData>)");
 }
 
+TEST(WorkbookReader, NamesTheSheetsInTheirOrder)
+{
+    ScratchFolder folder;
+    std::filesystem::create_directories(folder.path());
+    const auto good = folder.path() / "good.xlsx";
+    writeGoodWorkbook(good);
+    EXPECT_EQ(workbookSheetNames(good.string()), (std::vector<std::string>{"Скважины", "Второй"}));
+    const auto text = folder.path() / "text.xlsx";
+    writeBytes(text, "name;H0\n");
+    EXPECT_THROW(workbookSheetNames(text.string()), SpreadsheetError);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableWorkbook,
     ::testing::Values(
