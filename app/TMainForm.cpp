@@ -17,6 +17,7 @@
 #include "calc/CalcErrors.h"
 #include "calc/Calculation.h"
 #include "calc/Presets.h"
+#include "cli/BatchOptions.h"
 #include "lists/ListFiles.h"
 #include "platform/DataFiles.h"
 #include "platform/HelpViewer.h"
@@ -24,6 +25,7 @@
 #include "report/editor/TFormOtchet.h"
 #include "scheme/SchemeCommand.h"
 #include "scheme/SchemeDescription.h"
+#include "spreadsheet/WorkbookReader.h"
 #include "ui/HandlerGuard.h"
 #include "ui/MessageBoxes.h"
 
@@ -540,9 +542,17 @@ bool TMainForm::openList(const QString& path)
 {
     if (!listMayBeLost())
         return false;
+    const bool workbook = cli::isWorkbookPath(filePath(path));
     lists::ListReading reading;
     try {
-        reading = lists::readCsvList(filePath(path));
+        std::string sheet;
+        if (workbook) {
+            const std::optional<QString> chosen = chooseListSheet(path);
+            if (!chosen)
+                return false;
+            sheet = chosen->toStdString();
+        }
+        reading = lists::readList(filePath(path), sheet);
     } catch (const std::exception& e) {
         messageBoxes_.error(this, QString::fromStdString(e.what()));
         return false;
@@ -559,6 +569,9 @@ bool TMainForm::openList(const QString& path)
         resize(width() + grow, height());
     }
     listPath_ = path;
+    // A workbook may hold more than the list (other sheets, formatting):
+    // saving never writes over it without the user naming the file.
+    listSavesAs_ = workbook;
     rowLoaded_ = false;
     wellList_->setList(std::move(reading.list));
     wellList_->show();
@@ -578,6 +591,17 @@ bool TMainForm::openList(const QString& path)
     return true;
 }
 
+std::optional<QString> TMainForm::chooseListSheet(const QString& book)
+{
+    const std::vector<std::string> names = spreadsheet::workbookSheetNames(filePath(book));
+    if (names.size() < 2)
+        return QString();  // the first sheet
+    QStringList sheets;
+    for (const std::string& name : names)
+        sheets << QString::fromStdString(name);
+    return listDialogs_->chooseSheet(this, book, sheets);
+}
+
 void TMainForm::OpenListClick()
 {
     const std::optional<QString> path = listDialogs_->chooseListToOpen(this, listPath_);
@@ -588,20 +612,25 @@ void TMainForm::OpenListClick()
 bool TMainForm::saveList(bool chooseName)
 {
     QString path = listPath_;
-    if (chooseName || path.isEmpty()) {
+    if (listSavesAs_) {
+        const QFileInfo workbook(listPath_);
+        path = workbook.dir().filePath(workbook.completeBaseName() + QStringLiteral(".csv"));
+    }
+    if (chooseName || listSavesAs_ || path.isEmpty()) {
         const std::optional<QString> chosen = listDialogs_->chooseListToSave(this, path);
         if (!chosen)
             return false;
         path = *chosen;
     }
     try {
-        lists::writeCsvList(wellList_->list(), filePath(path));
+        lists::writeList(wellList_->list(), filePath(path));
     } catch (const std::exception& e) {
         messageBoxes_.error(this, QString::fromStdString(e.what()));
         return false;
     }
     wellList_->list().setModified(false);
     listPath_ = path;
+    listSavesAs_ = false;
     rememberList(path);
     showListState();
     return true;
@@ -625,11 +654,11 @@ void TMainForm::ExportResultsClick()
         return;
     const QFileInfo list(listPath_);
     const QString suggested =
-        list.dir().filePath(list.completeBaseName() + QStringLiteral("-результаты.csv"));
+        list.dir().filePath(list.completeBaseName() + QStringLiteral("-результаты.xlsx"));
     const std::optional<QString> path = listDialogs_->chooseResultsFile(this, suggested);
     if (!path)
         return;
-    lists::writeResultsCsv(wellList_->list(), filePath(*path));
+    lists::writeResults(wellList_->list(), filePath(*path));
 }
 
 void TMainForm::showListState()

@@ -155,6 +155,9 @@ private:
     // saved or given up as the user answered.
     bool listMayBeLost();
     bool saveList(bool chooseName);
+    // The sheet of the workbook `book` the list is read from: asked when it
+    // has several; an empty name is the first; none when the user cancelled.
+    std::optional<QString> chooseListSheet(const QString& book);
     void listRowChosen(int row);
     void inputsToListRow();
     void showListState();
@@ -185,6 +188,7 @@ private:
     ListDialogs* listDialogs_ = nullptr;
     WellListPanel* wellList_ = nullptr;  // made when the first list is opened
     QString listPath_;
+    bool listSavesAs_ = false;  // «Сохранить список» asks for a file first
     bool loadingRow_ = false;  // the inputs are being filled from a row
     bool rowLoaded_ = false;   // the inputs are those of the chosen row
 };

@@ -1,5 +1,7 @@
 #include "lists/ListFiles.h"
 
+#include "calc/CalcErrors.h"
+#include "calc/NumberText.h"
 #include "calc/Presets.h"
 #include "cli/AtomicOutputFile.h"
 #include "cli/BatchColumns.h"
@@ -8,6 +10,7 @@
 #include "cli/OutputBuffer.h"
 #include "cli/ResultWriters.h"
 #include "cli/SheetRecords.h"
+#include "spreadsheet/ResultsWorkbook.h"
 #include "spreadsheet/WorkbookReader.h"
 #include "cli/Utf8.h"
 #include "lists/ColumnAliases.h"
@@ -290,6 +293,21 @@ void writeCsvList(const WellList& list, const std::string& path)
 
 namespace {
 
+// A cell of the list's workbook: a number cell where the text is one as the
+// window shows numbers (so reading it back gives the same text), the text
+// otherwise.
+spreadsheet::SheetCell listCell(const std::string& text)
+{
+    try {
+        const double value = calc::parseNumber(text);
+        if (cli::numberCellText(value) == text)
+            return spreadsheet::SheetCell::ofNumber(value);
+    } catch (const calc::ConversionError&) {
+        // not a number: kept as the text it is
+    }
+    return spreadsheet::SheetCell::ofText(text);
+}
+
 // Every row's outcome with its design answers, in list order, as the batch
 // checker would hand it on from a table of these rows.
 void forEachRowOutcome(const WellList& list, cli::RowSink& sink)
@@ -310,6 +328,33 @@ void forEachRowOutcome(const WellList& list, cli::RowSink& sink)
 }
 
 }  // namespace
+
+void writeListWorkbook(const WellList& list, const std::string& path)
+{
+    std::vector<spreadsheet::ResultsColumn> columns;
+    for (std::string_view name : cli::kColumnNames)
+        columns.push_back({std::string(name), "", name == "name" ? 16.0 : 10.0});
+    std::vector<std::vector<spreadsheet::SheetCell>> rows;
+    rows.reserve(list.rowCount());
+    for (size_t r = 0; r < list.rowCount(); ++r) {
+        std::vector<spreadsheet::SheetCell>& cells = rows.emplace_back();
+        for (const std::string& text : list.row(r))
+            cells.push_back(listCell(text));
+    }
+    try {
+        spreadsheet::writeResultsWorkbook(path, kListSheetName, columns, rows, {});
+    } catch (const spreadsheet::SpreadsheetError& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
+void writeList(const WellList& list, const std::string& path)
+{
+    if (cli::isWorkbookPath(path))
+        writeListWorkbook(list, path);
+    else
+        writeCsvList(list, path);
+}
 
 void writeResultsCsv(const WellList& list, const std::string& path)
 {

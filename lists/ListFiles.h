@@ -71,6 +71,19 @@ std::string csvListText(const WellList& list);
 // only when complete. Throws std::runtime_error.
 void writeCsvList(const WellList& list, const std::string& path);
 
+// The sheet a list saved as a workbook is written to.
+inline constexpr const char* kListSheetName = "Колодцы";
+
+// The list as a workbook of one sheet in the batch checker's columns, the
+// header frozen and filtered. A cell holding a number as the window shows
+// it ("630", "1,5") becomes a number cell, any other a text cell, so the
+// workbook reads back as the same texts. Written through a temporary file.
+// Throws std::runtime_error.
+void writeListWorkbook(const WellList& list, const std::string& path);
+
+// writeListWorkbook for a path ending in ".xlsx", writeCsvList otherwise.
+void writeList(const WellList& list, const std::string& path);
+
 // The result table of every row, as `flotation-check --design` writes it
 // (cli/ResultWriters.h), with a byte order mark. Throws std::runtime_error.
 void writeResultsCsv(const WellList& list, const std::string& path);

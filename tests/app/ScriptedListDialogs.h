@@ -10,12 +10,19 @@
 // with.
 class ScriptedListDialogs final : public ListDialogs {
 public:
-    std::deque<std::optional<QString>> openAnswers, saveAnswers, resultsAnswers;
+    std::deque<std::optional<QString>> openAnswers, sheetAnswers, saveAnswers, resultsAnswers;
+    QStringList sheetsOffered;  // the sheets the last sheet question offered
     std::vector<QString> opened;  // the name each dialog was opened with
 
     std::optional<QString> chooseListToOpen(QWidget*, const QString& near) override
     {
         return next(openAnswers, near);
+    }
+    std::optional<QString> chooseSheet(QWidget*, const QString& book,
+                                       const QStringList& sheets) override
+    {
+        sheetsOffered = sheets;
+        return next(sheetAnswers, book);
     }
     std::optional<QString> chooseListToSave(QWidget*, const QString& path) override
     {

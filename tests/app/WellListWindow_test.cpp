@@ -3,6 +3,10 @@
 #include "tests/app/MainWindowFixture.h"
 #include "tests/app/ScriptedListDialogs.h"
 #include "tests/cli/ScratchFolder.h"
+#include "cli/SheetRecords.h"
+#include "spreadsheet/WorkbookReader.h"
+
+#include <xlsxwriter.h>
 
 #include <QDockWidget>
 #include <QFrame>
@@ -75,8 +79,37 @@ public:
         QTest::keyClicks(line, text);
     }
 
+    // A workbook whose first sheet is a title page and whose second,
+    // «Колодцы», holds `list` with its numbers as number cells, written by
+    // the workbook library itself.
+    static void writeTwoSheetBook(const QString& file, const lists::WellList& list)
+    {
+        lxw_workbook* book = workbook_new(file.toUtf8().constData());
+        worksheet_write_string(workbook_add_worksheet(book, "Титул"), 0, 0, "Канализация, участок 3", nullptr);
+        lxw_worksheet* sheet = workbook_add_worksheet(book, "Колодцы");
+        for (size_t c = 0; c < lists::kColumnCount; ++c)
+            worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), cli::kColumnNames[c].data(), nullptr);
+        for (size_t r = 0; r < list.rowCount(); ++r) {
+            for (size_t c = 0; c < lists::kColumnCount; ++c) {
+                const std::string& text = list.row(r)[c];
+                const auto row = static_cast<lxw_row_t>(r + 1);
+                const auto column = static_cast<lxw_col_t>(c);
+                QString pointed = QString::fromStdString(text).replace(QLatin1Char(','), QLatin1Char('.'));
+                bool number = false;
+                const double value = pointed.toDouble(&number);
+                // "2,0" stays a text: as a number Excel shows it "2".
+                if (number && cli::numberCellText(value) == text)
+                    worksheet_write_number(sheet, row, column, value, nullptr);
+                else if (!text.empty())
+                    worksheet_write_string(sheet, row, column, text.c_str(), nullptr);
+            }
+        }
+        ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+    }
+
     cli::testing::ScratchFolder scratch;
     ScriptedListDialogs listDialogs;
+    static constexpr int kVerdictColumn = 6;
 };
 
 TEST_F(WellListWindowTest, OpeningShowsThePanelBesideTheUnmovedControls)
@@ -227,7 +260,7 @@ TEST_F(WellListWindowTest, ExportWritesTheResultsOfEveryRow)
     menuItem("OpenList")->trigger();
     listDialogs.resultsAnswers.push_back(path("results.csv"));
     menuItem("ExportResults")->trigger();
-    EXPECT_EQ(listDialogs.opened.back(), path("line-результаты.csv"));
+    EXPECT_EQ(listDialogs.opened.back(), path("line-результаты.xlsx"));
     const std::string results = read(path("results.csv"));
     EXPECT_EQ(results.rfind("\xEF\xBB\xBFname;waterZone;N;G_k;G_gr;F;T;n;sign;verdict;error;"
                             "m_dop_required;m_dop_concrete;H0_critical\n",
@@ -237,6 +270,67 @@ TEST_F(WellListWindowTest, ExportWritesTheResultsOfEveryRow)
     EXPECT_NE(results.find("\nК-3;"), std::string::npos);
     EXPECT_NE(results.find(";не выполняется;"), std::string::npos);
     EXPECT_FALSE(panel()->list().modified());
+}
+
+// A line kept in Excel: the list opens from the sheet the user picks, is
+// never written back over the workbook without a new name, saves as a
+// workbook that reopens identical, and exports its results as a workbook.
+TEST_F(WellListWindowTest, WorkbookListsOpenFromTheChosenSheetAndSaveUnderANewName)
+{
+    const QString csv = writeList("line.csv", 50);
+    ASSERT_TRUE(form().openList(csv));
+    const lists::WellList typed = panel()->list();
+    const QString book = path("line.xlsx");
+    writeTwoSheetBook(book, typed);
+
+    listDialogs.sheetAnswers.push_back(QStringLiteral("Колодцы"));
+    listDialogs.openAnswers.push_back(book);
+    menuItem("OpenList")->trigger();
+    EXPECT_EQ(listDialogs.sheetsOffered, QStringList({"Титул", "Колодцы"}));
+    ASSERT_EQ(form().listPath(), book);
+    ASSERT_EQ(panel()->list().rowCount(), 50u);
+    for (size_t r = 0; r < typed.rowCount(); ++r)
+        EXPECT_EQ(panel()->list().row(r), typed.row(r)) << "row " << r;
+    EXPECT_EQ(cell(2, kVerdictColumn), "не выполняется");
+
+    chooseRow(7);
+    typeInto("Hkol", "2,75");
+    const std::string bookBytes = read(book);
+    menuItem("SaveList")->trigger();  // cancelled: the workbook stays as it was
+    EXPECT_EQ(listDialogs.opened.back(), path("line.csv"));
+    EXPECT_EQ(read(book), bookBytes);
+    EXPECT_TRUE(panel()->list().modified());
+
+    listDialogs.saveAnswers.push_back(path("saved.xlsx"));
+    menuItem("SaveList")->trigger();
+    EXPECT_FALSE(panel()->list().modified());
+    const lists::WellList saved = panel()->list();
+    ASSERT_TRUE(form().openList(path("saved.xlsx")));
+    for (size_t r = 0; r < saved.rowCount(); ++r)
+        EXPECT_EQ(panel()->list().row(r), saved.row(r)) << "row " << r;
+    EXPECT_EQ(panel()->list().cell(7, lists::Column::H), "2,75");
+
+    listDialogs.resultsAnswers.push_back(path("results.xlsx"));
+    menuItem("ExportResults")->trigger();
+    EXPECT_EQ(listDialogs.opened.back(), path("saved-результаты.xlsx"));
+    const spreadsheet::Sheet results = spreadsheet::readWorkbookSheet(path("results.xlsx").toStdString());
+    ASSERT_EQ(results.rows.size(), 51u);
+    EXPECT_EQ(results.rows[3][0].text, "К-3");
+    EXPECT_EQ(results.rows[3][7].kind, spreadsheet::SheetCell::Kind::Number);
+    EXPECT_EQ(results.rows[3][9].text, "не выполняется");
+}
+
+TEST_F(WellListWindowTest, AWorkbookThatIsNoneIsRefusedByName)
+{
+    std::ofstream(path("wells.xlsx").toStdString()) << "name;H0\n";
+    listDialogs.openAnswers.push_back(path("wells.xlsx"));
+    menuItem("OpenList")->trigger();
+    EXPECT_EQ(form().wellListPanel(), nullptr);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].kind, Kind::Error);
+    EXPECT_TRUE(boxes.shown()[0].text.contains("wells.xlsx") &&
+                boxes.shown()[0].text.contains("не является книгой Excel"))
+        << boxes.shown()[0].text.toStdString();
 }
 
 // The unsaved list when another is opened: Yes saves it, No drops it,
