@@ -1,7 +1,6 @@
 #include "app/WellListPanel.h"
 
-#include "calc/Verdict.h"
-#include "design/DesignTexts.h"
+#include "lists/RowSummary.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,6 +15,7 @@ using lists::Column;
 
 enum TableColumn { kName, kDiameter, kHeight, kLevel, kExtraMass, kFactor, kVerdict,
                    kRequiredMass, kCriticalLevel, kTableColumns };
+static_assert(kTableColumns == lists::kSummaryColumnCount, "a column for each summary text");
 
 const QColor kFailingColour(255, 200, 200);
 
@@ -29,8 +29,6 @@ QToolButton* button(QWidget* parent, const char* name, const QString& caption,
     button->setAccessibleName(tip);
     return button;
 }
-
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 }  // namespace
 
@@ -160,30 +158,17 @@ void WellListPanel::compute(int row)
 {
     Result& result = results_.at(static_cast<size_t>(row));
     result.result = lists::evaluateRow(list_.row(static_cast<size_t>(row)), row + 2);
-    result.met = result.result.computed && calc::decideVerdict(result.result.record).met;
+    result.met = !lists::rowFails(result.result);
     showRow(row);
 }
 
 void WellListPanel::showRow(int row)
 {
-    const lists::Row& cells = list_.row(static_cast<size_t>(row));
-    const lists::RowResult& result = results_.at(static_cast<size_t>(row)).result;
-    QStringList texts(kTableColumns);
-    texts[kName] = text(lists::cellOf(cells, Column::Name));
-    texts[kDiameter] = text(lists::cellOf(cells, Column::Diameter));
-    texts[kHeight] = text(lists::cellOf(cells, Column::H));
-    texts[kLevel] = text(lists::cellOf(cells, Column::H0));
-    texts[kExtraMass] = text(lists::cellOf(cells, Column::MDop));
-    if (result.computed) {
-        const calc::Verdict verdict = calc::decideVerdict(result.record);
-        texts[kFactor] = QString::number(result.record.stabilityFactor, 'f', 2)
-                             .replace(QLatin1Char('.'), QLatin1Char(','));
-        texts[kVerdict] = text(calc::verdictStateText(verdict));
-        texts[kRequiredMass] = text(design::requiredMassText(result.design.mass));
-        texts[kCriticalLevel] = text(design::criticalLevelText(result.design.level));
-    } else {
-        texts[kVerdict] = text(result.message);
-    }
+    const lists::RowSummary summary = lists::summarizeRow(
+        list_.row(static_cast<size_t>(row)), results_.at(static_cast<size_t>(row)).result);
+    QStringList texts;
+    for (const std::string& cell : summary)
+        texts << QString::fromStdString(cell);
     const bool failing = !results_.at(static_cast<size_t>(row)).met;
     const bool wasFilling = filling_;
     filling_ = true;
