@@ -68,13 +68,16 @@ flotation_forbid_links(flotation_design "^Qt6::" "^flotation_(platform|rtf|repor
 flotation_forbid_links(flotation_spreadsheet "^Qt6::" "^flotation_(calc|design|platform|rtf|reportfilling|print|scheme|chart|ui|window|report_editor|batch)")
 # Documents and pictures: the core and QtGui, never a widget or a window.
 foreach(library flotation_platform flotation_rtf flotation_reportfilling flotation_print
-                flotation_scheme flotation_chart flotation_report_appendix)
+                flotation_scheme flotation_chart flotation_report_appendix flotation_linereport)
     flotation_forbid_links(${library} ${_flotation_widgets} ${_flotation_window_libraries})
 endforeach()
 flotation_forbid_links(flotation_platform "^flotation_")
 flotation_forbid_links(flotation_scheme "^flotation_(rtf|reportfilling|print|platform)$")
 flotation_forbid_links(flotation_chart "^flotation_(rtf|reportfilling|print|platform|scheme)$")
 flotation_forbid_links(flotation_report_appendix "^flotation_(reportfilling|print|scheme)$")
+# The line's report takes its texts ready made: it knows no list, no
+# workbook and no batch.
+flotation_forbid_links(flotation_linereport "^flotation_(lists|spreadsheet|batch|print|scheme|chart)")
 # What the windows share knows nothing of the windows themselves.
 flotation_forbid_links(flotation_ui "^flotation_")
 # The programs load their pictures as PNG and a recorded QPicture: no SVG

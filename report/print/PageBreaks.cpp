@@ -40,7 +40,7 @@ qreal nextPageTop(const std::vector<LineSpan>& lines, qreal pageTop, qreal limit
 }  // namespace
 
 std::vector<qreal> pageTops(std::vector<LineSpan> lines, qreal firstPageHeight,
-                            qreal laterPageHeight)
+                            qreal laterPageHeight, std::vector<qreal> forcedTops)
 {
     if (!(firstPageHeight > 0) || !(laterPageHeight > 0))
         throw std::invalid_argument("page heights must be positive");
@@ -49,10 +49,20 @@ std::vector<qreal> pageTops(std::vector<LineSpan> lines, qreal firstPageHeight,
     for (const LineSpan& line : lines)
         textBottom = std::max(textBottom, line.bottom);
 
+    std::sort(forcedTops.begin(), forcedTops.end());
     std::vector<qreal> tops{0};
     qreal height = firstPageHeight;
-    while (tops.back() + height < textBottom) {
-        tops.push_back(nextPageTop(lines, tops.back(), tops.back() + height));
+    for (;;) {
+        const qreal top = tops.back();
+        const qreal limit = top + height;
+        // A forced break at the very end of the text would leave an empty page.
+        const auto forced = std::upper_bound(forcedTops.begin(), forcedTops.end(), top);
+        if (forced != forcedTops.end() && *forced <= limit && *forced < textBottom)
+            tops.push_back(*forced);
+        else if (limit < textBottom)
+            tops.push_back(nextPageTop(lines, top, limit));
+        else
+            break;
         height = laterPageHeight;
     }
     return tops;

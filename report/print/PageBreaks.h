@@ -19,9 +19,11 @@ struct LineSpan {
 // next one, which begins at the top of the highest such line, so a page may
 // end a little above its full height. A break never falls inside a line, also
 // where lines stand side by side (table cells), except when a line taller
-// than a whole page has to be cut at the page bottom.
+// than a whole page has to be cut at the page bottom. A page also begins at
+// each of `forcedTops` that lies below the top of the text (a paragraph that
+// starts a page of its own), even when the page before has room left.
 // Both heights must be positive (std::invalid_argument otherwise).
 std::vector<qreal> pageTops(std::vector<LineSpan> lines, qreal firstPageHeight,
-                            qreal laterPageHeight);
+                            qreal laterPageHeight, std::vector<qreal> forcedTops = {});
 
 }  // namespace reportpage

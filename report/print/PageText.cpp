@@ -95,4 +95,21 @@ std::vector<LineSpan> lineSpans(const QTextDocument& text)
     return spans;
 }
 
+std::vector<qreal> forcedPageTops(const QTextDocument& text)
+{
+    std::vector<qreal> tops;
+    const QAbstractTextDocumentLayout* layout = text.documentLayout();
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        if (!block.isVisible())
+            continue;
+        const QTextFormat::PageBreakFlags policy = block.blockFormat().pageBreakPolicy();
+        const QRectF place = layout->blockBoundingRect(block);
+        if (policy & QTextFormat::PageBreak_AlwaysBefore)
+            tops.push_back(place.top());
+        if (policy & QTextFormat::PageBreak_AlwaysAfter)
+            tops.push_back(place.bottom());
+    }
+    return tops;
+}
+
 }  // namespace reportpage

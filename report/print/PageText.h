@@ -22,4 +22,9 @@ std::unique_ptr<QTextDocument> textForPage(const QTextDocument& document, QPaint
 // Where every laid-out line of `text` lies, in the text's coordinates.
 std::vector<LineSpan> lineSpans(const QTextDocument& text);
 
+// Where `text` must begin a new page: at the top of each paragraph that
+// starts a page of its own and below each that ends one, in the text's
+// coordinates.
+std::vector<qreal> forcedPageTops(const QTextDocument& text);
+
 }  // namespace reportpage

@@ -61,7 +61,8 @@ ReportPages TQRep::prepare(const QTextDocument& document, QPaintDevice& device,
 
     auto text = reportpage::textForPage(document, device, frame.textWidth);
     std::vector<qreal> tops = reportpage::pageTops(
-        reportpage::lineSpans(*text), frame.firstPageTextHeight(), frame.laterPageTextHeight());
+        reportpage::lineSpans(*text), frame.firstPageTextHeight(), frame.laterPageTextHeight(),
+        reportpage::forcedPageTops(*text));
     return ReportPages(std::move(text), frame, std::move(tops));
 }
 

@@ -15,6 +15,7 @@ struct BreakCase {
     qreal firstPage;
     qreal laterPage;
     std::vector<qreal> tops;
+    std::vector<qreal> forcedTops = {};
 };
 
 class PageBreakTable : public ::testing::TestWithParam<BreakCase> {};
@@ -22,7 +23,7 @@ class PageBreakTable : public ::testing::TestWithParam<BreakCase> {};
 TEST_P(PageBreakTable, BreaksBetweenLines)
 {
     const BreakCase& c = GetParam();
-    EXPECT_EQ(pageTops(c.lines, c.firstPage, c.laterPage), c.tops) << c.title;
+    EXPECT_EQ(pageTops(c.lines, c.firstPage, c.laterPage, c.forcedTops), c.tops) << c.title;
 }
 
 // Lines of 10 with a gap of 2: tops 0, 12, 24, ...
@@ -53,7 +54,13 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"a line taller than a page is cut at the page bottom",
                   {{0, 250}, {250, 260}}, 100, 100, {0, 100, 200}},
         BreakCase{"a tall line after a short one starts a page, then is cut",
-                  {{0, 10}, {12, 162}}, 50, 100, {0, 12, 112}}));
+                  {{0, 10}, {12, 162}}, 50, 100, {0, 12, 112}},
+        BreakCase{"a paragraph starting a page moves there with room left",
+                  evenLines(5), 100, 100, {0, 24}, {24}},
+        BreakCase{"forced breaks and full pages mix",
+                  evenLines(25), 50, 100, {0, 48, 120, 216}, {120}},
+        BreakCase{"a forced break at the top of the text or below it adds no page",
+                  evenLines(4), 100, 100, {0}, {0, 46}}));
 
 TEST(PageBreaks, RefusesPagesWithoutHeight)
 {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "report/filling/ReportInputs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class QTextDocument;
+
+// One report for a whole line of wells: a summary table of every well,
+// then the report of each well on pages of its own.
+namespace linereport {
+
+inline const QString kLineReportTitle = QStringLiteral("Отчет по списку колодцев");
+
+struct LineWell {
+    QString name;
+    // The summary table's texts of the well, one per header.
+    QStringList summary;
+    // The well fails the check or could not be computed: its row is marked.
+    bool failing = false;
+    // What the well's report is built from; none when it could not be computed.
+    std::optional<ReportInputs> report;
+    // Why the well has no report.
+    QString problem;
+};
+
+struct LineReportContents {
+    QString source;  // the list's file name, said under the title
+    QStringList headers;
+    std::vector<LineWell> wells;
+};
+
+// Builds the line's report into `document` from the template at
+// `templatePath`: the title, the list's name and counts, the summary table
+// (failing rows filled light red, the header row repeated on every page),
+// and for each well, from a new page, its name and its report exactly as
+// the report window builds it, or the reason it has none. The document
+// takes the template's default font and page margins. Throws
+// reportdoc::TemplateError when the template cannot be loaded.
+void buildLineReport(QTextDocument& document, const LineReportContents& contents,
+                     const QString& templatePath);
+
+}  // namespace linereport

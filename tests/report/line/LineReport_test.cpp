@@ -1,0 +1,130 @@
+// The line's report: the summary table of every well, then each well's own
+// report, from a new page, exactly as the report window builds it.
+#include "report/filling/ReportBuild.h"
+#include "report/line/LineReport.h"
+#include "report/print/ReportPageGeometry.h"
+#include "report/print/TQRep.h"
+#include "tests/support/ReportTestInputs.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using linereport::LineWell;
+
+const QString kTemplate = QStringLiteral(FLOTATION_TEMPLATE_PATH);
+
+LineWell computedWell(const char* name, const char* level, bool failing)
+{
+    LineWell well;
+    well.name = QString::fromUtf8(name);
+    well.summary = {well.name, QStringLiteral("630"), QStringLiteral("2"), QString::fromUtf8(level)};
+    well.failing = failing;
+    well.report = reporttest::reportInputsFor(level);
+    return well;
+}
+
+linereport::LineReportContents threeWells()
+{
+    linereport::LineReportContents contents;
+    contents.source = QStringLiteral("участок.xlsx");
+    contents.headers = {QStringLiteral("Колодец"), QStringLiteral("Диаметр, мм"),
+                        QStringLiteral("H, м"), QStringLiteral("H0, м")};
+    contents.wells.push_back(computedWell("К-1", "1,5", false));
+    LineWell broken;
+    broken.name = QStringLiteral("К-2");
+    broken.summary = {broken.name, QStringLiteral("630"), QStringLiteral("2"), QStringLiteral("пять")};
+    broken.failing = true;
+    broken.problem = QStringLiteral("строка 3, столбец «H0»: «пять» не является числом");
+    contents.wells.push_back(broken);
+    contents.wells.push_back(computedWell("К-3", "0,1", true));
+    return contents;
+}
+
+QTextTable* firstTable(QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (QTextTable* table = QTextCursor(block).currentTable())
+            return table;
+    }
+    return nullptr;
+}
+
+// The blocks that start a page, by their text.
+QStringList pageStarts(const QTextDocument& document)
+{
+    QStringList starts;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            starts << block.text();
+    }
+    return starts;
+}
+
+class LineReportTest : public ::testing::Test {
+protected:
+    void SetUp() override { linereport::buildLineReport(document, threeWells(), kTemplate); }
+    QTextDocument document;
+};
+
+TEST_F(LineReportTest, SummaryTableHoldsEveryWellAndMarksTheFailingOnes)
+{
+    EXPECT_TRUE(document.toPlainText().startsWith(linereport::kLineReportTitle));
+    EXPECT_TRUE(document.toPlainText().contains(
+        QStringLiteral("Колодцев: 3; условие устойчивости не выполняется или расчет невозможен: 2.")));
+    QTextTable* table = firstTable(document);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rows(), 4);
+    ASSERT_EQ(table->columns(), 5);
+    EXPECT_EQ(table->format().headerRowCount(), 1);
+    const QStringList expectedRow2 = {"2", "К-2", "630", "2", "пять"};
+    for (int c = 0; c < table->columns(); ++c) {
+        QTextCursor cell = table->cellAt(2, c).firstCursorPosition();
+        cell.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        EXPECT_EQ(cell.selectedText(), expectedRow2[c]);
+    }
+    for (int r = 1; r < table->rows(); ++r) {
+        const bool failing = r != 1;
+        EXPECT_EQ(table->cellAt(r, 1).format().background().style() != Qt::NoBrush, failing)
+            << "row " << r;
+    }
+}
+
+TEST_F(LineReportTest, EachWellStartsAPageWithItsOwnReport)
+{
+    EXPECT_EQ(pageStarts(document),
+              QStringList({"Колодец «К-1»", "Колодец «К-2»", "Колодец «К-3»"}));
+    const QString text = document.toPlainText();
+    for (const char* level : {"1,5", "0,1"}) {
+        QTextDocument single;
+        reportdoc::buildReport(single, reporttest::reportInputsFor(level), kTemplate);
+        EXPECT_TRUE(text.contains(single.toPlainText())) << level;
+    }
+    const qsizetype second = text.indexOf(QStringLiteral("Колодец «К-2»"));
+    const qsizetype third = text.indexOf(QStringLiteral("Колодец «К-3»"));
+    EXPECT_EQ(text.mid(second, third - second).trimmed(),
+              QStringLiteral("Колодец «К-2»\nРасчет не выполнен: строка 3, столбец «H0»: «пять» не "
+                             "является числом"));
+}
+
+TEST_F(LineReportTest, PrintsTheSummaryAndEveryWellOnPagesOfTheirOwn)
+{
+    QTextDocument single;
+    reportdoc::buildReport(single, reporttest::reportInputsFor("1,5"), kTemplate);
+    TQRep layout;
+    QImage page(QSize(1240, 1754), QImage::Format_RGB32);
+    page.setDotsPerMeterX(5906);  // 150 dpi
+    page.setDotsPerMeterY(5906);
+    const QPageLayout a4 = reportpage::pageLayout();
+    const int singlePages = layout.prepare(single, page, a4).count();
+    // The summary, K-2's one page and the two reports.
+    EXPECT_EQ(layout.prepare(document, page, a4).count(), 1 + 1 + 2 * singlePages);
+}
+
+}  // namespace
