@@ -23,7 +23,8 @@ MainMenu::MainMenu(QMenuBar* bar)
     SaveList = action(File, "SaveList", QStringLiteral("&Сохранить список"));
     SaveListAs = action(File, "SaveListAs", QStringLiteral("Сохранить список &как…"));
     ExportResults = action(File, "ExportResults", QStringLiteral("&Экспорт результатов…"));
-    for (QAction* listCommand : {SaveList, SaveListAs, ExportResults})
+    LineReport = action(File, "LineReport", QStringLiteral("Отчет по &списку"));
+    for (QAction* listCommand : {SaveList, SaveListAs, ExportResults, LineReport})
         listCommand->setEnabled(false);
     recentSeparator = File->addSeparator();
     Otchet = action(bar, "Otchet", QStringLiteral("&Отчет "));

@@ -16,6 +16,7 @@ struct MainMenu {
     QAction* SaveList;
     QAction* SaveListAs;
     QAction* ExportResults;
+    QAction* LineReport;
     QAction* recentSeparator;  // the recent lists follow it
     QAction* Otchet;
     QAction* Analiz;

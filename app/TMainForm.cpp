@@ -18,11 +18,14 @@
 #include "calc/Calculation.h"
 #include "calc/Presets.h"
 #include "cli/BatchOptions.h"
+#include "cli/LineReportFile.h"
 #include "lists/ListFiles.h"
 #include "platform/DataFiles.h"
 #include "platform/HelpViewer.h"
 #include "report/appendix/DesignAppendix.h"
 #include "report/editor/TFormOtchet.h"
+#include "report/filling/ReportBuild.h"
+#include "report/line/LineReport.h"
 #include "scheme/SchemeCommand.h"
 #include "scheme/SchemeDescription.h"
 #include "spreadsheet/WorkbookReader.h"
@@ -71,7 +74,7 @@ QSettings programSettings()
 }
 
 // A path as the file calls of the list take it.
-std::string filePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string filePath(const QString& path) { return path.toStdString(); }
 
 // Sizes in pixels at 96 dpi.
 constexpr QPoint kFirstPosition{251, 162};
@@ -170,6 +173,8 @@ void TMainForm::connectHandlers()
             [this] { handle(&TMainForm::SaveListAsClick); });
     connect(menu_->ExportResults, &QAction::triggered, this,
             [this] { handle(&TMainForm::ExportResultsClick); });
+    connect(menu_->LineReport, &QAction::triggered, this,
+            [this] { handle(&TMainForm::LineReportClick); });
     connect(menu_->File, &QMenu::aboutToShow, this, &TMainForm::fillRecentLists);
     connect(menu_->Otchet, &QAction::triggered, this, [this] { handle(&TMainForm::OtchetClick); });
     connect(menu_->N2, &QAction::triggered, this, [this] { handle(&TMainForm::N2Click); });
@@ -661,10 +666,24 @@ void TMainForm::ExportResultsClick()
     lists::writeResults(wellList_->list(), filePath(*path));
 }
 
+void TMainForm::LineReportClick()
+{
+    if (!wellList_ || !FormOtchet)
+        return;
+    const lists::WellList list = wellList_->list();
+    const QString source = QFileInfo(listPath_).fileName();
+    FormOtchet->buildNextReportWith([list, source](QTextDocument& document) {
+        linereport::buildLineReport(document, cli::lineReportContents(list, source),
+                                    reportdoc::findReportTemplate());
+    });
+    FormOtchet->exec();
+}
+
 void TMainForm::showListState()
 {
     const bool open = wellList_ != nullptr;
-    for (QAction* command : {menu_->SaveList, menu_->SaveListAs, menu_->ExportResults})
+    for (QAction* command :
+         {menu_->SaveList, menu_->SaveListAs, menu_->ExportResults, menu_->LineReport})
         command->setEnabled(open);
     if (!open)
         return;

@@ -116,6 +116,9 @@ public:
     void OpenListClick();
     void SaveListClick();
     void SaveListAsClick();
+    // «Отчет по списку»: the report window with the line's report, the
+    // summary of every well and each well's report.
+    void LineReportClick();
     void ExportResultsClick();
     // Opens the list at `path` after asking about an unsaved one; false when
     // the user kept the old list or the file could not be read (said in a box).

@@ -72,6 +72,10 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
                                   : arg == "--reports" ? options.reportsDir
                                                        : options.pdfDir;
             folder = argv[i];
+        } else if (arg == "--line-report") {
+            if (++i == argc || *argv[i] == '\0')
+                throw UsageError("после --line-report нужно имя файла .rtf или .pdf");
+            options.lineReportPath = argv[i];
         } else if (arg.size() > 1 && arg.front() == '-' && arg != "-") {
             throw UsageError("неизвестный параметр «" + std::string(arg) + "»");
         } else if (inputGiven) {
@@ -81,6 +85,14 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
             inputGiven = true;
         }
     }
+    if (!options.lineReportPath.empty()) {
+        const std::string& report = options.lineReportPath;
+        const std::string ending = report.size() >= 4 ? report.substr(report.size() - 4) : "";
+        if (ending != ".rtf" && ending != ".RTF" && ending != ".pdf" && ending != ".PDF")
+            throw UsageError("--line-report пишет отчет в файл .rtf или .pdf, а не «" + report + "»");
+        if (options.inputPath.empty() || options.inputPath == "-")
+            throw UsageError("для --line-report таблицу нужно дать файлом, а не со стандартного ввода");
+    }
     return options;
 }
 
@@ -88,7 +100,8 @@ std::string usageText()
 {
     return R"(Использование: flotation-check [--json] [--design [--ballast-density ρ]]
                        [--out ФАЙЛ] [--sheet ЛИСТ] [--schemes ПАПКА]
-                       [--charts ПАПКА] [--reports ПАПКА] [--pdf ПАПКА] [ФАЙЛ]
+                       [--charts ПАПКА] [--reports ПАПКА] [--pdf ПАПКА]
+                       [--line-report ФАЙЛ.rtf|ФАЙЛ.pdf] [ФАЙЛ]
        flotation-check --template
        flotation-check --help
 
@@ -152,6 +165,13 @@ std::string usageText()
                 ищет программа: в рабочей папке, рядом с программой, в папке
                 её данных.
   --pdf ПАПКА   то же в виде PDF, с разметкой печатной страницы программы
+  --line-report ФАЙЛ
+                записать один отчет по всей таблице, как «Отчет по списку»
+                программы: сводная таблица колодцев (nвс, вывод, требуемая
+                дополнительная масса, критический уровень грунтовых вод), затем
+                отчет каждого колодца с новой страницы; RTF или PDF — по
+                расширению ФАЙЛА. Таблица читается целиком, поэтому ее нужно
+                дать файлом
   --template    напечатать заголовок и пример строки
   --help        эта справка
 

@@ -16,6 +16,8 @@ struct BatchOptions {
     std::string chartsDir;   // empty: no charts
     std::string reportsDir;  // empty: no RTF reports
     std::string pdfDir;      // empty: no PDF reports
+    // One report of the whole table, .rtf or .pdf; empty: none.
+    std::string lineReportPath;
     // The design answers of every well (design/DesignAnalysis.h) as more
     // columns, and the density of the concrete ballast they are given for.
     bool design = false;

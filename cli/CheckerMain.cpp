@@ -42,7 +42,7 @@ bool isSameFile(const std::string& first, const std::string& second)
 bool asksForFiles(const BatchOptions& options)
 {
     return !options.schemesDir.empty() || !options.chartsDir.empty() || !options.reportsDir.empty() ||
-           !options.pdfDir.empty();
+           !options.pdfDir.empty() || !options.lineReportPath.empty();
 }
 
 int check(const BatchOptions& options, const FilesHandler& forFiles)
@@ -125,6 +125,8 @@ int check(const BatchOptions& options, const FilesHandler& forFiles)
         workbookWriter->finish();
     else
         result->finish();
+    if (files)
+        files->finish();
     return summary.errors == 0 ? kAllComputed : kSomeRowsFailed;
 }
 

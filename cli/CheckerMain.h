@@ -20,6 +20,9 @@ class RowFileMakers {
 public:
     virtual ~RowFileMakers() = default;
     virtual std::vector<RowFileMaker*> makers() = 0;
+    // Called once every row is checked and the result written: the files
+    // of the whole table. Throws what writing them throws.
+    virtual void finish() {}
 };
 
 // What a checker does when --schemes, --charts, --reports or --pdf asks for

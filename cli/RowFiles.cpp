@@ -1,8 +1,12 @@
 #include "cli/RowFiles.h"
 
+#include "cli/LineReportFile.h"
+#include "lists/ListFiles.h"
+
 namespace cli {
 
-RowFiles::RowFiles(const BatchOptions& options, char* programName) : gui_(programName)
+RowFiles::RowFiles(const BatchOptions& options, char* programName)
+    : options_(options), gui_(programName)
 {
     if (!options.schemesDir.empty())
         makers_.push_back(&schemes_.emplace(schemeFolder_.emplace(options.schemesDir)));
@@ -16,6 +20,17 @@ RowFiles::RowFiles(const BatchOptions& options, char* programName) : gui_(progra
     if (!options.pdfDir.empty())
         makers_.push_back(
             &pdfFiles_.emplace(pdfFolder_.emplace(options.pdfDir), *reports_, ReportFormat::Pdf));
+}
+
+void RowFiles::finish()
+{
+    if (options_.lineReportPath.empty())
+        return;
+    const std::string& input = options_.inputPath;
+    const lists::ListReading reading = lists::readList(input, options_.sheetName);
+    const size_t slash = input.find_last_of("/\\");
+    writeLineReport(reading.list, slash == std::string::npos ? input : input.substr(slash + 1),
+                    options_.lineReportPath);
 }
 
 }  // namespace cli

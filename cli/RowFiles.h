@@ -21,8 +21,11 @@ class RowFiles : public RowFileMakers {
 public:
     RowFiles(const BatchOptions& options, char* programName);
     std::vector<RowFileMaker*> makers() override { return makers_; }
+    // The line's report (--line-report), from the table read as a list.
+    void finish() override;
 
 private:
+    const BatchOptions options_;
     OffscreenGui gui_;
     std::optional<OutputFolder> schemeFolder_, chartFolder_, reportFolder_, pdfFolder_;
     std::optional<SchemePictures> schemes_;

@@ -7,6 +7,7 @@
 #include "cli/BatchColumns.h"
 #include "cli/BatchOptions.h"
 #include "cli/CsvRecordReader.h"
+#include "cli/FileSystemCalls.h"
 #include "cli/OutputBuffer.h"
 #include "cli/ResultWriters.h"
 #include "cli/SheetRecords.h"
@@ -216,7 +217,7 @@ std::string decodeTableText(std::string bytes)
 
 ListReading readCsvList(const std::string& path)
 {
-    std::ifstream input(path, std::ios::binary);
+    std::ifstream input(cli::fsys::pathOf(path), std::ios::binary);
     std::string bytes;
     if (input)
         bytes.assign(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>());

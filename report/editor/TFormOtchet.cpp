@@ -152,8 +152,12 @@ void TFormOtchet::FormActivate()
     QTextDocument& document = *RichEdit->document();
     document.clear();
     ReportAddition addition = std::exchange(nextAddition_, nullptr);
-    reportdoc::buildReport(document, currentInputs(),
-                           template_.templateAt(reportdoc::findReportTemplate()));
+    if (ReportBuilder builder = std::exchange(nextBuilder_, nullptr)) {
+        builder(document);
+    } else {
+        reportdoc::buildReport(document, currentInputs(),
+                               template_.templateAt(reportdoc::findReportTemplate()));
+    }
     if (addition)
         addition(document);
     // A fresh report is saved nowhere yet: discarding it asks first.

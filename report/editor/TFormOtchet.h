@@ -64,6 +64,12 @@ public:
     using ReportAddition = std::function<void(QTextDocument&)>;
     void addToNextReport(ReportAddition addition) { nextAddition_ = std::move(addition); }
 
+    // A document of its own that the next opening builds in place of the
+    // last calculation's report (the report of a list of wells); used once.
+    // It may throw what building a report throws.
+    using ReportBuilder = std::function<void(QTextDocument&)>;
+    void buildNextReportWith(ReportBuilder builder) { nextBuilder_ = std::move(builder); }
+
     void TBCreateClick();
     void TBOpenClick();
     void MSaveClick();
@@ -104,6 +110,7 @@ private:
     reporteditor::EditorDialogs& dialogs_;
     InputsSource inputsSource_;
     ReportAddition nextAddition_;
+    ReportBuilder nextBuilder_;
     TQRep* printLayout_ = nullptr;
     QString documentFileName_;
     QString saveDialogFileName_;  // the save dialog remembers the last name chosen in it

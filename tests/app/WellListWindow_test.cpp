@@ -1,4 +1,5 @@
 #include "app/WellListPanel.h"
+#include "report/editor/TFormOtchet.h"
 #include "design/DesignTexts.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/app/ScriptedListDialogs.h"
@@ -14,7 +15,13 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTableWidget>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
 
 #include <fstream>
 #include <iterator>
@@ -331,6 +338,37 @@ TEST_F(WellListWindowTest, AWorkbookThatIsNoneIsRefusedByName)
     EXPECT_TRUE(boxes.shown()[0].text.contains("wells.xlsx") &&
                 boxes.shown()[0].text.contains("не является книгой Excel"))
         << boxes.shown()[0].text.toStdString();
+}
+
+// «Отчет по списку»: the report window shows the line's report, the
+// summary of every well and each well's own report, and the list's current
+// edits are in it.
+TEST_F(WellListWindowTest, LineReportShowsEveryWellOfTheListAsItStands)
+{
+    QDir::setCurrent(QString::fromStdString(scratch.path().string()));
+    const auto restoreFolder = qScopeGuard([previous = QDir::currentPath()] { QDir::setCurrent(previous); });
+    ASSERT_TRUE(QFile::copy(FLOTATION_REPORT_TEMPLATE, path("mettext.rtf")));
+    listDialogs.openAnswers.push_back(writeList("line.csv", 6));
+    menuItem("OpenList")->trigger();
+    chooseRow(1);
+    typeInto("Hkol", "2,75");
+
+    QString text;
+    QTimer::singleShot(0, [&] {
+        QCoreApplication::processEvents();  // the report is built once the window is up
+        text = FormOtchet->RichEdit->toPlainText();
+        FormOtchet->RichEdit->document()->setModified(false);
+        FormOtchet->close();
+    });
+    menuItem("LineReport")->trigger();
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.shown()[0].text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Отчет по списку колодцев\nСписок: line.csv\n"
+                                               "Колодцев: 6; условие устойчивости не выполняется "
+                                               "или расчет невозможен: 2.")))
+        << text.left(200).toStdString();
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_TRUE(text.contains(QStringLiteral("Колодец «К-%1»").arg(i))) << i;
+    EXPECT_TRUE(text.contains(QStringLiteral("Высота колодца H = 2,75 м")));
 }
 
 // The unsaved list when another is opened: Yes saves it, No drops it,

@@ -1,0 +1,122 @@
+// flotation-check --line-report: one report of the whole table, RTF or PDF,
+// written whole or not at all; and the options that ask for it.
+#include "cli/BatchOptions.h"
+#include "cli/CheckerMain.h"
+#include "report/rtf/RtfReader.h"
+#include "tests/cli/ScratchFolder.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace cli {
+namespace {
+
+class LineReportCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(scratch.path());
+        // The report template where the program looks first: the working folder.
+        ASSERT_TRUE(QFile::copy(FLOTATION_REPORT_TEMPLATE, QString::fromStdString(path("mettext.rtf"))));
+        std::ofstream(path("line.csv"), std::ios::binary) << "name;soil;diameter;H;H0;m_dop\n"
+                                                             "К-1;песок;630;2;1,5;\n"
+                                                             "К-2;песок;800;2;0,2;\n"
+                                                             "К-3;песок;630;2;пять;\n";
+    }
+    std::string path(const char* name) const { return (scratch.path() / name).string(); }
+
+    // The command run as a user runs it, in the scratch folder; its exit status.
+    int check(const std::vector<std::string>& words)
+    {
+        QStringList arguments;
+        for (const std::string& word : words)
+            arguments << QString::fromStdString(word);
+        QProcess command;
+        command.setWorkingDirectory(QString::fromStdString(scratch.path().string()));
+        command.start(QStringLiteral(FLOTATION_CHECK_FILES), arguments);
+        command.waitForFinished(60'000);
+        return command.exitStatus() == QProcess::NormalExit ? command.exitCode() : -1;
+    }
+    static QByteArray bytesOf(const std::string& file)
+    {
+        QFile input(QString::fromStdString(file));
+        return input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray();
+    }
+
+    testing::ScratchFolder scratch;
+};
+
+TEST_F(LineReportCommand, RtfHoldsTheSummaryAndEveryWell)
+{
+    EXPECT_EQ(check({path("line.csv"), "--out", path("results.csv"), "--line-report",
+                     path("line.rtf")}),
+              kSomeRowsFailed);
+    QTextDocument document;
+    rtf::readDocument(bytesOf(path("line.rtf")), document);
+    const QString text = document.toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Отчет по списку колодцев\nСписок: line.csv\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("не выполняется или расчет невозможен: 2.")));
+    for (const char* heading : {"Колодец «К-1»", "Колодец «К-2»", "Колодец «К-3»"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(heading))) << heading;
+    EXPECT_TRUE(text.contains(QStringLiteral("Расчет не выполнен: строка 4, столбец «H0»")));
+}
+
+TEST_F(LineReportCommand, PdfHasTheSummaryPageAndAPageForEachWellAtLeast)
+{
+    EXPECT_EQ(check({path("line.csv"), "--out", path("results.csv"), "--line-report",
+                     path("line.pdf")}),
+              kSomeRowsFailed);
+    const QByteArray pdf = bytesOf(path("line.pdf"));
+    ASSERT_TRUE(pdf.startsWith("%PDF-"));
+    const qsizetype pages =
+        QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")));
+    EXPECT_GE(pages, 4);
+}
+
+TEST_F(LineReportCommand, AReportThatCannotBeWrittenLeavesTheOldFileWhole)
+{
+    std::ofstream(path("line.rtf"), std::ios::binary) << "old";
+    // A damaged template in the working folder, where it is looked for first.
+    QFile::remove(QString::fromStdString(path("mettext.rtf")));
+    std::ofstream(path("mettext.rtf"), std::ios::binary) << "не RTF";
+    EXPECT_EQ(check({path("line.csv"), "--out", path("results.csv"), "--line-report",
+                     path("line.rtf")}),
+              kUsageOrFileError);
+    EXPECT_EQ(bytesOf(path("line.rtf")), QByteArray("old"));
+}
+
+TEST(LineReportOptions, AFileOfRtfOrPdfAndATableGivenAsAFile)
+{
+    const struct {
+        std::vector<std::string> words;
+        bool accepted;
+    } cases[] = {
+        {{"line.csv", "--line-report", "line.rtf"}, true},
+        {{"line.xlsx", "--line-report", "LINE.PDF"}, true},
+        {{"line.csv", "--line-report", "line.docx"}, false},
+        {{"--line-report", "line.pdf"}, false},
+        {{"-", "--line-report", "line.pdf"}, false},
+        {{"line.csv", "--line-report"}, false},
+    };
+    for (auto c : cases) {
+        c.words.insert(c.words.begin(), "flotation-check");
+        std::vector<char*> argv;
+        for (std::string& word : c.words)
+            argv.push_back(word.data());
+        const int argc = static_cast<int>(argv.size());
+        if (c.accepted)
+            EXPECT_EQ(parseBatchOptions(argc, argv.data()).lineReportPath, c.words.back());
+        else
+            EXPECT_THROW(parseBatchOptions(argc, argv.data()), UsageError) << c.words.back();
+    }
+}
+
+}  // namespace
+}  // namespace cli
