@@ -110,6 +110,20 @@ QTextCharFormat paragraphMarkFormat(const QTextBlock& block)
     return format;
 }
 
+// The control word of a centred or right-aligned table's rows, or null for
+// a table on the left.
+const char* rowAlignmentWord(const QTextTableFormat& format)
+{
+    switch (format.alignment() & Qt::AlignHorizontal_Mask) {
+    case Qt::AlignHCenter:
+        return "\\trqc";
+    case Qt::AlignRight:
+        return "\\trqr";
+    default:
+        return nullptr;
+    }
+}
+
 // The control word of a table's cell borders, or null for none.
 const char* borderStyleWord(const QTextTableFormat& format)
 {
@@ -344,16 +358,8 @@ void Writer::writeRowDefinition(const QTextTable& table, int row,
     // \trgaph is half the space between the texts of neighbouring cells.
     word("\\trgaph", twips(format.cellPadding() + format.cellSpacing() / 2));
     word("\\trleft", twips(format.leftMargin()));
-    switch (format.alignment() & Qt::AlignHorizontal_Mask) {
-    case Qt::AlignHCenter:
-        word("\\trqc");
-        break;
-    case Qt::AlignRight:
-        word("\\trqr");
-        break;
-    default:
-        break;
-    }
+    if (const char* alignment = rowAlignmentWord(format))
+        word(alignment);
     if (row < format.headerRowCount())
         word("\\trhdr");  // repeated at the top of each page
     for (const QTextTableCell& cell : cells) {
