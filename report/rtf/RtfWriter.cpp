@@ -4,6 +4,7 @@
 #include "report/rtf/DocumentPictures.h"
 #include "report/rtf/PageMargins.h"
 #include "report/rtf/RtfUnits.h"
+#include "report/rtf/TableColumns.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -12,7 +13,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextTable>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -57,19 +60,121 @@ const char* underlineWord(const QTextCharFormat& format)
                                                                                    : nullptr;
 }
 
+long marginTwips(qreal millimetres)
+{
+    return std::lround(std::max(millimetres, 0.0) * kTwipsPerMillimetre);
+}
+
+int textWidthTwips(const QTextDocument& document)
+{
+    const QMarginsF margins = pageMargins(document);
+    return static_cast<int>(kA4WidthTwips - marginTwips(margins.left()) -
+                            marginTwips(margins.right()));
+}
+
+// The table a block lies in that lies in no other table, or null. A table
+// inside a cell is written as paragraphs of the outer table's cell.
+const QTextTable* outermostTable(const QTextBlock& block)
+{
+    const QTextTable* outermost = nullptr;
+    QTextFrame* frame = QTextCursor(block).currentFrame();
+    for (; frame; frame = frame->parentFrame()) {
+        if (const auto* table = qobject_cast<const QTextTable*>(frame))
+            outermost = table;
+    }
+    return outermost;
+}
+
+// The cells of a table's row from left to right, each once: a cell that
+// spans columns stands for all of them. A cell that spans rows is listed in
+// each of its rows.
+std::vector<QTextTableCell> cellsOfRow(const QTextTable& table, int row)
+{
+    std::vector<QTextTableCell> cells;
+    for (int column = 0; column < table.columns();) {
+        const QTextTableCell cell = table.cellAt(row, column);
+        cells.push_back(cell);
+        column = cell.column() + std::max(cell.columnSpan(), 1);
+    }
+    return cells;
+}
+
+// The format of a block's paragraph mark. The first block of a table cell
+// has the cell's format there, whose background is the cell's shading,
+// written as such, not as a highlight of the mark.
+QTextCharFormat paragraphMarkFormat(const QTextBlock& block)
+{
+    QTextCharFormat format = block.charFormat();
+    if (format.isTableCellFormat())
+        format.clearBackground();
+    return format;
+}
+
+// The control word of a centred or right-aligned table's rows, or null for
+// a table on the left.
+const char* rowAlignmentWord(const QTextTableFormat& format)
+{
+    switch (format.alignment() & Qt::AlignHorizontal_Mask) {
+    case Qt::AlignHCenter:
+        return "\\trqc";
+    case Qt::AlignRight:
+        return "\\trqr";
+    default:
+        return nullptr;
+    }
+}
+
+// The control word of a table's cell borders, or null for none.
+const char* borderStyleWord(const QTextTableFormat& format)
+{
+    if (format.border() <= 0)
+        return nullptr;
+    switch (format.borderStyle()) {
+    case QTextFrameFormat::BorderStyle_None:
+        return nullptr;
+    case QTextFrameFormat::BorderStyle_Dotted:
+        return "\\brdrdot";
+    case QTextFrameFormat::BorderStyle_Dashed:
+        return "\\brdrdash";
+    case QTextFrameFormat::BorderStyle_Double:
+        return "\\brdrdb";
+    case QTextFrameFormat::BorderStyle_DotDash:
+        return "\\brdrdashd";
+    case QTextFrameFormat::BorderStyle_DotDotDash:
+        return "\\brdrdashdd";
+    default:
+        return "\\brdrs";  // solid, and the 3D styles RTF has no cell word for
+    }
+}
+
 class Writer {
 public:
     explicit Writer(const QTextDocument& document);
     QByteArray write();
 
 private:
-    void collectTables();
+    void collectFontsAndColors();
+    void collectCellColors(const QTextFrame& frame);
+    void addCellColors(const QTextTable& table);
     void addFont(const QString& family);
     void addColor(const QBrush& brush);
 
     void writeHeader();
-    void writeBlock(const QTextBlock& block);
-    void writeBlockFormat(const QTextBlockFormat& format);
+    void writeBody();
+    void writeTable(const QTextTable& table);
+    std::vector<int> cellRightEdges(const QTextTableFormat& format, int columns) const;
+    void writeRowDefinition(const QTextTable& table, int row,
+                            const std::vector<QTextTableCell>& cells,
+                            const std::vector<int>& rightEdges);
+    void writeCellDefinition(const QTextTableCell& cell, int row, const QTextTableFormat& format,
+                             int rightEdge);
+    void writeCellBorders(const QTextTableFormat& format);
+    void writeCellContent(const QTextTableCell& cell, int row);
+    // Where a paragraph stands decides how it starts and ends: \pard...\par,
+    // \pard\intbl...\par, or \pard\intbl...\cell for the last one of a cell.
+    enum class Paragraph { InBody, InCell, LastInCell };
+    void writeBlock(const QTextBlock& block, Paragraph paragraph = Paragraph::InBody);
+    void writeBlockFormat(const QTextBlockFormat& format, Paragraph paragraph);
     void writeLineSpacing(const QTextBlockFormat& format);
     enum class Scope { Run, ParagraphMark };
     void writeCharFormat(const QTextCharFormat& format, Scope scope);
@@ -111,16 +216,15 @@ Writer::Writer(const QTextDocument& document) : document_(document)
 
 QByteArray Writer::write()
 {
-    collectTables();
+    collectFontsAndColors();
     out_.reserve(document_.characterCount() * 2 + 1024);
     writeHeader();
-    for (QTextBlock block = document_.begin(); block.isValid(); block = block.next())
-        writeBlock(block);
+    writeBody();
     out_ += "}\n";
     return out_;
 }
 
-void Writer::collectTables()
+void Writer::collectFontsAndColors()
 {
     addFont(defaultFamily_);
     for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
@@ -134,6 +238,27 @@ void Writer::collectTables()
             addColor(format.foreground());
             addColor(format.background());
         }
+    }
+    collectCellColors(*document_.rootFrame());
+}
+
+// The cell backgrounds of the tables the writer writes as tables: those in
+// no other table.
+void Writer::collectCellColors(const QTextFrame& frame)
+{
+    for (const QTextFrame* child : frame.childFrames()) {
+        if (const auto* table = qobject_cast<const QTextTable*>(child))
+            addCellColors(*table);
+        else
+            collectCellColors(*child);
+    }
+}
+
+void Writer::addCellColors(const QTextTable& table)
+{
+    for (int row = 0; row < table.rows(); ++row) {
+        for (int column = 0; column < table.columns(); ++column)
+            addColor(table.cellAt(row, column).format().background());
     }
 }
 
@@ -174,9 +299,6 @@ void Writer::writeHeader()
     }
     out_ += "}\n";
     const QMarginsF margins = pageMargins(document_);
-    const auto marginTwips = [](qreal mm) {
-        return std::lround(std::max(mm, 0.0) * kTwipsPerMillimetre);
-    };
     word("\\paperw", kA4WidthTwips);
     word("\\paperh", kA4HeightTwips);
     word("\\margl", marginTwips(margins.left()));
@@ -186,9 +308,115 @@ void Writer::writeHeader()
     out_ += '\n';
 }
 
-void Writer::writeBlock(const QTextBlock& block)
+void Writer::writeBody()
 {
-    writeBlockFormat(block.blockFormat());
+    for (QTextBlock block = document_.begin(); block.isValid();) {
+        if (const QTextTable* table = outermostTable(block)) {
+            writeTable(*table);
+            block = table->lastCursorPosition().block().next();
+        } else {
+            writeBlock(block);
+            block = block.next();
+        }
+    }
+}
+
+// Each row is a row definition, \trowd ... \cellxN, the paragraphs of its
+// cells, each cell ended by \cell, and \row. Word and LibreOffice take the
+// definition from before the cells.
+void Writer::writeTable(const QTextTable& table)
+{
+    const std::vector<int> rightEdges = cellRightEdges(table.format(), table.columns());
+    for (int row = 0; row < table.rows(); ++row) {
+        const std::vector<QTextTableCell> cells = cellsOfRow(table, row);
+        writeRowDefinition(table, row, cells, rightEdges);
+        for (const QTextTableCell& cell : cells)
+            writeCellContent(cell, row);
+        out_ += "\\row\n";
+    }
+}
+
+// The right edge of each column in twips from the left margin, the table
+// starting at its own left margin.
+std::vector<int> Writer::cellRightEdges(const QTextTableFormat& format, int columns) const
+{
+    std::vector<int> edges = columnWidthsTwips(format, columns, textWidthTwips(document_));
+    int edge = twips(format.leftMargin());
+    for (int& width : edges) {
+        edge += width;
+        width = edge;
+    }
+    return edges;
+}
+
+void Writer::writeRowDefinition(const QTextTable& table, int row,
+                                const std::vector<QTextTableCell>& cells,
+                                const std::vector<int>& rightEdges)
+{
+    const QTextTableFormat format = table.format();
+    out_ += "\\trowd";
+    // \trgaph is half the space between the texts of neighbouring cells.
+    word("\\trgaph", twips(format.cellPadding() + format.cellSpacing() / 2));
+    word("\\trleft", twips(format.leftMargin()));
+    if (const char* alignment = rowAlignmentWord(format))
+        word(alignment);
+    if (row < format.headerRowCount())
+        word("\\trhdr");  // repeated at the top of each page
+    for (const QTextTableCell& cell : cells) {
+        const int lastColumn = cell.column() + std::max(cell.columnSpan(), 1) - 1;
+        writeCellDefinition(cell, row, format, rightEdges[static_cast<std::size_t>(lastColumn)]);
+    }
+    out_ += '\n';
+}
+
+// A cell spanning columns is one wide cell; one spanning rows is merged
+// vertically, \clvmgf in its first row and \clvmrg below.
+void Writer::writeCellDefinition(const QTextTableCell& cell, int row,
+                                 const QTextTableFormat& format, int rightEdge)
+{
+    if (cell.rowSpan() > 1)
+        word(cell.row() == row ? "\\clvmgf" : "\\clvmrg");
+    writeCellBorders(format);
+    const QBrush background = cell.format().background();
+    if (background.style() != Qt::NoBrush)
+        word("\\clcbpat", colorIndex_.value(background.color().rgb()));
+    word("\\cellx", rightEdge);
+}
+
+// The table's border on all four sides of the cell, single lines of the
+// table's border width (RTF allows at most 75 twips) in the automatic colour.
+void Writer::writeCellBorders(const QTextTableFormat& format)
+{
+    const char* style = borderStyleWord(format);
+    if (!style)
+        return;
+    const int width = std::clamp(twips(format.border()), 1, 75);
+    for (const char* side : {"\\clbrdrt", "\\clbrdrl", "\\clbrdrb", "\\clbrdrr"}) {
+        word(side);
+        word(style);
+        word("\\brdrw", width);
+    }
+}
+
+// A cell's paragraphs, or a single empty one below the first row of a cell
+// spanning rows, whose text is in that first row.
+void Writer::writeCellContent(const QTextTableCell& cell, int row)
+{
+    if (cell.row() != row) {
+        out_ += "\\pard\\intbl\\cell\n";
+        return;
+    }
+    const QTextBlock end = cell.lastCursorPosition().block().next();
+    for (QTextBlock block = cell.firstCursorPosition().block(); block != end;) {
+        const QTextBlock next = block.next();
+        writeBlock(block, next == end ? Paragraph::LastInCell : Paragraph::InCell);
+        block = next;
+    }
+}
+
+void Writer::writeBlock(const QTextBlock& block, Paragraph paragraph)
+{
+    writeBlockFormat(block.blockFormat(), paragraph);
     // Each run is a group of its own on a \plain paragraph, so that no
     // run's format can leak into the next; the paragraph mark's format
     // follows the runs.
@@ -204,13 +432,15 @@ void Writer::writeBlock(const QTextBlock& block)
             writeText(fragment.text());
         out_ += '}';
     }
-    writeCharFormat(block.charFormat(), Scope::ParagraphMark);
-    out_ += "\\par\n";
+    writeCharFormat(paragraphMarkFormat(block), Scope::ParagraphMark);
+    out_ += paragraph == Paragraph::LastInCell ? "\\cell\n" : "\\par\n";
 }
 
-void Writer::writeBlockFormat(const QTextBlockFormat& format)
+void Writer::writeBlockFormat(const QTextBlockFormat& format, Paragraph paragraph)
 {
     out_ += "\\pard";
+    if (paragraph != Paragraph::InBody)
+        word("\\intbl");
     switch (format.alignment() & Qt::AlignHorizontal_Mask) {
     case Qt::AlignHCenter:
         word("\\qc");

@@ -8,24 +8,85 @@
 
 #include "tests/report/rtf/RichDocument.h"
 #include "tests/report/rtf/RtfTestSupport.h"
+#include "tests/report/rtf/TableDocument.h"
 #include "tests/support/PictureDocuments.h"
 #include "tests/support/print/PdfFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
 using rtftest::blockTexts;
 using rtftest::describe;
+
+// The first table of a flat OpenDocument text, row by row: each cell's
+// paragraphs joined by '\n', and each cell's background colour ("" for
+// none).
+struct OfficeTable {
+    QList<QStringList> texts;
+    QList<QStringList> backgrounds;
+};
+
+OfficeTable firstTable(const QByteArray& flatOdt)
+{
+    OfficeTable table;
+    QHash<QString, QString> cellBackgrounds;  // by style name
+    QString styleName;
+    bool inCell = false;
+    bool inParagraph = false;
+    bool cellHasParagraph = false;
+    QXmlStreamReader xml(flatOdt);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QStringView name = xml.qualifiedName();
+        if (xml.isStartElement()) {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (name == u"style:style") {
+                styleName = attributes.value("style:name").toString();
+            } else if (name == u"style:table-cell-properties") {
+                cellBackgrounds.insert(styleName,
+                                       attributes.value("fo:background-color").toString());
+            } else if (name == u"table:table-row") {
+                table.texts.append(QStringList());
+                table.backgrounds.append(QStringList());
+            } else if (name == u"table:table-cell") {
+                table.texts.last().append(QString());
+                table.backgrounds.last().append(
+                    cellBackgrounds.value(attributes.value("table:style-name").toString()));
+                inCell = true;
+                cellHasParagraph = false;
+            } else if (name == u"text:p" && inCell) {
+                if (std::exchange(cellHasParagraph, true))
+                    table.texts.last().last() += '\n';
+                inParagraph = true;
+            }
+        } else if (xml.isCharacters() && inParagraph) {
+            table.texts.last().last() += xml.text();
+        } else if (xml.isEndElement()) {
+            if (name == u"text:p")
+                inParagraph = false;
+            else if (name == u"table:table-cell")
+                inCell = false;
+            else if (name == u"table:table")
+                break;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return table;
+}
 
 class LibreOffice : public testing::Test {
 protected:
@@ -128,6 +189,28 @@ TEST_F(LibreOffice, WritesRtfThatReadsBackAsTheFixture)
         SCOPED_TRACE(name);
         expectSameAfterLibreOffice(name, rtftest::fixture(name));
     }
+}
+
+TEST_F(LibreOffice, OpensOurTableWithItsCellsInPlaceAndTheShadingKept)
+{
+    QTextDocument document;
+    rtftest::fillTableDocument(document);
+    const OfficeTable table =
+        firstTable(convert(saveFile("table.rtf", rtf::writeDocument(document)), "fodt", "fodt"));
+
+    EXPECT_EQ(table.texts, rtftest::tableCellTexts());
+    const QString none;
+    const QList<QStringList> backgrounds{{none, none, none},
+                                         {none, rtftest::kLightRed.name(), none}};
+    EXPECT_EQ(table.backgrounds, backgrounds);
+}
+
+// Saved again by LibreOffice, the table still reads as one paragraph a row.
+TEST_F(LibreOffice, WritesOurTableSoThatItReadsBack)
+{
+    QTextDocument document;
+    rtftest::fillTableDocument(document);
+    expectSameAfterLibreOffice("table.rtf", rtf::writeDocument(document));
 }
 
 // A report with a chart picture: 40 by 30 pixels shown 120 by 60 units

@@ -3,6 +3,7 @@
 
 #include "tests/report/rtf/RichDocument.h"
 #include "tests/report/rtf/RtfTestSupport.h"
+#include "tests/report/rtf/TableDocument.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -46,6 +47,22 @@ TEST(RtfRoundTrip, WritingWhatWasReadGivesTheSameBytes)
     QTextDocument copy;
     rtf::readDocument(first, copy);
     EXPECT_EQ(rtf::writeDocument(copy), first);
+}
+
+// Our editor has no tables: a written table reads back as one paragraph a
+// row, its cells' texts apart by tabs, a cell's paragraphs by line breaks.
+TEST(RtfRoundTrip, ATableReadsBackAsOneParagraphPerRow)
+{
+    QTextDocument original;
+    rtftest::fillTableDocument(original);
+    QTextDocument copy;
+    rtf::readDocument(rtf::writeDocument(original), copy);
+
+    QStringList expected{"Before"};
+    for (const QStringList& row : rtftest::tableCellTexts())
+        expected.append(row.join('\t').replace('\n', QChar::LineSeparator));
+    expected.append("After");
+    EXPECT_EQ(blockTexts(copy), expected);
 }
 
 }  // namespace
