@@ -58,8 +58,10 @@ TEST_F(LineReportCommand, RtfHoldsTheSummaryAndEveryWell)
     EXPECT_EQ(check({path("line.csv"), "--out", path("results.csv"), "--line-report",
                      path("line.rtf")}),
               kSomeRowsFailed);
+    const QByteArray rtf = bytesOf(path("line.rtf"));
+    EXPECT_EQ(rtf.count("\\trowd"), 4) << "the summary table: a header row and a row per well";
     QTextDocument document;
-    rtf::readDocument(bytesOf(path("line.rtf")), document);
+    rtf::readDocument(rtf, document);
     const QString text = document.toPlainText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Отчет по списку колодцев\nСписок: line.csv\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("не выполняется или расчет невозможен: 2.")));
