@@ -54,8 +54,10 @@ linereport::LineReportContents lineReportContents(const lists::WellList& list, c
 {
     linereport::LineReportContents contents;
     contents.source = source;
-    for (const lists::SummaryHeader& header : lists::kSummaryHeaders)
+    for (const lists::SummaryHeader& header : lists::kSummaryHeaders) {
         contents.headers << text(std::string(header.full));
+        contents.widthPercents << header.widthPercent;
+    }
     contents.wells.reserve(list.rowCount());
     for (size_t r = 0; r < list.rowCount(); ++r) {
         const long line = static_cast<long>(r) + 2;  // the header is line 1

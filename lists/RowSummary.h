@@ -27,6 +27,7 @@ inline constexpr size_t kSummaryColumnCount = static_cast<size_t>(SummaryColumn:
 struct SummaryHeader {
     std::string_view brief;  // fits a narrow column ("H0 кр")
     std::string_view full;   // says it in full, with the unit
+    int widthPercent;        // of a printed table's width, where its texts fit
 };
 extern const std::array<SummaryHeader, kSummaryColumnCount> kSummaryHeaders;
 

@@ -8,6 +8,8 @@
 #include <QTextDocumentFragment>
 #include <QTextTable>
 
+#include <algorithm>
+
 namespace linereport {
 
 namespace {
@@ -67,12 +69,22 @@ void insertSummaryTable(QTextCursor& cursor, const LineReportContents& contents,
     const int rows = static_cast<int>(contents.wells.size()) + 1;
     QTextTableFormat format;
     format.setHeaderRowCount(1);
-    format.setBorder(0.5);
+    format.setBorder(1);
+    format.setBorderBrush(Qt::black);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderCollapse(true);
     format.setCellPadding(2);
     format.setCellSpacing(0);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    if (contents.widthPercents.size() == contents.headers.size()) {
+        qreal given = 0;
+        for (qreal share : contents.widthPercents)
+            given += share;
+        QList<QTextLength> widths{QTextLength(QTextLength::PercentageLength, std::max(100 - given, 1.0))};
+        for (qreal share : contents.widthPercents)
+            widths << QTextLength(QTextLength::PercentageLength, share);
+        format.setColumnWidthConstraints(widths);
+    }
     format.setTopMargin(6);
     QTextTable* table = cursor.insertTable(rows, columns, format);
 
@@ -144,7 +156,9 @@ void buildLineReport(QTextDocument& document, const LineReportContents& contents
     cursor.beginEditBlock();
     insertHeading(cursor, contents, body);
     insertSummaryTable(cursor, contents, body);
-    cursor.insertBlock(QTextBlockFormat(), body);
+    QTextBlockFormat legend;
+    legend.setTopMargin(4);
+    cursor.insertBlock(legend, body);
     cursor.insertText(QStringLiteral("Красным выделены колодцы, для которых условие устойчивости "
                                      "не выполняется или расчет невозможен."),
                       body);

@@ -31,6 +31,9 @@ struct LineWell {
 struct LineReportContents {
     QString source;  // the list's file name, said under the title
     QStringList headers;
+    // Each column's share of the table's width in percent, in the order of
+    // `headers`; what they leave is the number column's. Empty: equal shares.
+    QList<qreal> widthPercents;
     std::vector<LineWell> wells;
 };
 
