@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using lists::Column;
@@ -18,6 +20,8 @@ enum TableColumn { kName, kDiameter, kHeight, kLevel, kExtraMass, kFactor, kVerd
 static_assert(kTableColumns == lists::kSummaryColumnCount, "a column for each summary text");
 
 const QColor kFailingColour(255, 200, 200);
+// What a design answer's cell says until the answer is found.
+const QString kAnswerPending = QStringLiteral("…");
 
 QToolButton* button(QWidget* parent, const char* name, const QString& caption,
                     const QString& tip)
@@ -111,15 +115,32 @@ WellListPanel::WellListPanel(QWidget* parent) : QDockWidget(QStringLiteral("Ко
     connect(table_, &QTableWidget::cellChanged, this, &WellListPanel::nameEdited);
 }
 
+WellListPanel::~WellListPanel()
+{
+    if (answersCancelled_)
+        *answersCancelled_ = true;
+    answerThreads_.clear();
+    answerThreads_.waitForDone();
+}
+
 void WellListPanel::setList(lists::WellList list)
 {
     list_ = std::move(list);
     results_.assign(list_.rowCount(), {});
+    pendingAnswers_ = 0;
     filling_ = true;
     table_->setRowCount(static_cast<int>(list_.rowCount()));
-    for (int row = 0; row < table_->rowCount(); ++row)
-        compute(row);
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        Result& result = results_[static_cast<size_t>(row)];
+        result.result = lists::evaluateRow(list_.row(static_cast<size_t>(row)), row + 2, false);
+        result.met = !lists::rowFails(result.result);
+        result.computation = ++lastComputation_;
+        result.answersPending = result.result.computed;
+        pendingAnswers_ += result.answersPending ? 1 : 0;
+        showRow(row);
+    }
     filling_ = false;
+    findPendingAnswers();
     problem_->hide();
     chooseRow(list_.rowCount() > 0 ? 0 : -1);
     emit listChanged();
@@ -159,7 +180,84 @@ void WellListPanel::compute(int row)
     Result& result = results_.at(static_cast<size_t>(row));
     result.result = lists::evaluateRow(list_.row(static_cast<size_t>(row)), row + 2);
     result.met = !lists::rowFails(result.result);
+    result.computation = ++lastComputation_;
+    if (result.answersPending) {
+        result.answersPending = false;
+        --pendingAnswers_;
+    }
     showRow(row);
+}
+
+struct WellListPanel::FoundAnswers {
+    size_t row;  // where the row stood when its answers were asked for
+    std::uint64_t computation;
+    design::DesignAnalysis design;
+};
+
+void WellListPanel::findPendingAnswers()
+{
+    if (answersCancelled_)
+        *answersCancelled_ = true;
+    answersCancelled_ = std::make_shared<std::atomic<bool>>(false);
+    // Chunks small enough that the columns fill steadily, large enough that
+    // posting them costs nothing beside the answers.
+    constexpr size_t kChunkRows = 64;
+    struct Job {
+        size_t row;
+        std::uint64_t computation;
+        lists::Row cells;
+    };
+    std::vector<Job> chunk;
+    const auto startChunk = [this, &chunk] {
+        if (chunk.empty())
+            return;
+        answerThreads_.start([this, jobs = std::move(chunk), cancelled = answersCancelled_] {
+            std::vector<FoundAnswers> found;
+            found.reserve(jobs.size());
+            for (const Job& job : jobs) {
+                if (*cancelled)
+                    return;
+                found.push_back({job.row, job.computation,
+                                 lists::evaluateRow(job.cells, static_cast<long>(job.row) + 2).design});
+            }
+            // The panel waits for its threads before it goes, so it is here
+            // to receive the answers.
+            QMetaObject::invokeMethod(
+                this, [this, found = std::move(found)] { takeAnswers(found); }, Qt::QueuedConnection);
+        });
+        chunk.clear();
+    };
+    for (size_t row = 0; row < results_.size(); ++row) {
+        if (!results_[row].answersPending)
+            continue;
+        chunk.push_back({row, results_[row].computation, list_.row(row)});
+        if (chunk.size() == kChunkRows)
+            startChunk();
+    }
+    startChunk();
+}
+
+void WellListPanel::takeAnswers(const std::vector<FoundAnswers>& found)
+{
+    for (const FoundAnswers& answers : found) {
+        // Rows may have moved since: the row is found by its computation.
+        size_t row = answers.row;
+        if (row >= results_.size() || results_[row].computation != answers.computation) {
+            const auto same = std::find_if(results_.begin(), results_.end(), [&](const Result& r) {
+                return r.computation == answers.computation;
+            });
+            if (same == results_.end())
+                continue;
+            row = static_cast<size_t>(same - results_.begin());
+        }
+        Result& result = results_[row];
+        if (!result.answersPending)
+            continue;
+        result.result.design = answers.design;
+        result.answersPending = false;
+        --pendingAnswers_;
+        showRow(static_cast<int>(row));
+    }
 }
 
 void WellListPanel::showRow(int row)
@@ -169,6 +267,10 @@ void WellListPanel::showRow(int row)
     QStringList texts;
     for (const std::string& cell : summary)
         texts << QString::fromStdString(cell);
+    if (results_.at(static_cast<size_t>(row)).answersPending) {
+        texts[kRequiredMass] = kAnswerPending;
+        texts[kCriticalLevel] = kAnswerPending;
+    }
     const bool failing = !results_.at(static_cast<size_t>(row)).met;
     const bool wasFilling = filling_;
     filling_ = true;
@@ -234,6 +336,8 @@ void WellListPanel::deleteRow()
     if (row < 0)
         return;
     list_.removeRow(static_cast<size_t>(row));
+    if (results_[static_cast<size_t>(row)].answersPending)
+        --pendingAnswers_;
     results_.erase(results_.begin() + row);
     filling_ = true;
     table_->removeRow(row);

@@ -3,7 +3,11 @@
 #include "lists/WellList.h"
 
 #include <QDockWidget>
+#include <QThreadPool>
 
+#include <atomic>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -24,8 +28,12 @@ public:
     static constexpr int kWidth = 600;
 
     explicit WellListPanel(QWidget* parent);
+    ~WellListPanel() override;
 
-    // Shows `list`, every row computed, the first row chosen.
+    // Shows `list`, every row computed, the first row chosen. The design
+    // answers of a long list take a while (about half a millisecond a
+    // well): they are found on the other cores after the list is shown and
+    // fill their columns as they come.
     void setList(lists::WellList list);
     const lists::WellList& list() const { return list_; }
     lists::WellList& list() { return list_; }
@@ -42,8 +50,14 @@ public:
     struct Result {
         bool met = false;
         lists::RowResult result;
+        // Each computation of a row has an id of its own: design answers
+        // found for an earlier one are dropped.
+        std::uint64_t computation = 0;
+        bool answersPending = false;
     };
     const Result& result(int row) const { return results_.at(static_cast<size_t>(row)); }
+    // Some rows' design answers are still being found.
+    bool answersPending() const { return pendingAnswers_ > 0; }
 
     QTableWidget* table() const { return table_; }
 
@@ -59,6 +73,10 @@ private:
     void deleteRow();
     void moveRow(int by);
     void compute(int row);
+    // Finds the design answers of the pending rows on the thread pool.
+    void findPendingAnswers();
+    struct FoundAnswers;
+    void takeAnswers(const std::vector<FoundAnswers>& found);
     void showRow(int row);
     void nameEdited(int row, int column);
 
@@ -67,4 +85,9 @@ private:
     QTableWidget* table_;
     QLabel* problem_;
     bool filling_ = false;
+    std::uint64_t lastComputation_ = 0;
+    size_t pendingAnswers_ = 0;
+    // Set when the answers being found are no longer wanted.
+    std::shared_ptr<std::atomic<bool>> answersCancelled_;
+    QThreadPool answerThreads_;
 };

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 
 #include <fstream>
 #include <iterator>
@@ -140,10 +141,38 @@ TEST_F(WellListWindowTest, OpeningShowsThePanelBesideTheUnmovedControls)
     EXPECT_EQ(cell(2, 6), "не выполняется");
     EXPECT_EQ(table()->item(2, 0)->background().color(), QColor(255, 200, 200));
     EXPECT_EQ(cell(0, 6), "выполняется");
-    EXPECT_FALSE(cell(2, 7).isEmpty());
+    // The design answers are found on other threads and fill in as they come.
+    QTRY_VERIFY(!panel()->answersPending());
+    EXPECT_EQ(cell(2, 7).toStdString(), "31,8");
     EXPECT_EQ(cell(2, 7), QString::fromStdString(design::requiredMassText(
                               panel()->result(2).result.design.mass)));
     EXPECT_TRUE(menuItem("SaveList")->isEnabled());
+}
+
+// Rows moved, edited and deleted while the answers are still being found
+// end up with the answers of what they hold.
+TEST_F(WellListWindowTest, AnswersFoundMeanwhileLandOnTheirRows)
+{
+    listDialogs.openAnswers.push_back(writeList("line.csv", 400));
+    menuItem("OpenList")->trigger();
+    ASSERT_TRUE(panel()->answersPending()) << "the list is long enough to see them pending";
+    EXPECT_EQ(cell(399, 7), "…");
+    QTest::mouseClick(panel()->findChild<QToolButton*>("MoveWellDown"), Qt::LeftButton);
+    chooseRow(5);
+    typeInto("Hkol", "3,5");
+    chooseRow(7);
+    QTest::mouseClick(panel()->findChild<QToolButton*>("DeleteWell"), Qt::LeftButton);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!panel()->answersPending(), 20'000);
+    ASSERT_EQ(table()->rowCount(), 399);
+    for (int row = 0; row < table()->rowCount(); ++row) {
+        const lists::RowResult expected =
+            lists::evaluateRow(panel()->list().row(static_cast<size_t>(row)), row + 2);
+        EXPECT_EQ(cell(row, 7), QString::fromStdString(design::requiredMassText(expected.design.mass)))
+            << "row " << row;
+        EXPECT_EQ(cell(row, 8), QString::fromStdString(design::criticalLevelText(expected.design.level)))
+            << "row " << row;
+    }
 }
 
 // What the input controls show once a row is chosen.
