@@ -4,6 +4,7 @@
 #include "calc/CalcErrors.h"
 #include "calc/NumberText.h"
 #include "calc/Presets.h"
+#include "cli/ColumnAliases.h"
 
 #include <algorithm>
 
@@ -37,12 +38,13 @@ ColumnLayout::ColumnLayout(const CsvRecord& header) : columnCount_(header.fieldC
         const bool last = i + 1 == header.fieldCount;
         if (last && i > 0 && name.empty())
             break;
-        const auto known = std::find(kColumnNames.begin(), kColumnNames.end(), name);
-        if (known == kColumnNames.end()) {
+        // The batch name, or a Russian name as Excel users write it.
+        const std::optional<Column> known = columnOfHeader(name);
+        if (!known) {
             throw HeaderError("строка " + std::to_string(header.line) +
                               ": неизвестный столбец " + quoted(name));
         }
-        auto& slot = index_[static_cast<size_t>(known - kColumnNames.begin())];
+        auto& slot = index_[static_cast<size_t>(*known)];
         if (slot) {
             throw HeaderError("строка " + std::to_string(header.line) + ": столбец " +
                               quoted(name) + " указан дважды");

@@ -5,6 +5,7 @@
 #include "calc/Presets.h"
 #include "cli/AtomicOutputFile.h"
 #include "cli/BatchColumns.h"
+#include "cli/ColumnAliases.h"
 #include "cli/BatchOptions.h"
 #include "cli/CsvRecordReader.h"
 #include "cli/FileSystemCalls.h"
@@ -14,7 +15,6 @@
 #include "spreadsheet/ResultsWorkbook.h"
 #include "spreadsheet/WorkbookReader.h"
 #include "cli/Utf8.h"
-#include "lists/ColumnAliases.h"
 
 #include <cstdio>
 #include <fstream>
@@ -157,7 +157,7 @@ ListReading listFromTable(const std::vector<SourceRow>& table, std::string_view 
             }
             throw headerError("столбец " + std::to_string(i + 1) + " без названия");
         }
-        const std::optional<Column> column = columnOfHeader(name);
+        const std::optional<Column> column = cli::columnOfHeader(name);
         if (!column) {
             throw headerError("неизвестный столбец " + inGuillemets(name) +
                               " (ожидаются столбцы таблицы flotation-check --template "

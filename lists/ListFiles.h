@@ -35,7 +35,7 @@ struct ListReading {
 
 // A table of text cells, its first row the header, becomes a list. The
 // header names each column once, by the batch checker's name or a Russian
-// alias (ColumnAliases.h); a column it leaves out is empty in every row,
+// alias (cli/ColumnAliases.h); a column it leaves out is empty in every row,
 // but H and H0, which take the window's initial texts. `place` starts every
 // message as it stands ("«file.csv»", "«book.xlsx», лист «Лист1»"). Throws
 // ListError for an empty, unknown or repeated column name.

@@ -196,6 +196,21 @@ TEST(BatchChecker, HeaderErrorsNameTheLineAndColumn)
     }
 }
 
+// A table saved from Excel names its columns in Russian; the same name
+// twice, once in each language, is still one column given twice.
+TEST(BatchChecker, RussianColumnNamesReadAsTheBatchNames)
+{
+    const std::string rows = "К-1;песок;800;2;0,2;40\nК-2;песок;630;3;1;\n";
+    EXPECT_EQ(run("Имя;Грунт;Диаметр;Высота колодца;УГВ;Доп. масса\n" + rows).lines,
+              run("name;soil;diameter;H;H0;m_dop\n" + rows).lines);
+    try {
+        run("H0;УГВ\n");
+        FAIL();
+    } catch (const HeaderError& e) {
+        EXPECT_STREQ(e.what(), "строка 1: столбец «УГВ» указан дважды");
+    }
+}
+
 TEST(BatchChecker, AStrayQuoteFailsItsRowOnly)
 {
     const BatchRun r = run("name;H0\nК-1;1,5\nК-2;\"1,5\nК-3;1,5\n");

@@ -1,5 +1,5 @@
 #include "calc/Verdict.h"
-#include "lists/ColumnAliases.h"
+#include "cli/ColumnAliases.h"
 #include "lists/ListFiles.h"
 #include "lists/WellList.h"
 #include "tests/cli/ScratchFolder.h"
@@ -89,17 +89,17 @@ TEST_F(ListFilesTest, RussianColumnNamesAsExcelUsersWriteThem)
 
 TEST(ColumnAliases, SpellingAndCase)
 {
-    EXPECT_EQ(lists::columnOfHeader("D"), Column::DOuter);
-    EXPECT_EQ(lists::columnOfHeader("d"), Column::DTelescope);
-    EXPECT_EQ(lists::columnOfHeader("h0"), Column::H0);
-    EXPECT_EQ(lists::columnOfHeader("угв"), Column::H0);
-    EXPECT_EQ(lists::columnOfHeader("Дополнительная  масса"), Column::MDop);
-    EXPECT_EQ(lists::columnOfHeader("ϕ0'"), Column::Phi0Gw);
-    EXPECT_EQ(lists::columnOfHeader("Объёмный вес грунта"), Column::Gamma);
-    EXPECT_EQ(lists::columnOfHeader("Масса"), std::nullopt);
+    EXPECT_EQ(cli::columnOfHeader("D"), Column::DOuter);
+    EXPECT_EQ(cli::columnOfHeader("d"), Column::DTelescope);
+    EXPECT_EQ(cli::columnOfHeader("h0"), Column::H0);
+    EXPECT_EQ(cli::columnOfHeader("угв"), Column::H0);
+    EXPECT_EQ(cli::columnOfHeader("Дополнительная  масса"), Column::MDop);
+    EXPECT_EQ(cli::columnOfHeader("ϕ0'"), Column::Phi0Gw);
+    EXPECT_EQ(cli::columnOfHeader("Объёмный вес грунта"), Column::Gamma);
+    EXPECT_EQ(cli::columnOfHeader("Масса"), std::nullopt);
     // Every alias of the table leads to its column.
-    for (const lists::ColumnAlias& alias : lists::kColumnAliases)
-        EXPECT_EQ(lists::columnOfHeader(alias.alias), alias.column) << alias.alias;
+    for (const cli::ColumnAlias& alias : cli::kColumnAliases)
+        EXPECT_EQ(cli::columnOfHeader(alias.alias), alias.column) << alias.alias;
 }
 
 struct BadHeader {

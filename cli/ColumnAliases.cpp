@@ -1,8 +1,8 @@
-#include "lists/ColumnAliases.h"
+#include "cli/ColumnAliases.h"
 
 #include <string>
 
-namespace lists {
+namespace cli {
 
 namespace {
 
@@ -49,19 +49,19 @@ std::string comparable(std::string_view text)
 
 }  // namespace
 
-std::optional<cli::Column> columnOfHeader(std::string_view text)
+std::optional<Column> columnOfHeader(std::string_view text)
 {
     for (size_t i = 0; i < cli::kColumnNames.size(); ++i) {
         if (text == cli::kColumnNames[i])
-            return static_cast<cli::Column>(i);
+            return static_cast<Column>(i);
     }
     const std::string wanted = comparable(text);
     if (wanted.empty())
         return std::nullopt;
     for (size_t i = 0; i < cli::kColumnNames.size(); ++i) {
-        const auto column = static_cast<cli::Column>(i);
+        const auto column = static_cast<Column>(i);
         // "D" and "d" only as they are spelt.
-        if (column != cli::Column::DOuter && column != cli::Column::DTelescope &&
+        if (column != Column::DOuter && column != Column::DTelescope &&
             comparable(cli::kColumnNames[i]) == wanted)
             return column;
     }
@@ -72,4 +72,4 @@ std::optional<cli::Column> columnOfHeader(std::string_view text)
     return std::nullopt;
 }
 
-}  // namespace lists
+}  // namespace cli
