@@ -73,22 +73,39 @@ void appendUtf8(std::string& out, char32_t code)
 }
 
 // The text with `,` as the separator turned into the `;` the record reader
-// knows: a `,` outside quotes separates, a `;` inside a field is quoted.
+// knows: a `,` outside quotes separates; a field written without quotes
+// that holds a `;` is quoted, so that its `;` stays text.
 std::string withSemicolons(std::string_view text)
 {
     std::string out;
-    out.reserve(text.size());
-    bool inQuotes = false;
-    for (char c : text) {
-        if (c == '"')
-            inQuotes = !inQuotes;
-        if (!inQuotes && c == ',')
-            out += ';';
-        else if (!inQuotes && c == ';')
-            out += "\";\"";
+    out.reserve(text.size() + text.size() / 8);
+    std::string field;
+    const auto endField = [&out, &field] {
+        if (!field.empty() && field.front() != '"' && field.find(';') != std::string::npos)
+            out += '"' + field + '"';  // unquoted, so it holds no quote
         else
+            out += field;
+        field.clear();
+    };
+    bool inQuotes = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            inQuotes = !inQuotes;
+            field += c;
+        } else if (inQuotes) {
+            field += c;
+        } else if (c == ',') {
+            endField();
+            out += ';';
+        } else if (c == '\n' || (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
+            endField();
             out += c;
+        } else {
+            field += c;
+        }
     }
+    endField();
     return out;
 }
 

@@ -66,6 +66,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "name,soil,diameter,H,H0\nКолодец К-1,песок,630,2,\"1,5\"\nК-2,песок,800,2,\"0,2\"\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// In a comma-separated file a `;` is text, quoted or not.
+TEST_F(ListFilesTest, CommaSeparatedFieldsKeepTheirSemicolons)
+{
+    const lists::ListReading reading = lists::readCsvList(
+        write("wells.csv", "name,H0\r\nК-1; у дороги,\"1,5\"\r\n\"К-2; \"\"старый\"\"\",\"0,2\"\r\n"));
+    EXPECT_TRUE(reading.problems.empty()) << reading.problems.front();
+    ASSERT_EQ(reading.list.rowCount(), 2u);
+    EXPECT_EQ(reading.list.cell(0, Column::Name), "К-1; у дороги");
+    EXPECT_EQ(reading.list.cell(0, Column::H0), "1,5");
+    EXPECT_EQ(reading.list.cell(1, Column::Name), "К-2; \"старый\"");
+    EXPECT_EQ(reading.list.cell(1, Column::H0), "0,2");
+}
+
 TEST_F(ListFilesTest, RussianColumnNamesAsExcelUsersWriteThem)
 {
     const std::string path = write(
