@@ -23,7 +23,7 @@ MainMenu::MainMenu(QMenuBar* bar)
     SaveList = action(File, "SaveList", QStringLiteral("&Сохранить список"));
     SaveListAs = action(File, "SaveListAs", QStringLiteral("Сохранить список &как…"));
     ExportResults = action(File, "ExportResults", QStringLiteral("&Экспорт результатов…"));
-    LineReport = action(File, "LineReport", QStringLiteral("Отчет по &списку"));
+    LineReport = action(File, "LineReport", QStringLiteral("О&тчет по списку"));
     for (QAction* listCommand : {SaveList, SaveListAs, ExportResults, LineReport})
         listCommand->setEnabled(false);
     recentSeparator = File->addSeparator();

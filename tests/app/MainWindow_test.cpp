@@ -147,7 +147,8 @@ TEST_F(MainWindowTest, MenuBarHasReportAnalysisHelpAndExit)
             file << item->text();
     }
     EXPECT_EQ(file, QStringList({"&Открыть список колодцев…", "&Сохранить список",
-                                 "Сохранить список &как…", "&Экспорт результатов…"}));
+                                 "Сохранить список &как…", "&Экспорт результатов…",
+                                 "О&тчет по списку"}));
     EXPECT_EQ(items[1]->text(), "&Отчет ");
     EXPECT_FALSE(items[1]->isEnabled());
     EXPECT_EQ(items[2]->text(), "&Анализ");
