@@ -31,6 +31,7 @@
 #include "spreadsheet/WorkbookReader.h"
 #include "ui/HandlerGuard.h"
 #include "ui/MessageBoxes.h"
+#include "ui/WaitCursor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -663,6 +664,7 @@ void TMainForm::ExportResultsClick()
     const std::optional<QString> path = listDialogs_->chooseResultsFile(this, suggested);
     if (!path)
         return;
+    const ui::WaitCursor busy;
     lists::writeResults(wellList_->list(), filePath(*path));
 }
 
@@ -673,6 +675,7 @@ void TMainForm::LineReportClick()
     const lists::WellList list = wellList_->list();
     const QString source = QFileInfo(listPath_).fileName();
     FormOtchet->buildNextReportWith([list, source](QTextDocument& document) {
+        const ui::WaitCursor busy;
         linereport::buildLineReport(document, cli::lineReportContents(list, source),
                                     reportdoc::findReportTemplate());
     });
