@@ -22,6 +22,7 @@ static_assert(kTableColumns == lists::kSummaryColumnCount, "a column for each su
 const QColor kFailingColour(255, 200, 200);
 // What a design answer's cell says until the answer is found.
 const QString kAnswerPending = QStringLiteral("…");
+const QString kAnswerPendingTip = QStringLiteral("Вычисляется…");
 
 QToolButton* button(QWidget* parent, const char* name, const QString& caption,
                     const QString& tip)
@@ -280,7 +281,7 @@ void WellListPanel::showRow(int row)
             item->setFlags(item->flags() & ~Qt::ItemIsEditable);
         // Words such as «при любом уровне грунтовых вод» outgrow their column.
         if (column >= kVerdict)
-            item->setToolTip(texts[column]);
+            item->setToolTip(texts[column] == kAnswerPending ? kAnswerPendingTip : texts[column]);
         if (failing)
             item->setBackground(kFailingColour);
         table_->setItem(row, column, item);
