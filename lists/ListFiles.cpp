@@ -359,11 +359,7 @@ void writeListWorkbook(const WellList& list, const std::string& path)
         for (const std::string& text : list.row(r))
             cells.push_back(listCell(text));
     }
-    try {
-        spreadsheet::writeResultsWorkbook(path, kListSheetName, columns, rows, {});
-    } catch (const spreadsheet::SpreadsheetError& e) {
-        throw std::runtime_error(e.what());
-    }
+    spreadsheet::writeResultsWorkbook(path, kListSheetName, columns, rows, {});
 }
 
 void writeList(const WellList& list, const std::string& path)
@@ -391,13 +387,9 @@ void writeResultsCsv(const WellList& list, const std::string& path)
 
 void writeResultsWorkbook(const WellList& list, const std::string& path)
 {
-    try {
-        cli::XlsxResultWriter writer(path, true);
-        forEachRowOutcome(list, writer);
-        writer.finish();
-    } catch (const spreadsheet::SpreadsheetError& e) {
-        throw std::runtime_error(e.what());
-    }
+    cli::XlsxResultWriter writer(path, true);
+    forEachRowOutcome(list, writer);
+    writer.finish();
 }
 
 void writeResults(const WellList& list, const std::string& path)

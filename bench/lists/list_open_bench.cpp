@@ -6,8 +6,7 @@
 #include "lists/ListFiles.h"
 #include "lists/RowSummary.h"
 
-#include <QApplication>
-#include <QDir>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <map>
@@ -114,16 +113,3 @@ void BM_OpenListUntilEveryAnswer(benchmark::State& state)
 BENCHMARK(BM_OpenListUntilEveryAnswer)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char* argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
