@@ -156,9 +156,12 @@ void buildLineReport(QTextDocument& document, const LineReportContents& contents
     cursor.beginEditBlock();
     insertHeading(cursor, contents, body);
     insertSummaryTable(cursor, contents, body);
+    // The paragraph Qt leaves after a table takes the legend, so that no
+    // empty paragraph is left in the system's default font.
     QTextBlockFormat legend;
     legend.setTopMargin(4);
-    cursor.insertBlock(legend, body);
+    cursor.setBlockFormat(legend);
+    cursor.setBlockCharFormat(body);
     cursor.insertText(QStringLiteral("Красным выделены колодцы, для которых условие устойчивости "
                                      "не выполняется или расчет невозможен."),
                       body);
