@@ -25,16 +25,26 @@ double ballastDensity(std::string_view text)
     return density;
 }
 
-}  // namespace
-
-bool isWorkbookPath(const std::string& path)
+// The path ends in `extension` (lower case, with its dot), in any case.
+bool hasExtension(const std::string& path, std::string_view extension)
 {
-    if (path.size() < 5)
+    if (path.size() < extension.size())
         return false;
-    std::string ending = path.substr(path.size() - 5);
+    std::string ending = path.substr(path.size() - extension.size());
     for (char& c : ending)
         c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return ending == ".xlsx";
+    return ending == extension;
+}
+
+}  // namespace
+
+bool isWorkbookPath(const std::string& path) { return hasExtension(path, ".xlsx"); }
+
+bool isPdfPath(const std::string& path) { return hasExtension(path, ".pdf"); }
+
+bool isLineReportPath(const std::string& path)
+{
+    return hasExtension(path, ".rtf") || isPdfPath(path);
 }
 
 BatchOptions parseBatchOptions(int argc, char* argv[])
@@ -86,10 +96,9 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
         }
     }
     if (!options.lineReportPath.empty()) {
-        const std::string& report = options.lineReportPath;
-        const std::string ending = report.size() >= 4 ? report.substr(report.size() - 4) : "";
-        if (ending != ".rtf" && ending != ".RTF" && ending != ".pdf" && ending != ".PDF")
-            throw UsageError("--line-report пишет отчет в файл .rtf или .pdf, а не «" + report + "»");
+        if (!isLineReportPath(options.lineReportPath))
+            throw UsageError("--line-report пишет отчет в файл .rtf или .pdf, а не «" +
+                             options.lineReportPath + "»");
         if (options.inputPath.empty() || options.inputPath == "-")
             throw UsageError("для --line-report таблицу нужно дать файлом, а не со стандартного ввода");
     }

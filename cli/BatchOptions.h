@@ -35,5 +35,9 @@ std::string usageText();
 
 // True for a path that names an Excel workbook (.xlsx, any case).
 bool isWorkbookPath(const std::string& path);
+// True for a path that names a PDF file (.pdf, any case).
+bool isPdfPath(const std::string& path);
+// True for a path the line's report can be written to: .rtf or .pdf (any case).
+bool isLineReportPath(const std::string& path);
 
 }  // namespace cli

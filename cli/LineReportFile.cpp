@@ -1,6 +1,8 @@
 #include "cli/LineReportFile.h"
 
 #include "cli/AtomicOutputFile.h"
+#include "cli/BatchOptions.h"
+#include "cli/ReportDocuments.h"
 #include "lists/RowSummary.h"
 #include "report/filling/ReportBuild.h"
 #include "report/print/ReportPdf.h"
@@ -16,36 +18,17 @@ namespace cli {
 
 namespace {
 
-bool endsWith(const std::string& path, std::string_view ending)
-{
-    if (path.size() < ending.size())
-        return false;
-    for (size_t i = 0; i < ending.size(); ++i) {
-        char c = path[path.size() - ending.size() + i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != ending[i])
-            return false;
-    }
-    return true;
-}
-
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// What the report of a computed row is built from: the record and the
-// soil, diameter and additional-mass choices the window would show.
-std::optional<ReportInputs> reportInputsOf(const lists::Row& row, long line,
-                                           const lists::RowResult& result)
+// What the report of a computed row is built from; none for a row that
+// could not be computed.
+std::optional<ReportInputs> rowReportInputs(const lists::Row& row, long line,
+                                            const lists::RowResult& result)
 {
-    cli::RowInputs inputs;
+    RowInputs inputs;
     if (!result.computed || lists::windowInputs(row, line, inputs))
         return std::nullopt;
-    ReportInputs report;
-    report.flotationCase = result.record;
-    report.soilTypeText = text(inputs.soilTypeText);
-    report.diameterText = text(inputs.diameterText);
-    report.extraMassOn = inputs.texts.extraMassOn;
-    return report;
+    return reportInputsOf(result.record, inputs);
 }
 
 }  // namespace
@@ -67,13 +50,11 @@ linereport::LineReportContents lineReportContents(const lists::WellList& list, c
         for (const std::string& cell : lists::summarizeRow(list.row(r), result))
             well.summary << text(cell);
         well.failing = lists::rowFails(result);
-        well.report = reportInputsOf(list.row(r), line, result);
+        well.report = rowReportInputs(list.row(r), line, result);
         well.problem = text(result.message);
     }
     return contents;
 }
-
-bool isLineReportPath(const std::string& path) { return endsWith(path, ".rtf") || endsWith(path, ".pdf"); }
 
 void writeLineReport(const lists::WellList& list, const std::string& source, const std::string& path)
 {
@@ -81,7 +62,7 @@ void writeLineReport(const lists::WellList& list, const std::string& source, con
     linereport::buildLineReport(document, lineReportContents(list, text(source)),
                                 reportdoc::findReportTemplate());
     QByteArray bytes;
-    if (endsWith(path, ".pdf")) {
+    if (isPdfPath(path)) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         writeReportPdf(TQRep(), document, buffer);

@@ -16,9 +16,6 @@ namespace cli {
 linereport::LineReportContents lineReportContents(const lists::WellList& list,
                                                   const QString& source);
 
-// True for a path the line's report can be written to: .rtf or .pdf (any case).
-bool isLineReportPath(const std::string& path);
-
 // Builds the line's report of `list` and writes it to `path`: RTF as the
 // report window saves it, or PDF laid out as the program prints it, by the
 // path's extension, through a temporary file that replaces `path` only when

@@ -12,22 +12,22 @@ namespace cli {
 
 namespace {
 
-ReportInputs reportInputsOf(const RowOutcome& outcome)
-{
-    ReportInputs inputs;
-    inputs.flotationCase = outcome.record;
-    inputs.soilTypeText = QString::fromStdString(outcome.inputs->soilTypeText);
-    inputs.diameterText = QString::fromStdString(outcome.inputs->diameterText);
-    inputs.extraMassOn = outcome.inputs->texts.extraMassOn;
-    return inputs;
-}
-
 std::string_view bytesOf(const QByteArray& bytes)
 {
     return {bytes.constData(), static_cast<size_t>(bytes.size())};
 }
 
 }  // namespace
+
+ReportInputs reportInputsOf(const calc::FlotationCase& record, const RowInputs& inputs)
+{
+    ReportInputs report;
+    report.flotationCase = record;
+    report.soilTypeText = QString::fromStdString(inputs.soilTypeText);
+    report.diameterText = QString::fromStdString(inputs.diameterText);
+    report.extraMassOn = inputs.texts.extraMassOn;
+    return report;
+}
 
 RowReports::RowReports() : report_(reportdoc::findReportTemplate()) {}
 
@@ -36,7 +36,7 @@ const QTextDocument& RowReports::reportOf(const RowOutcome& outcome)
     if (reportLine_ == 0 || reportLine_ != outcome.line) {
         // Marked unfilled first: a fill that throws leaves no row's report.
         reportLine_ = 0;
-        report_.fill(reportInputsOf(outcome));
+        report_.fill(reportInputsOf(outcome.record, *outcome.inputs));
         reportLine_ = outcome.line;
     }
     return report_.document();

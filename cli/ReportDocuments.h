@@ -9,6 +9,12 @@
 
 namespace cli {
 
+struct RowInputs;
+
+// What a row's report is built from: its record and the soil type, diameter
+// and additional-mass choices the window would show for its inputs.
+ReportInputs reportInputsOf(const calc::FlotationCase& record, const RowInputs& inputs);
+
 // The report of each computed row, built from the program's template exactly
 // as the report window builds it when it is opened. The template is found
 // like the program finds it and read once; each row's report is the one

@@ -1,5 +1,6 @@
 #include "cli/RowFiles.h"
 
+#include "cli/FileSystemCalls.h"
 #include "cli/LineReportFile.h"
 #include "lists/ListFiles.h"
 
@@ -28,8 +29,7 @@ void RowFiles::finish()
         return;
     const std::string& input = options_.inputPath;
     const lists::ListReading reading = lists::readList(input, options_.sheetName);
-    const size_t slash = input.find_last_of("/\\");
-    writeLineReport(reading.list, slash == std::string::npos ? input : input.substr(slash + 1),
+    writeLineReport(reading.list, fsys::utf8Of(fsys::pathOf(input).filename()),
                     options_.lineReportPath);
 }
 
