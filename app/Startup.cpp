@@ -4,6 +4,7 @@
 #include "app/FlotationApplication.h"
 #include "app/Pictures.h"
 #include "app/TMainForm.h"
+#include "app/WellListCommands.h"
 #include "app/TOProge.h"
 #include "report/editor/QtEditorDialogs.h"
 #include "report/editor/TFormOtchet.h"
@@ -84,7 +85,7 @@ int runProgram(int& argc, char** argv, const std::function<void(QWidget& mainWin
         // `flotation LIST.csv` opens the list of wells.
         const QStringList arguments = QCoreApplication::arguments();
         if (arguments.size() > 1)
-            windows.mainForm().openList(arguments.at(1));
+            windows.mainForm().wellLists().openList(arguments.at(1));
         if (afterShow)
             afterShow(windows.mainForm());
         app.exec();

@@ -2,7 +2,6 @@
 
 #include "app/ComboChange.h"
 #include "app/ImageSurface.h"
-#include "app/ListDialogs.h"
 #include "app/MainMenu.h"
 #include "app/ParameterPanel.h"
 #include "app/PictureButton.h"
@@ -11,24 +10,20 @@
 #include "app/AnalysisWindow.h"
 #include "app/TOProge.h"
 #include "app/VerdictPanel.h"
-#include "app/WellListPanel.h"
+#include "app/WellListCommands.h"
+#include "welltable/ColumnLayout.h"
 #include "app/WellTable.h"
 #include "app/WindowFonts.h"
 #include "calc/CalcErrors.h"
 #include "calc/Calculation.h"
 #include "calc/Presets.h"
-#include "cli/BatchOptions.h"
-#include "cli/LineReportFile.h"
-#include "lists/ListFiles.h"
 #include "platform/DataFiles.h"
 #include "platform/HelpViewer.h"
 #include "report/appendix/DesignAppendix.h"
 #include "report/editor/TFormOtchet.h"
 #include "report/filling/ReportBuild.h"
-#include "report/line/LineReport.h"
 #include "scheme/SchemeCommand.h"
 #include "scheme/SchemeDescription.h"
-#include "spreadsheet/WorkbookReader.h"
 #include "ui/HandlerGuard.h"
 #include "ui/MessageBoxes.h"
 #include "ui/WaitCursor.h"
@@ -63,20 +58,6 @@ const QString kTheoryDocument = QStringLiteral("Teoria.chm");
 // The theory document's pages as plain HTML, installed beside it.
 const QString kTheoryPages = QStringLiteral("theory/index.html");
 const QString kNoDrawing = QStringLiteral("Рисунок не построен");
-const QString kRecentListsKey = QStringLiteral("wellLists/recent");
-// Problems of a list shown at once; the rest are counted.
-constexpr int kProblemsShown = 10;
-
-// The settings of the program: the lists opened last.
-QSettings programSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("flotation"),
-                     QStringLiteral("flotation"));
-}
-
-// A path as the file calls of the list take it.
-std::string filePath(const QString& path) { return path.toStdString(); }
-
 // Sizes in pixels at 96 dpi.
 constexpr QPoint kFirstPosition{251, 162};
 constexpr int kClientWidth = 830;
@@ -98,9 +79,7 @@ PictureButton* pictureButton(QWidget* parent, const char* name, const QString& c
 
 TMainForm::TMainForm(ui::MessageBoxes& messageBoxes, QWidget* parent)
     : QMainWindow(parent), messageBoxes_(messageBoxes),
-      chmViewerPresent_(&helpviewer::chmViewerPresent),
-      systemListDialogs_(std::make_unique<QtListDialogs>()),
-      listDialogs_(systemListDialogs_.get())
+      chmViewerPresent_(&helpviewer::chmViewerPresent)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(kCaption);
@@ -137,6 +116,7 @@ TMainForm::TMainForm(ui::MessageBoxes& messageBoxes, QWidget* parent)
     setCentralWidget(client);
 
     buildPanel1();
+    wellLists_ = new WellListCommands(*this, *menu_, messageBoxes_);
     connectHandlers();
     setKeyboardOrder();
 
@@ -168,15 +148,18 @@ void TMainForm::connectHandlers()
     connect(Raschet, &QToolButton::clicked, this, [this] { handle(&TMainForm::RaschetClick); });
     connect(Shema, &QToolButton::clicked, this, [this] { handle(&TMainForm::ShemaClick); });
     connect(ButOtch, &QToolButton::clicked, this, [this] { handle(&TMainForm::ButOtchClick); });
-    connect(menu_->OpenList, &QAction::triggered, this, [this] { handle(&TMainForm::OpenListClick); });
-    connect(menu_->SaveList, &QAction::triggered, this, [this] { handle(&TMainForm::SaveListClick); });
-    connect(menu_->SaveListAs, &QAction::triggered, this,
-            [this] { handle(&TMainForm::SaveListAsClick); });
-    connect(menu_->ExportResults, &QAction::triggered, this,
-            [this] { handle(&TMainForm::ExportResultsClick); });
-    connect(menu_->LineReport, &QAction::triggered, this,
-            [this] { handle(&TMainForm::LineReportClick); });
-    connect(menu_->File, &QMenu::aboutToShow, this, &TMainForm::fillRecentLists);
+    const auto listCommand = [this](QAction* action, void (WellListCommands::*command)()) {
+        connect(action, &QAction::triggered, this, [this, command] {
+            ui::runHandler(messageBoxes_, this, [this, command] { (wellLists_->*command)(); });
+        });
+    };
+    listCommand(menu_->OpenList, &WellListCommands::chooseAndOpenList);
+    listCommand(menu_->SaveList, &WellListCommands::saveList);
+    listCommand(menu_->SaveListAs, &WellListCommands::saveListAs);
+    listCommand(menu_->ExportResults, &WellListCommands::exportResults);
+    listCommand(menu_->LineReport, &WellListCommands::showLineReport);
+    connect(menu_->File, &QMenu::aboutToShow, wellLists_, &WellListCommands::fillRecentLists);
+    connect(wellLists_, &WellListCommands::listStateChanged, this, &TMainForm::showListTitle);
     connect(menu_->Otchet, &QAction::triggered, this, [this] { handle(&TMainForm::OtchetClick); });
     connect(menu_->N2, &QAction::triggered, this, [this] { handle(&TMainForm::N2Click); });
     connect(menu_->Analiz, &QAction::triggered, this, [this] { handle(&TMainForm::AnalizClick); });
@@ -337,7 +320,7 @@ void TMainForm::ClearResult()
 
 void TMainForm::followInputs()
 {
-    inputsToListRow();
+    wellLists_->inputsChanged();
     if (analysis_ && analysis_->isVisible())
         analysis_->recompute();
 }
@@ -437,8 +420,17 @@ void TMainForm::N3Click()
 
 void TMainForm::ExitClick()
 {
-    if (messageBoxes_.questionYesNo(this, kExitQuestion) == ui::Answer::Yes)
-        close();
+    // A modified list asks its own question, which then stands for the
+    // question about leaving: one question, never two.
+    if (wellLists_->hasUnsavedList()) {
+        if (!wellLists_->mayDropList())
+            return;
+    } else if (messageBoxes_.questionYesNo(this, kExitQuestion) != ui::Answer::Yes) {
+        return;
+    }
+    leaveAnswered_ = true;
+    if (!close())
+        leaveAnswered_ = false;
 }
 
 void TMainForm::TipGruntaChange(std::optional<int> chosenItem)
@@ -471,16 +463,17 @@ void TMainForm::CheckDopMClick()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    if (!listMayBeLost()) {
+    if (!leaveAnswered_ && !wellLists_->mayDropList()) {
         event->ignore();
         return;
     }
+    leaveAnswered_ = false;
     QMainWindow::closeEvent(event);
 }
 
-void TMainForm::loadInputs(const cli::RowInputs& inputs)
+void TMainForm::loadInputs(const welltable::RowInputs& inputs)
 {
-    loadingRow_ = true;
+    loadingInputs_ = true;
     const bool sand = inputs.soilTypeText == calc::presets::kSand;
     soil_->TipGrunta->setCurrentIndex(sand ? SoilTable::Sand : SoilTable::FreeEntry);
     soilColourFactor = soil_->applySoilType(sand);
@@ -503,230 +496,16 @@ void TMainForm::loadInputs(const cli::RowInputs& inputs)
     PanelParam->Dop_m->setText(QString::fromStdString(inputs.texts.extraMass));
     PanelParam->CheckDopM->setChecked(inputs.texts.extraMassOn);
     PanelParam->showExtraMass(inputs.texts.extraMassOn);
-    loadingRow_ = false;
+    loadingInputs_ = false;
     ClearResult();
 }
 
-void TMainForm::listRowChosen(int row)
-{
-    rowLoaded_ = false;
-    cli::RowInputs inputs;
-    const std::optional<std::string> problem =
-        lists::windowInputs(wellList_->list().row(static_cast<size_t>(row)), row + 2, inputs);
-    wellList_->showRowProblem(problem ? QString::fromStdString(*problem) : QString());
-    if (problem)
-        return;
-    loadInputs(inputs);
-    rowLoaded_ = true;
-}
+QString TMainForm::soilTypeText() const { return soil_->TipGrunta->currentText(); }
 
-void TMainForm::inputsToListRow()
-{
-    if (loadingRow_ || !rowLoaded_ || !wellList_ || wellList_->currentRow() < 0)
-        return;
-    wellList_->setCurrentRow(lists::rowFromWindow(
-        "", inputTexts(), soil_->TipGrunta->currentText().toStdString(),
-        well_->Dkol->currentText().toStdString()));
-}
+QString TMainForm::diameterText() const { return well_->Dkol->currentText(); }
 
-bool TMainForm::listMayBeLost()
+void TMainForm::showListTitle()
 {
-    if (!wellList_ || !wellList_->list().modified())
-        return true;
-    const QString name = listPath_.isEmpty() ? QStringLiteral("Новый список")
-                                             : QFileInfo(listPath_).fileName();
-    switch (messageBoxes_.questionYesNoCancel(
-        this, QStringLiteral("Список колодцев «%1» изменен. Сохранить изменения?").arg(name))) {
-    case ui::Answer::Yes: return saveList(false);
-    case ui::Answer::No: return true;
-    case ui::Answer::Cancel: return false;
-    }
-    return false;
-}
-
-bool TMainForm::openList(const QString& path)
-{
-    if (!listMayBeLost())
-        return false;
-    const bool workbook = cli::isWorkbookPath(filePath(path));
-    lists::ListReading reading;
-    try {
-        std::string sheet;
-        if (workbook) {
-            const std::optional<QString> chosen = chooseListSheet(path);
-            if (!chosen)
-                return false;
-            sheet = chosen->toStdString();
-        }
-        reading = lists::readList(filePath(path), sheet);
-    } catch (const std::exception& e) {
-        messageBoxes_.error(this, QString::fromStdString(e.what()));
-        return false;
-    }
-    if (!wellList_) {
-        wellList_ = new WellListPanel(this);
-        connect(wellList_, &WellListPanel::rowChosen, this, &TMainForm::listRowChosen);
-        connect(wellList_, &WellListPanel::listChanged, this, &TMainForm::showListState);
-        // The window grows by the panel, so its own controls keep their
-        // places and sizes.
-        const int grow =
-            WellListPanel::kWidth + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
-        addDockWidget(Qt::RightDockWidgetArea, wellList_);
-        resize(width() + grow, height());
-    }
-    listPath_ = path;
-    // A workbook may hold more than the list (other sheets, formatting):
-    // saving never writes over it without the user naming the file.
-    listSavesAs_ = workbook;
-    rowLoaded_ = false;
-    wellList_->setList(std::move(reading.list));
-    wellList_->show();
-    wellList_->table()->setFocus(Qt::OtherFocusReason);
-    rememberList(path);
-    showListState();
-    if (!reading.problems.empty()) {
-        QStringList lines;
-        for (size_t i = 0; i < reading.problems.size() && i < kProblemsShown; ++i)
-            lines << QString::fromStdString(reading.problems[i]);
-        if (reading.problems.size() > kProblemsShown)
-            lines << QStringLiteral("… и еще %1").arg(reading.problems.size() - kProblemsShown);
-        messageBoxes_.information(
-            this, QStringLiteral("Не все строки списка можно рассчитать; они выделены красным:\n\n") +
-                      lines.join(QLatin1Char('\n')));
-    }
-    return true;
-}
-
-std::optional<QString> TMainForm::chooseListSheet(const QString& book)
-{
-    const std::vector<std::string> names = spreadsheet::workbookSheetNames(filePath(book));
-    if (names.size() < 2)
-        return QString();  // the first sheet
-    QStringList sheets;
-    for (const std::string& name : names)
-        sheets << QString::fromStdString(name);
-    return listDialogs_->chooseSheet(this, book, sheets);
-}
-
-void TMainForm::OpenListClick()
-{
-    const std::optional<QString> path = listDialogs_->chooseListToOpen(this, listPath_);
-    if (path)
-        openList(*path);
-}
-
-bool TMainForm::saveList(bool chooseName)
-{
-    QString path = listPath_;
-    if (listSavesAs_) {
-        const QFileInfo workbook(listPath_);
-        path = workbook.dir().filePath(workbook.completeBaseName() + QStringLiteral(".csv"));
-    }
-    if (chooseName || listSavesAs_ || path.isEmpty()) {
-        const std::optional<QString> chosen = listDialogs_->chooseListToSave(this, path);
-        if (!chosen)
-            return false;
-        path = *chosen;
-    }
-    try {
-        lists::writeList(wellList_->list(), filePath(path));
-    } catch (const std::exception& e) {
-        messageBoxes_.error(this, QString::fromStdString(e.what()));
-        return false;
-    }
-    wellList_->list().setModified(false);
-    listPath_ = path;
-    listSavesAs_ = false;
-    rememberList(path);
-    showListState();
-    return true;
-}
-
-void TMainForm::SaveListClick()
-{
-    if (wellList_)
-        saveList(false);
-}
-
-void TMainForm::SaveListAsClick()
-{
-    if (wellList_)
-        saveList(true);
-}
-
-void TMainForm::ExportResultsClick()
-{
-    if (!wellList_)
-        return;
-    const QFileInfo list(listPath_);
-    const QString suggested =
-        list.dir().filePath(list.completeBaseName() + QStringLiteral("-результаты.xlsx"));
-    const std::optional<QString> path = listDialogs_->chooseResultsFile(this, suggested);
-    if (!path)
-        return;
-    const ui::WaitCursor busy;
-    lists::writeResults(wellList_->list(), filePath(*path));
-}
-
-void TMainForm::LineReportClick()
-{
-    if (!wellList_ || !FormOtchet)
-        return;
-    const lists::WellList list = wellList_->list();
-    const QString source = QFileInfo(listPath_).fileName();
-    FormOtchet->buildNextReportWith([list, source](QTextDocument& document) {
-        const ui::WaitCursor busy;
-        linereport::buildLineReport(document, cli::lineReportContents(list, source),
-                                    reportdoc::findReportTemplate());
-    });
-    FormOtchet->exec();
-}
-
-void TMainForm::showListState()
-{
-    const bool open = wellList_ != nullptr;
-    for (QAction* command :
-         {menu_->SaveList, menu_->SaveListAs, menu_->ExportResults, menu_->LineReport})
-        command->setEnabled(open);
-    if (!open)
-        return;
-    const QString name = QFileInfo(listPath_).fileName();
-    setWindowTitle(kCaption + QStringLiteral(" — ") + name +
-                   (wellList_->list().modified() ? QStringLiteral(" *") : QString()));
-}
-
-QStringList TMainForm::recentLists() const
-{
-    return programSettings().value(kRecentListsKey).toStringList();
-}
-
-void TMainForm::rememberList(const QString& path)
-{
-    QStringList recent = recentLists();
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    recent.removeAll(absolute);
-    recent.prepend(absolute);
-    while (recent.size() > kRecentLists)
-        recent.removeLast();
-    programSettings().setValue(kRecentListsKey, recent);
-}
-
-void TMainForm::fillRecentLists()
-{
-    QMenu* file = menu_->File;
-    const QList<QAction*> actions = file->actions();
-    for (qsizetype i = actions.indexOf(menu_->recentSeparator) + 1; i < actions.size(); ++i) {
-        file->removeAction(actions[i]);
-        actions[i]->deleteLater();
-    }
-    const QStringList recent = recentLists();
-    menu_->recentSeparator->setVisible(!recent.isEmpty());
-    for (qsizetype i = 0; i < recent.size(); ++i) {
-        const QString path = recent[i];
-        QAction* item = file->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
-        item->setObjectName(QStringLiteral("RecentList%1").arg(i + 1));
-        connect(item, &QAction::triggered, this, [this, path] {
-            ui::runHandler(messageBoxes_, this, [this, &path] { openList(path); });
-        });
-    }
+    const QString list = wellLists_->listTitle();
+    setWindowTitle(list.isEmpty() ? kCaption : kCaption + QStringLiteral(" — ") + list);
 }

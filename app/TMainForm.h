@@ -13,9 +13,8 @@
 #include <optional>
 
 class AnalysisWindow;
-class ListDialogs;
 class QCloseEvent;
-class WellListPanel;
+class WellListCommands;
 class ImageSurface;
 class ParameterPanel;
 class PictureButton;
@@ -27,7 +26,7 @@ class VerdictPanel;
 class WellTable;
 struct MainMenu;
 
-namespace cli {
+namespace welltable {
 struct RowInputs;
 }
 
@@ -108,36 +107,22 @@ public:
     void Dop_mChange();
     void CheckDopMClick();
 
-    // The well list: «Файл». A list opened shows the panel «Колодцы» beside
-    // the window's controls, which keep their places (the window grows); the
-    // chosen row's inputs fill the controls as if typed, and every change of
-    // an input goes back into the row. With no list open nothing of this
-    // shows.
-    void OpenListClick();
-    void SaveListClick();
-    void SaveListAsClick();
-    // «Отчет по списку»: the report window with the line's report, the
-    // summary of every well and each well's report.
-    void LineReportClick();
-    void ExportResultsClick();
-    // Opens the list at `path` after asking about an unsaved one; false when
-    // the user kept the old list or the file could not be read (said in a box).
-    bool openList(const QString& path);
-    // The file dialogs of the list; the system's unless a test sets its own.
-    void setListDialogs(ListDialogs& dialogs) { listDialogs_ = &dialogs; }
-    WellListPanel* wellListPanel() const { return wellList_; }
-    const QString& listPath() const { return listPath_; }
-    // The lists opened last, the newest first (at most kRecentLists).
-    static constexpr int kRecentLists = 5;
-    QStringList recentLists() const;
+    // The well list and its «Файл» commands (WellListCommands.h).
+    WellListCommands& wellLists() const { return *wellLists_; }
     // Fills the soil type and diameter boxes, the grids, H, H0 and the
     // additional mass with `inputs` exactly as a user typing them would.
-    void loadInputs(const cli::RowInputs& inputs);
+    void loadInputs(const welltable::RowInputs& inputs);
+    // The inputs are being filled by loadInputs.
+    bool loadingInputs() const { return loadingInputs_; }
+    // The soil type and diameter boxes' texts.
+    QString soilTypeText() const;
+    QString diameterText() const;
 
 protected:
     // The activation initialisation runs once, when the window is first shown.
     void showEvent(QShowEvent* event) override;
-    // A modified list is saved, dropped or kept open as the user answers.
+    // A modified list is saved, dropped or kept open as the user answers
+    // (unless «Выход» asked already).
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -154,18 +139,8 @@ private:
     void goToInput(calc::Input input);
     // The analysis window, when it is open, computes again for the inputs.
     void followInputs();
-    // True when the open list may be replaced or dropped: unmodified, or
-    // saved or given up as the user answered.
-    bool listMayBeLost();
-    bool saveList(bool chooseName);
-    // The sheet of the workbook `book` the list is read from: asked when it
-    // has several; an empty name is the first; none when the user cancelled.
-    std::optional<QString> chooseListSheet(const QString& book);
-    void listRowChosen(int row);
-    void inputsToListRow();
-    void showListState();
-    void rememberList(const QString& path);
-    void fillRecentLists();
+    // The caption, with the open list's name.
+    void showListTitle();
     // The drawing's background, soil colour and label font, from the window.
     scheme::SchemeStyle drawingStyle() const;
 
@@ -187,13 +162,11 @@ private:
     ImageSurface* RisKol = nullptr;
     std::unique_ptr<MainMenu> menu_;
     AnalysisWindow* analysis_ = nullptr;  // made on first use, owned as a child
-    std::unique_ptr<ListDialogs> systemListDialogs_;
-    ListDialogs* listDialogs_ = nullptr;
-    WellListPanel* wellList_ = nullptr;  // made when the first list is opened
-    QString listPath_;
-    bool listSavesAs_ = false;  // «Сохранить список» asks for a file first
-    bool loadingRow_ = false;  // the inputs are being filled from a row
-    bool rowLoaded_ = false;   // the inputs are those of the chosen row
+    WellListCommands* wellLists_ = nullptr;
+    bool loadingInputs_ = false;  // the inputs are being filled from a list's row
+    // Leaving was asked for and answered: the window closes without asking
+    // again.
+    bool leaveAnswered_ = false;
 };
 
 // The one main window of the program, created first at start-up.

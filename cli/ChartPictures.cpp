@@ -1,6 +1,6 @@
 #include "cli/ChartPictures.h"
 
-#include "cli/BatchColumns.h"
+#include "welltable/ColumnLayout.h"
 #include "cli/PngFiles.h"
 
 #include "chart/StabilityChartPainter.h"
@@ -17,7 +17,7 @@ constexpr qreal kChartPixelRatio = 2;
 
 }  // namespace
 
-std::optional<std::string> ChartPictures::make(const RowOutcome& outcome)
+std::optional<std::string> ChartPictures::make(const welltable::RowOutcome& outcome)
 {
     try {
         const design::PreparedWell prepared = design::prepareWell(outcome.inputs->texts);

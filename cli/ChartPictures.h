@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/RowOutcome.h"
+#include "welltable/RowOutcome.h"
 #include "cli/SafeFileNames.h"
 
 namespace cli {
@@ -10,11 +10,11 @@ namespace cli {
 // that it prints sharp at the same size. The file is named after the row (see
 // safeFileStem), as the scheme pictures are. Needs a QGuiApplication for the
 // labels' font.
-class ChartPictures : public RowFileMaker {
+class ChartPictures : public welltable::RowFileMaker {
 public:
     explicit ChartPictures(OutputFolder& folder) : folder_(folder) {}
     void begin() override { folder_.create(); }
-    std::optional<std::string> make(const RowOutcome& outcome) override;
+    std::optional<std::string> make(const welltable::RowOutcome& outcome) override;
 
 private:
     OutputFolder& folder_;

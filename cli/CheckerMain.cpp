@@ -1,21 +1,19 @@
 #include "cli/CheckerMain.h"
 
-#include "cli/FileSystemCalls.h"
+#include "cli/ProcessCalls.h"
+#include "files/FileSystemCalls.h"
 
-#include "cli/BatchChecker.h"
-#include "cli/BatchColumns.h"
-#include "cli/CsvRecordReader.h"
-#include "cli/DesignRows.h"
 #include "cli/ProgressMeter.h"
 #include "cli/ResultOutput.h"
-#include "cli/ResultWriters.h"
-#include "cli/SheetRecords.h"
-#include "spreadsheet/WorkbookReader.h"
+#include "welltable/ColumnLayout.h"
+#include "welltable/DesignRows.h"
+#include "welltable/FanOutSink.h"
+#include "welltable/ResultWriters.h"
+#include "welltable/TableCheck.h"
+#include "welltable/TableFiles.h"
+#include "welltable/TableTemplate.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -29,21 +27,66 @@ int fail(const std::string& message)
     return kUsageOrFileError;
 }
 
-bool isStandardStream(const std::string& path) { return path.empty() || path == "-"; }
-
-// The same file under either name, also through a symbolic or hard link:
-// the same device and file number (on Windows, the same volume and file id).
-bool isSameFile(const std::string& first, const std::string& second)
-{
-    std::error_code ignored;
-    return std::filesystem::equivalent(fsys::pathOf(first), fsys::pathOf(second), ignored);
-}
-
 bool asksForFiles(const BatchOptions& options)
 {
     return !options.schemesDir.empty() || !options.chartsDir.empty() || !options.reportsDir.empty() ||
            !options.pdfDir.empty() || !options.lineReportPath.empty();
 }
+
+// Why the outputs would overwrite the input or one another; nothing when
+// every file is a file of its own.
+std::optional<std::string> clashingOutputs(const BatchOptions& options)
+{
+    const bool input = !welltable::isStandardInput(options.inputPath);
+    const bool output = !welltable::isStandardInput(options.outputPath);
+    const bool lineReport = !options.lineReportPath.empty();
+    if (input && output && files::isSameFile(options.inputPath, options.outputPath))
+        return "файл результата «" + options.outputPath +
+               "» — это входной файл; результат заменил бы исходные данные, укажите в --out "
+               "другой файл";
+    if (input && lineReport && files::isSameFile(options.inputPath, options.lineReportPath))
+        return "файл отчета «" + options.lineReportPath +
+               "» — это входной файл; отчет заменил бы исходные данные, укажите в --line-report "
+               "другой файл";
+    if (output && lineReport &&
+        (options.outputPath == options.lineReportPath ||
+         files::isSameFile(options.outputPath, options.lineReportPath)))
+        return "--out и --line-report называют один файл «" + options.lineReportPath +
+               "»; отчет заменил бы результат, укажите разные файлы";
+    return std::nullopt;
+}
+
+// Where the rows go besides the result table: sinks that want every row
+// with its design answers (the line's report). They get the answers the
+// result table gets with --design, or answers of their own without.
+class RowSinks {
+public:
+    RowSinks(welltable::RowSink& writer, const BatchOptions& options,
+             const std::vector<welltable::RowSink*>& answered)
+    {
+        if (options.design) {
+            fanOut_.add(writer);
+            for (welltable::RowSink* sink : answered)
+                fanOut_.add(*sink);
+            design_.emplace(fanOut_, options.ballastDensity);
+            sinks_ = {&*design_};
+            return;
+        }
+        sinks_ = {&writer};
+        if (!answered.empty()) {
+            for (welltable::RowSink* sink : answered)
+                fanOut_.add(*sink);
+            design_.emplace(fanOut_, options.ballastDensity);
+            sinks_.push_back(&*design_);
+        }
+    }
+    const std::vector<welltable::RowSink*>& sinks() const { return sinks_; }
+
+private:
+    welltable::FanOutSink fanOut_;
+    std::optional<welltable::DesignAnalysingSink> design_;
+    std::vector<welltable::RowSink*> sinks_;
+};
 
 int check(const BatchOptions& options, const FilesHandler& forFiles)
 {
@@ -54,73 +97,53 @@ int check(const BatchOptions& options, const FilesHandler& forFiles)
             return *status;
         files = std::move(std::get<std::unique_ptr<RowFileMakers>>(request));
     }
-    const std::vector<RowFileMaker*> fileMakers = files ? files->makers()
-                                                        : std::vector<RowFileMaker*>();
+    const std::vector<welltable::RowFileMaker*> fileMakers =
+        files ? files->makers() : std::vector<welltable::RowFileMaker*>();
 
-    // A workbook is read whole before the check; a text table is read as
-    // it is checked.
-    const bool workbookInput = isWorkbookPath(options.inputPath);
-    std::optional<spreadsheet::Sheet> sheet;
-    if (workbookInput)
-        sheet = spreadsheet::readWorkbookSheet(options.inputPath, options.sheetName);
-    else if (!options.sheetName.empty())
+    if (!options.sheetName.empty() && !welltable::isWorkbookPath(options.inputPath))
         return fail("--sheet выбирает лист книги Excel (.xlsx), а «" + options.inputPath +
                     "» не книга");
-
-    std::FILE* input = stdin;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> inputFile(nullptr, &std::fclose);
-    if (!isStandardStream(options.inputPath) && !workbookInput) {
-        inputFile.reset(fsys::openForReading(options.inputPath));
-        if (!inputFile)
-            return fail("не удалось открыть «" + options.inputPath + "»: " + std::strerror(errno));
-        input = inputFile.get();
-    }
-    if (!isStandardStream(options.inputPath) && !isStandardStream(options.outputPath) &&
-        isSameFile(options.inputPath, options.outputPath))
-        return fail("файл результата «" + options.outputPath +
-                    "» — это входной файл; результат заменил бы исходные данные, укажите "
-                    "в --out другой файл");
-    const bool workbookOutput = isWorkbookPath(options.outputPath);
+    // A workbook is read whole before the check; a text table is read as
+    // it is checked.
+    const std::unique_ptr<welltable::RecordSource> records =
+        welltable::openTable(options.inputPath, options.sheetName);
+    if (const std::optional<std::string> clash = clashingOutputs(options))
+        return fail(*clash);
+    const bool workbookOutput = welltable::isWorkbookPath(options.outputPath);
     if (workbookOutput && options.json)
         return fail("--json пишет строки JSON, а не книгу Excel: укажите в --out файл не .xlsx");
     std::optional<ResultOutput> result;
-    std::unique_ptr<RowSink> writer;
-    XlsxResultWriter* workbookWriter = nullptr;
+    std::unique_ptr<welltable::RowSink> writer;
+    welltable::XlsxResultWriter* workbookWriter = nullptr;
     if (workbookOutput) {
-        auto xlsx = std::make_unique<XlsxResultWriter>(options.outputPath, options.design);
+        auto xlsx = std::make_unique<welltable::XlsxResultWriter>(options.outputPath, options.design);
         workbookWriter = xlsx.get();
         writer = std::move(xlsx);
     } else {
         result.emplace(options.outputPath);
     }
-    OutputBuffer* output = result ? &result->buffer() : nullptr;
+    welltable::OutputBuffer* output = result ? &result->buffer() : nullptr;
     if (result && options.json)
-        writer = std::make_unique<JsonLinesWriter>(*output, options.design);
+        writer = std::make_unique<welltable::JsonLinesWriter>(*output, options.design);
     else if (result)
-        writer = std::make_unique<CsvResultWriter>(*output, options.design);
+        writer = std::make_unique<welltable::CsvResultWriter>(*output, options.design);
     // The design answers only when asked for: a plain check runs none of it.
-    std::unique_ptr<RowSink> designSink;
-    if (options.design)
-        designSink = std::make_unique<DesignAnalysingSink>(*writer, options.ballastDensity);
-    RowSink* sink = designSink ? designSink.get() : writer.get();
+    const RowSinks sinks(*writer, options, files ? files->answeredSinks()
+                                                 : std::vector<welltable::RowSink*>());
 
     ProgressMeter progress(stderr);
     const auto rowDone = [&progress] { progress.rowDone(); };
-    BatchSummary summary;
-    if (sheet) {
-        SheetRecordSource records(*sheet);
-        try {
-            summary = runBatch(records, {sink}, rowDone, fileMakers);
-        } catch (const HeaderError& e) {
-            return fail("книга «" + options.inputPath + "», лист «" + sheet->name + "», " +
-                        e.what());
-        }
-    } else {
-        CsvRecordReader reader(input);
-        summary = runBatch(reader, {sink}, rowDone, fileMakers);
-        if (reader.failed())
-            return fail("ошибка чтения входных данных");
+    welltable::TableSummary summary;
+    try {
+        summary = welltable::checkTable(*records, sinks.sinks(), rowDone, fileMakers);
+    } catch (const welltable::HeaderError& e) {
+        if (records->sheetName().empty())
+            throw;
+        return fail("книга «" + options.inputPath + "», лист «" + std::string(records->sheetName()) +
+                    "», " + e.what());
     }
+    if (records->failed())
+        return fail("ошибка чтения входных данных");
     if (workbookWriter)
         workbookWriter->finish();
     else
@@ -134,9 +157,9 @@ int check(const BatchOptions& options, const FilesHandler& forFiles)
 
 int checkerMain(int argc, char* argv[], const FilesHandler& forFiles)
 {
-    fsys::prepareStandardStreams();
+    prepareStandardStreams();
     // File names reach the checker as UTF-8 on every system.
-    std::vector<std::string> arguments = fsys::utf8Arguments(argc, argv);
+    std::vector<std::string> arguments = utf8Arguments(argc, argv);
     std::vector<char*> utf8Argv;
     for (std::string& argument : arguments)
         utf8Argv.push_back(argument.data());
@@ -148,7 +171,7 @@ int checkerMain(int argc, char* argv[], const FilesHandler& forFiles)
             std::fputs(usageText().c_str(), stdout);
             return kAllComputed;
         case BatchOptions::Action::PrintTemplate:
-            std::fputs(templateText().c_str(), stdout);
+            std::fputs(welltable::templateText().c_str(), stdout);
             return kAllComputed;
         case BatchOptions::Action::Check:
             return check(options, forFiles);

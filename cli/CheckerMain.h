@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/BatchOptions.h"
-#include "cli/RowOutcome.h"
+#include "welltable/RowOutcome.h"
 
 #include <functional>
 #include <memory>
@@ -19,7 +19,10 @@ constexpr int kUsageOrFileError = 2;
 class RowFileMakers {
 public:
     virtual ~RowFileMakers() = default;
-    virtual std::vector<RowFileMaker*> makers() = 0;
+    virtual std::vector<welltable::RowFileMaker*> makers() = 0;
+    // What receives every row with its design answers, whether or not the
+    // result table carries them: the line's report.
+    virtual std::vector<welltable::RowSink*> answeredSinks() { return {}; }
     // Called once every row is checked and the result written: the files
     // of the whole table. Throws what writing them throws.
     virtual void finish() {}

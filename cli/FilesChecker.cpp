@@ -1,6 +1,7 @@
 #include "cli/FilesChecker.h"
 
-#include "cli/FileSystemCalls.h"
+#include "cli/ProcessCalls.h"
+#include "files/FileSystemCalls.h"
 
 #include <cerrno>
 #include <cstring>
@@ -26,21 +27,21 @@ constexpr const char* kExecutableSuffix = "";
 
 std::vector<std::string> filesCheckerCandidates(const std::string& executablePath)
 {
-    const std::filesystem::path folder = fsys::pathOf(executablePath).parent_path();
+    const std::filesystem::path folder = files::pathOf(executablePath).parent_path();
     const std::string name = std::string(kFilesCheckerName) + kExecutableSuffix;
-    return {fsys::utf8Of(folder / name),
-            fsys::utf8Of((folder / FLOTATION_FILES_CHECKER_DIR / name).lexically_normal())};
+    return {files::utf8Of(folder / name),
+            files::utf8Of((folder / FLOTATION_FILES_CHECKER_DIR / name).lexically_normal())};
 }
 
 int runFilesChecker(int argc, char* argv[])
 {
     const std::vector<std::string> candidates =
-        filesCheckerCandidates(fsys::executablePath(argv[0]));
+        filesCheckerCandidates(cli::executablePath(argv[0]));
     for (const std::string& candidate : candidates) {
         std::error_code error;
-        if (!std::filesystem::is_regular_file(fsys::pathOf(candidate), error))
+        if (!std::filesystem::is_regular_file(files::pathOf(candidate), error))
             continue;
-        const int status = fsys::runInPlace(candidate, argc, argv);
+        const int status = cli::runInPlace(candidate, argc, argv);
         if (status >= 0)
             return status;
         throw std::runtime_error("не удалось запустить «" + candidate + "»: " +

@@ -1,26 +1,35 @@
 #pragma once
 
-#include "lists/WellList.h"
-#include "report/line/LineReport.h"
+#include "welltable/RowOutcome.h"
+#include "welltable/WellRow.h"
 
 #include <string>
-
-class QTextDocument;
+#include <vector>
 
 namespace cli {
 
-// The line's report of a list of wells: every row computed with its design
-// answers, summarised as the panel «Колодцы» shows it, and each computed
-// row's report built from what the window would hold for it. `source` is
-// the list's file name.
-linereport::LineReportContents lineReportContents(const lists::WellList& list,
-                                                  const QString& source);
+// The line's report of the checked table (--line-report): every row as the
+// result table got it, with its design answers, kept until the table is
+// done, then the summary of every well and each well's report written as
+// RTF or PDF by the path's extension. The table is read once: the report
+// says exactly what the results say.
+class LineReportFile : public welltable::RowSink {
+public:
+    // `source` is the table's file name, said under the report's title.
+    LineReportFile(std::string path, std::string source);
 
-// Builds the line's report of `list` and writes it to `path`: RTF as the
-// report window saves it, or PDF laid out as the program prints it, by the
-// path's extension, through a temporary file that replaces `path` only when
-// complete. Needs a QGuiApplication. Throws std::runtime_error (and the
-// template's and the printer's errors, which are runtime errors too).
-void writeLineReport(const lists::WellList& list, const std::string& source, const std::string& path);
+    void write(const welltable::RowOutcome& outcome) override;
+
+    // Builds the report and writes it through a temporary file that replaces
+    // the path only when complete. Needs a QGuiApplication. Throws
+    // std::runtime_error (and the template's and the printer's errors,
+    // which are runtime errors too).
+    void finish();
+
+private:
+    std::string path_;
+    std::string source_;
+    std::vector<welltable::CheckedRow> rows_;
+};
 
 }  // namespace cli

@@ -60,7 +60,7 @@ QByteArray pngBytes(const QImage& image)
 
 }  // namespace
 
-void writeRowPicture(OutputFolder& folder, const RowOutcome& outcome, const QImage& image)
+void writeRowPicture(OutputFolder& folder, const welltable::RowOutcome& outcome, const QImage& image)
 {
     const QByteArray png = pngBytes(withColourTable(image));
     folder.writeNewFile(safeFileStem(outcome.name, outcome.line), "png",

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/RowOutcome.h"
+#include "welltable/RowOutcome.h"
 #include "cli/SafeFileNames.h"
 
 #include <QImage>
@@ -12,6 +12,6 @@ namespace cli {
 // written with a colour table of exactly its own colours: several times
 // faster and smaller. Throws std::runtime_error with a message for the user
 // when it cannot be encoded, FileWriteError when it cannot be written.
-void writeRowPicture(OutputFolder& folder, const RowOutcome& outcome, const QImage& image);
+void writeRowPicture(OutputFolder& folder, const welltable::RowOutcome& outcome, const QImage& image);
 
 }  // namespace cli

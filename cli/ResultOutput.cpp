@@ -9,11 +9,11 @@ namespace cli {
 namespace {
 bool isStandardOutput(const std::string& path) { return path.empty() || path == "-"; }
 
-std::optional<AtomicOutputFile> fileFor(const std::string& path)
+std::optional<files::AtomicOutputFile> fileFor(const std::string& path)
 {
     if (isStandardOutput(path))
         return std::nullopt;
-    return std::optional<AtomicOutputFile>(std::in_place, path);
+    return std::optional<files::AtomicOutputFile>(std::in_place, path);
 }
 }  // namespace
 

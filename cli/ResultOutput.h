@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/AtomicOutputFile.h"
-#include "cli/OutputBuffer.h"
+#include "files/AtomicOutputFile.h"
+#include "welltable/OutputBuffer.h"
 
 #include <optional>
 #include <string>
@@ -18,15 +18,15 @@ public:
     // the file cannot be created.
     explicit ResultOutput(const std::string& path);
 
-    OutputBuffer& buffer() { return buffer_; }
+    welltable::OutputBuffer& buffer() { return buffer_; }
 
     // Writes out the rest and, for a file, puts it in place. Throws
     // std::runtime_error when the text cannot be written.
     void finish();
 
 private:
-    std::optional<AtomicOutputFile> file_;
-    OutputBuffer buffer_;
+    std::optional<files::AtomicOutputFile> file_;
+    welltable::OutputBuffer buffer_;
 };
 
 }  // namespace cli

@@ -1,8 +1,6 @@
 #include "cli/RowFiles.h"
 
-#include "cli/FileSystemCalls.h"
-#include "cli/LineReportFile.h"
-#include "lists/ListFiles.h"
+#include "files/FileSystemCalls.h"
 
 namespace cli {
 
@@ -21,16 +19,21 @@ RowFiles::RowFiles(const BatchOptions& options, char* programName)
     if (!options.pdfDir.empty())
         makers_.push_back(
             &pdfFiles_.emplace(pdfFolder_.emplace(options.pdfDir), *reports_, ReportFormat::Pdf));
+    if (!options.lineReportPath.empty())
+        lineReport_.emplace(options.lineReportPath, files::fileNameOf(options.inputPath));
+}
+
+std::vector<welltable::RowSink*> RowFiles::answeredSinks()
+{
+    if (!lineReport_)
+        return {};
+    return {&*lineReport_};
 }
 
 void RowFiles::finish()
 {
-    if (options_.lineReportPath.empty())
-        return;
-    const std::string& input = options_.inputPath;
-    const lists::ListReading reading = lists::readList(input, options_.sheetName);
-    writeLineReport(reading.list, fsys::utf8Of(fsys::pathOf(input).filename()),
-                    options_.lineReportPath);
+    if (lineReport_)
+        lineReport_->finish();
 }
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include "cli/BatchOptions.h"
 #include "cli/ChartPictures.h"
 #include "cli/CheckerMain.h"
+#include "cli/LineReportFile.h"
 #include "cli/OffscreenGui.h"
 #include "cli/ReportDocuments.h"
 #include "cli/SafeFileNames.h"
@@ -20,8 +21,9 @@ namespace cli {
 class RowFiles : public RowFileMakers {
 public:
     RowFiles(const BatchOptions& options, char* programName);
-    std::vector<RowFileMaker*> makers() override { return makers_; }
-    // The line's report (--line-report), from the table read as a list.
+    std::vector<welltable::RowFileMaker*> makers() override { return makers_; }
+    std::vector<welltable::RowSink*> answeredSinks() override;
+    // The line's report (--line-report), of the rows as they were checked.
     void finish() override;
 
 private:
@@ -32,7 +34,8 @@ private:
     std::optional<ChartPictures> charts_;
     std::optional<RowReports> reports_;
     std::optional<ReportFiles> rtfFiles_, pdfFiles_;
-    std::vector<RowFileMaker*> makers_;
+    std::optional<LineReportFile> lineReport_;
+    std::vector<welltable::RowFileMaker*> makers_;
 };
 
 }  // namespace cli

@@ -1,8 +1,9 @@
 #include "cli/SafeFileNames.h"
 
-#include "cli/FileSystemCalls.h"
-#include "cli/TemporaryFiles.h"
-#include "cli/Utf8.h"
+#include "files/FileSystemCalls.h"
+#include "files/RemovedOnInterrupt.h"
+#include "files/TemporaryFiles.h"
+#include "text/Utf8.h"
 
 #include "calc/Blanks.h"
 
@@ -68,7 +69,7 @@ std::string safeFileStem(std::string_view rowName, long line)
 
     std::string stem;
     for (size_t i = 0; i < name.size();) {
-        const size_t length = utf8SequenceLength(name, i);
+        const size_t length = text::utf8SequenceLength(name, i);
         const std::string_view sequence = name.substr(i, length == 0 ? 1 : length);
         const bool unsafe = length == 0 || (length == 1 && isUnsafeByte(sequence[0])) ||
                             isC1Control(sequence) || isBidiControl(sequence);
@@ -85,12 +86,12 @@ std::string safeFileStem(std::string_view rowName, long line)
 OutputFolder::OutputFolder(std::string path) : path_(std::move(path))
 {
     std::error_code error;
-    std::filesystem::path existing = fsys::pathOf(path_);
+    std::filesystem::path existing = files::pathOf(path_);
     while (!std::filesystem::exists(existing, error) && existing.has_relative_path() &&
            existing.has_parent_path() && existing.parent_path() != existing)
         existing = existing.parent_path();
     if (std::filesystem::exists(existing, error) && !std::filesystem::is_directory(existing, error))
-        throw FileWriteError("«" + fsys::utf8Of(existing) + "» — не папка");
+        throw FileWriteError("«" + files::utf8Of(existing) + "» — не папка");
 }
 
 void OutputFolder::create()
@@ -98,7 +99,7 @@ void OutputFolder::create()
     if (created_)
         return;
     std::error_code error;
-    std::filesystem::create_directories(fsys::pathOf(path_), error);
+    std::filesystem::create_directories(files::pathOf(path_), error);
     if (error)
         throw FileWriteError("не удалось создать папку «" + path_ + "»: " + error.message());
     created_ = true;
@@ -109,23 +110,23 @@ std::string OutputFolder::writeNewFile(const std::string& stem, std::string_view
 {
     create();
     const std::string plainName = stem + "." + std::string(extension);
-    const std::string plainPath = fsys::utf8Of(fsys::pathOf(path_) / fsys::pathOf(plainName));
+    const std::string plainPath = files::utf8Of(files::pathOf(path_) / files::pathOf(plainName));
 
     // The file is written under a temporary name and given its own only when
     // complete, so a run that is killed never leaves a cut-off result.
-    TemporaryFile temporary;
+    files::TemporaryFile temporary;
     try {
-        temporary = createTemporaryBeside(plainPath);
+        temporary = files::createTemporaryBeside(plainPath);
     } catch (const std::runtime_error& e) {
         throw FileWriteError(e.what());
     }
-    const fsys::RemovedOnInterrupt removedOnInterrupt(temporary.path);
+    const files::RemovedOnInterrupt removedOnInterrupt(temporary.path);
     const bool written = std::fwrite(contents.data(), 1, contents.size(), temporary.stream) ==
                          contents.size();
     const bool closed = std::fclose(temporary.stream) == 0;
     if (!written || !closed) {
         const std::string reason = errnoText();
-        fsys::removeFile(temporary.path);
+        files::removeFile(temporary.path);
         throw FileWriteError("не удалось записать «" + plainPath + "»: " + reason);
     }
 
@@ -133,21 +134,21 @@ std::string OutputFolder::writeNewFile(const std::string& stem, std::string_view
     for (; suffix <= kMaxSuffix; ++suffix) {
         const std::string path =
             suffix == 1 ? plainPath
-                        : fsys::utf8Of(fsys::pathOf(path_) /
-                                       fsys::pathOf(stem + " (" + std::to_string(suffix) + ")." +
+                        : files::utf8Of(files::pathOf(path_) /
+                                       files::pathOf(stem + " (" + std::to_string(suffix) + ")." +
                                                     std::string(extension)));
-        const int result = fsys::moveWithoutReplacing(temporary.path, path);
+        const int result = files::moveWithoutReplacing(temporary.path, path);
         if (result == EEXIST)
             continue;
         if (result != 0) {
             const std::string reason = errnoText();
-            fsys::removeFile(temporary.path);
+            files::removeFile(temporary.path);
             throw FileWriteError("не удалось создать «" + path + "»: " + reason);
         }
         ++suffix;
         return path;
     }
-    fsys::removeFile(temporary.path);
+    files::removeFile(temporary.path);
     throw FileWriteError("в папке «" + path_ + "» слишком много файлов с именем «" + plainName +
                          "»");
 }

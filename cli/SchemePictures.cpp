@@ -1,6 +1,6 @@
 #include "cli/SchemePictures.h"
 
-#include "cli/BatchColumns.h"
+#include "welltable/ColumnLayout.h"
 #include "cli/PngFiles.h"
 
 #include "calc/Presets.h"
@@ -20,7 +20,7 @@ SchemePictures::SchemePictures(OutputFolder& folder) : folder_(folder)
     style_.buttonFace = kBackground;
 }
 
-std::optional<std::string> SchemePictures::make(const RowOutcome& outcome)
+std::optional<std::string> SchemePictures::make(const welltable::RowOutcome& outcome)
 {
     scheme::SchemeStyle style = style_;
     style.soilColourFactor =

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/RowOutcome.h"
+#include "welltable/RowOutcome.h"
 #include "cli/SafeFileNames.h"
 #include "scheme/SchemeStyle.h"
 
@@ -11,11 +11,11 @@ namespace cli {
 // image 489 px wide that grows for wells higher than 6 m, with the soil colour
 // of the row's soil type. The file is named after the row (see
 // safeFileStem). Needs a QGuiApplication for the labels' font.
-class SchemePictures : public RowFileMaker {
+class SchemePictures : public welltable::RowFileMaker {
 public:
     explicit SchemePictures(OutputFolder& folder);
     void begin() override { folder_.create(); }
-    std::optional<std::string> make(const RowOutcome& outcome) override;
+    std::optional<std::string> make(const welltable::RowOutcome& outcome) override;
 
 private:
     OutputFolder& folder_;

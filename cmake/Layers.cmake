@@ -60,12 +60,17 @@ endfunction()
 set(_flotation_widgets "^Qt6::(Widgets|PrintSupport)$")
 set(_flotation_window_libraries "^flotation_(ui|window|report_editor)")
 
-# The engineering core is plain C++.
+# The engineering core is plain C++, and so are the texts and the files.
 flotation_forbid_links(flotation_calc "^Qt6::" "^flotation_")
+flotation_forbid_links(flotation_text "^Qt6::" "^flotation_")
+flotation_forbid_links(flotation_files "^Qt6::" "^flotation_")
 # The design answers run the core's calculation and nothing else.
 flotation_forbid_links(flotation_design "^Qt6::" "^flotation_(platform|rtf|reportfilling|print|scheme|chart|ui|window|report_editor|batch)")
 # Workbooks in and out: plain C++ over the bundled libraries of third_party/.
-flotation_forbid_links(flotation_spreadsheet "^Qt6::" "^flotation_(calc|design|platform|rtf|reportfilling|print|scheme|chart|ui|window|report_editor|batch)")
+flotation_forbid_links(flotation_spreadsheet "^Qt6::" "^flotation_(calc|design|platform|rtf|reportfilling|print|scheme|chart|ui|window|report_editor|batch|welltable|lists)")
+# The well table, which every door reads and writes wells through: the core,
+# the workbooks, texts and files, nothing of Qt, the windows or the command.
+flotation_forbid_links(flotation_welltable "^Qt6::" "^flotation_(platform|rtf|reportfilling|print|scheme|chart|linereport|ui|window|report_editor|batch|lists)")
 # Documents and pictures: the core and QtGui, never a widget or a window.
 foreach(library flotation_platform flotation_rtf flotation_reportfilling flotation_print
                 flotation_scheme flotation_chart flotation_report_appendix flotation_linereport)
@@ -75,9 +80,9 @@ flotation_forbid_links(flotation_platform "^flotation_")
 flotation_forbid_links(flotation_scheme "^flotation_(rtf|reportfilling|print|platform)$")
 flotation_forbid_links(flotation_chart "^flotation_(rtf|reportfilling|print|platform|scheme)$")
 flotation_forbid_links(flotation_report_appendix "^flotation_(reportfilling|print|scheme)$")
-# The line's report takes its texts ready made: it knows no list, no
-# workbook and no batch.
-flotation_forbid_links(flotation_linereport "^flotation_(lists|spreadsheet|batch|print|scheme|chart)")
+# The line's report is made of checked rows of the well table: it knows no
+# list of the window, no command, no printer.
+flotation_forbid_links(flotation_linereport "^flotation_(lists|batch|print|scheme|chart)")
 # What the windows share knows nothing of the windows themselves.
 flotation_forbid_links(flotation_ui "^flotation_")
 # The programs load their pictures as PNG and a recorded QPicture: no SVG
@@ -87,10 +92,18 @@ flotation_forbid_links(flotation-check-files "^Qt6::Svg")
 # The batch checker runs without a window. A plain check links no Qt at all:
 # its parts and its program use the core alone; the pictures and reports
 # live in flotation-check-files (cli/FilesChecker.h).
-set(_flotation_qt_layers "^flotation_(platform|rtf|reportfilling|print|scheme|chart|batch_files)$")
+set(_flotation_qt_layers "^flotation_(platform|rtf|reportfilling|print|scheme|chart|linereport|batch_files)$")
 flotation_forbid_links(flotation_batch "^Qt6::" ${_flotation_qt_layers} ${_flotation_window_libraries})
 flotation_forbid_links(flotation-check "^Qt6::" ${_flotation_qt_layers} ${_flotation_window_libraries})
-flotation_forbid_links(flotation-check-files ${_flotation_widgets} ${_flotation_window_libraries})
-# The list of wells holds rows of the batch checker's table and links its
-# Qt-free parts only; the window shows it.
+flotation_forbid_links(flotation-check-files ${_flotation_widgets} ${_flotation_window_libraries}
+                       "^flotation_lists$")
+# The list of wells holds rows of the well table; the window shows it.
 flotation_forbid_links(flotation_lists "^Qt6::" ${_flotation_qt_layers} ${_flotation_window_libraries})
+# The command is the command only: no library of the program links it.
+foreach(library flotation_calc flotation_design flotation_text flotation_files flotation_spreadsheet
+                flotation_welltable flotation_lists flotation_platform flotation_rtf
+                flotation_reportfilling flotation_print flotation_scheme flotation_chart
+                flotation_report_appendix flotation_linereport flotation_ui flotation_window
+                flotation_report_editor flotation)
+    flotation_forbid_links(${library} "^flotation_batch")
+endforeach()

@@ -1,68 +1,15 @@
 #include "lists/WellList.h"
 
-#include "calc/Presets.h"
-#include "cli/BatchChecker.h"
+#include "welltable/ColumnAliases.h"
 
 #include <algorithm>
 
 namespace lists {
 
-namespace {
-
-namespace presets = calc::presets;
-
-using cli::kSoilColumns;
-using cli::kWellColumns;
-
-// The layout of a row that holds every column in the table's order.
-const cli::ColumnLayout& fullLayout()
+WellList::WellList()
+    : rowLayout_(welltable::ColumnLayout::ofEveryColumn(welltable::russianColumnNames()))
 {
-    static const cli::ColumnLayout layout = [] {
-        cli::CsvRecord header;
-        for (std::string_view name : cli::kColumnNames)
-            header.fields.emplace_back(name);
-        header.fieldCount = header.fields.size();
-        header.line = 1;
-        return cli::ColumnLayout(header);
-    }();
-    return layout;
 }
-
-cli::CsvRecord recordOf(const Row& row, long line)
-{
-    cli::CsvRecord record;
-    record.fields.assign(row.begin(), row.end());
-    record.fieldCount = record.fields.size();
-    record.line = line;
-    return record;
-}
-
-// "строка N, столбец «c»: text" from a message that may start with
-// "строка N: " and, for a bad number, with "c: ".
-std::string rowMessage(long line, std::string message, std::optional<Column> column)
-{
-    const std::string linePrefix = "строка " + std::to_string(line) + ": ";
-    if (message.rfind(linePrefix, 0) == 0)
-        message.erase(0, linePrefix.size());
-    std::string where = "строка " + std::to_string(line);
-    if (column) {
-        const std::string name(cli::columnName(*column));
-        if (message.rfind(name + ": ", 0) == 0)
-            message.erase(0, name.size() + 2);
-        const std::string named = "столбец «" + name + "»";
-        if (message.rfind(named, 0) == 0) {
-            message.erase(0, named.size());
-            if (message.rfind(": ", 0) == 0)
-                message.erase(0, 2);
-            else if (!message.empty() && message[0] == ' ')
-                message.erase(0, 1);
-        }
-        where += ", " + named;
-    }
-    return where + ": " + message;
-}
-
-}  // namespace
 
 void WellList::setRow(size_t index, Row row)
 {
@@ -96,74 +43,39 @@ void WellList::moveRow(size_t from, size_t to)
     modified_ = true;
 }
 
-Row defaultRow(std::string name)
+void WellList::setFileColumns(const welltable::ColumnLayout& fileLayout)
 {
-    Row row;
-    cellOf(row, Column::Name) = std::move(name);
-    cellOf(row, Column::Soil) = presets::kSand;
-    cellOf(row, Column::Diameter) = presets::kStandardWells[0].diameter;
-    cellOf(row, Column::H) = presets::kInitialWellHeight;
-    cellOf(row, Column::H0) = presets::kInitialWaterLevel;
-    return row;
+    fileColumns_ = fileLayout.columnsInOrder();
+    welltable::ColumnNames names = welltable::russianColumnNames();
+    for (Column column : fileColumns_)
+        names[static_cast<size_t>(column)] = fileLayout.nameOf(column);
+    rowLayout_ = welltable::ColumnLayout::ofEveryColumn(names);
 }
 
-std::optional<std::string> windowInputs(const Row& row, long line, cli::RowInputs& inputs)
+std::vector<Column> WellList::savedColumns() const
 {
-    inputs.soilPreset = inputs.wellPreset = nullptr;  // every text written anew
-    if (std::optional<cli::RowProblem> problem =
-            fullLayout().readInputs(recordOf(row, line), inputs))
-        return rowMessage(line, std::move(problem->message), problem->column);
-    return std::nullopt;
+    std::vector<Column> columns = fileColumns_;
+    for (size_t i = 0; i < welltable::kColumnCount; ++i) {
+        const auto column = static_cast<Column>(i);
+        if (std::ranges::find(columns, column) != columns.end())
+            continue;
+        const bool used = std::ranges::any_of(rows_, [column](const Row& row) {
+            return !cellOf(row, column).empty();
+        });
+        if (used)
+            columns.push_back(column);
+    }
+    return columns;
 }
 
-Row rowFromWindow(std::string_view name, const calc::InputTexts& texts,
-                  std::string_view soilTypeText, std::string_view diameterText)
+welltable::ColumnLayout WellList::savedLayout() const
 {
-    Row row;
-    cellOf(row, Column::Name) = name;
-    if (soilTypeText == presets::kSand) {
-        cellOf(row, Column::Soil) = presets::kSand;
-    } else {
-        cellOf(row, Column::Soil) = presets::kFreeEntry;
-        for (size_t i = 0; i < kSoilColumns.size(); ++i)
-            cellOf(row, kSoilColumns[i]) = texts.soil[i];
-    }
-    const bool standard = std::ranges::find(presets::kStandardWells, diameterText,
-                                            &presets::StandardWell::diameter) !=
-                          presets::kStandardWells.end();
-    if (standard) {
-        cellOf(row, Column::Diameter) = diameterText;
-    } else {
-        cellOf(row, Column::Diameter) = presets::kFreeEntry;
-        for (size_t i = 0; i < kWellColumns.size(); ++i)
-            cellOf(row, kWellColumns[i]) = texts.well[i];
-    }
-    cellOf(row, Column::H) = texts.wellHeight;
-    cellOf(row, Column::H0) = texts.waterLevel;
-    if (texts.extraMassOn)
-        cellOf(row, Column::MDop) = texts.extraMass;
-    return row;
-}
-
-RowResult evaluateRow(const Row& row, long line, bool designAnswers)
-{
-    RowResult result;
-    cli::RowInputs inputs;
-    bool inputsRead = false;
-    const std::optional<cli::RowFailure> failure =
-        cli::checkRow(fullLayout(), recordOf(row, line), result.record, inputs, inputsRead);
-    if (failure) {
-        result.message = rowMessage(line, failure->message, failure->column);
-        result.column = failure->column;
-        return result;
-    }
-    result.computed = true;
-    if (designAnswers) {
-        design::DesignOptions options;
-        options.chart = false;
-        result.design = design::analyseDesign(inputs.texts, options);
-    }
-    return result;
+    welltable::TableRecord header;
+    header.line = 1;
+    for (Column column : savedColumns())
+        header.fields.push_back(nameOf(column));
+    header.fieldCount = header.fields.size();
+    return welltable::ColumnLayout(header);
 }
 
 }  // namespace lists

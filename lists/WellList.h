@@ -1,33 +1,26 @@
 #pragma once
 
-#include "calc/FlotationCase.h"
-#include "cli/BatchColumns.h"
-#include "design/DesignAnalysis.h"
+#include "welltable/ColumnLayout.h"
+#include "welltable/WellRow.h"
 
-#include <array>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-// A list of wells: one row of texts per well in the columns of the batch
-// checker's table (cli/BatchColumns.h), always all of them in that order, so
-// a list written out is a table `flotation-check` reads as it is.
+// A list of wells as the window edits it: one row of texts per well in every
+// column of the well table (welltable/WellRow.h), and the columns of the
+// file it came from, so that a list saved again keeps the user's column
+// names and order.
 namespace lists {
 
-using cli::Column;
-inline constexpr size_t kColumnCount = static_cast<size_t>(Column::Count);
-using Row = std::array<std::string, kColumnCount>;
-
-inline std::string& cellOf(Row& row, Column column) { return row[static_cast<size_t>(column)]; }
-inline const std::string& cellOf(const Row& row, Column column)
-{
-    return row[static_cast<size_t>(column)];
-}
+using welltable::Column;
+using welltable::Row;
+using welltable::cellOf;
 
 // The rows and whether they changed since the list was read or saved.
 class WellList {
 public:
+    WellList();
+
     size_t rowCount() const { return rows_.size(); }
     const Row& row(size_t index) const { return rows_.at(index); }
     const std::string& cell(size_t index, Column column) const { return cellOf(row(index), column); }
@@ -43,40 +36,27 @@ public:
     bool modified() const { return modified_; }
     void setModified(bool modified) { modified_ = modified; }
 
+    // The columns of the file the list was read from, as that file's header
+    // named and ordered them. A column the file did not have is called by
+    // its first Russian name (welltable/ColumnAliases.h).
+    void setFileColumns(const welltable::ColumnLayout& fileLayout);
+    const std::vector<Column>& fileColumns() const { return fileColumns_; }
+    // The layout of a row of the list, naming its columns as the file did:
+    // for messages about its rows.
+    const welltable::ColumnLayout& rowLayout() const { return rowLayout_; }
+    const std::string& nameOf(Column column) const { return rowLayout_.nameOf(column); }
+
+    // The columns a file of the list holds: the file's own, in its order,
+    // then those the list gained (a value in some row), in the table's order.
+    std::vector<Column> savedColumns() const;
+    // The header of such a file, as a layout.
+    welltable::ColumnLayout savedLayout() const;
+
 private:
     std::vector<Row> rows_;
     bool modified_ = false;
+    std::vector<Column> fileColumns_;
+    welltable::ColumnLayout rowLayout_;
 };
-
-// A new well as the window starts: sand, the 630 mm well, H 2 m, H0 1,5 m,
-// no additional mass.
-Row defaultRow(std::string name);
-
-// The row as the window's inputs (the texts, the soil type and diameter
-// boxes' texts), read as the batch checker reads a row of its table. The
-// message "строка N, столбец «…»: …" when the row cannot be read
-// (an unknown soil type, a preset with values of its own); `line` is the
-// row's number in the messages.
-std::optional<std::string> windowInputs(const Row& row, long line, cli::RowInputs& inputs);
-
-// The row that holds the window's inputs: the preset names when the boxes
-// show a preset (its columns left empty), the typed values otherwise, and
-// m_dop only while its switch is on.
-Row rowFromWindow(std::string_view name, const calc::InputTexts& texts,
-                  std::string_view soilTypeText, std::string_view diameterText);
-
-// What the check says of one row.
-struct RowResult {
-    bool computed = false;
-    // Unless computed: "строка N[, столбец «…»]: " and the message the window
-    // would have shown; the column at fault, when one is.
-    std::string message;
-    std::optional<Column> column;
-    calc::FlotationCase record;
-    // The design answers (without the chart), when computed and asked for.
-    design::DesignAnalysis design;
-};
-
-RowResult evaluateRow(const Row& row, long line, bool designAnswers = true);
 
 }  // namespace lists

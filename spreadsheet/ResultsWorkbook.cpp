@@ -1,14 +1,11 @@
 #include "spreadsheet/ResultsWorkbook.h"
 
+#include "files/AtomicOutputFile.h"
+
 #include <xlsxwriter.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <random>
-#include <system_error>
+#include <optional>
 
 namespace spreadsheet {
 
@@ -25,22 +22,13 @@ SpreadsheetError writeError(const std::string& path, const std::string& reason)
     return SpreadsheetError("не удалось записать файл " + guillemets(path) + ": " + reason);
 }
 
-// A name beside `target` that no result has: ".results.xlsx.3f9a0c12.tmp".
-std::string temporaryNameBeside(const std::string& target)
-{
-    const std::filesystem::path path(target);
-    std::random_device device;
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(device()));
-    const std::string name = "." + path.filename().string() + "." + suffix + ".tmp";
-    return (path.parent_path() / name).string();
-}
-
 }  // namespace
 
 struct ResultsWorkbook::State {
     std::string path;
-    std::string temporaryPath;
+    // The workbook is written under the temporary name of this file, which
+    // takes its place (and its permissions) on save.
+    std::optional<files::AtomicOutputFile> file;
     std::vector<ResultsColumn> columns;
     lxw_workbook* workbook = nullptr;
     lxw_worksheet* worksheet = nullptr;
@@ -56,24 +44,24 @@ ResultsWorkbook::ResultsWorkbook(std::string path, std::string sheetName,
     State& s = *state_;
     s.path = std::move(path);
     s.columns = std::move(columns);
-    s.temporaryPath = temporaryNameBeside(s.path);
     // The folder is tried first, so that a file that cannot be made is
     // reported here in the user's words.
-    if (std::FILE* probe = std::fopen(s.temporaryPath.c_str(), "wb"))
-        std::fclose(probe);
-    else
-        throw writeError(s.path, std::strerror(errno));
+    try {
+        s.file.emplace(s.path);
+    } catch (const std::runtime_error& e) {
+        throw SpreadsheetError(e.what());
+    }
     // Rows go to the file as they come: memory stays bounded for any table.
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.use_zip64 = LXW_TRUE;
-    s.workbook = workbook_new_opt(s.temporaryPath.c_str(), &options);
+    s.workbook = workbook_new_opt(s.file->temporaryPath().c_str(), &options);
     if (!s.workbook)
         throw writeError(s.path, "не удалось начать книгу");
     s.worksheet = workbook_add_worksheet(s.workbook, sheetName.c_str());
     if (!s.worksheet) {
         workbook_close(s.workbook);
-        std::remove(s.temporaryPath.c_str());
+        s.workbook = nullptr;
         throw writeError(s.path, "недопустимое имя листа " + guillemets(sheetName));
     }
 
@@ -102,13 +90,10 @@ ResultsWorkbook::ResultsWorkbook(std::string path, std::string sheetName,
 
 ResultsWorkbook::~ResultsWorkbook()
 {
-    if (state_ && state_->workbook) {
+    // The file, dropped uncommitted, takes its temporary name away.
+    if (state_ && state_->workbook)
         workbook_close(state_->workbook);
-        std::remove(state_->temporaryPath.c_str());
-    }
 }
-
-const std::string& ResultsWorkbook::temporaryPath() const { return state_->temporaryPath; }
 
 void ResultsWorkbook::addRow(const std::vector<SheetCell>& cells, bool failing)
 {
@@ -145,15 +130,12 @@ void ResultsWorkbook::save()
                              static_cast<lxw_col_t>(s.columns.size() - 1));
     const lxw_error closed = workbook_close(s.workbook);
     s.workbook = nullptr;
-    if (closed != LXW_NO_ERROR) {
-        std::remove(s.temporaryPath.c_str());
+    if (closed != LXW_NO_ERROR)
         throw writeError(s.path, lxw_strerror(closed));
-    }
-    std::error_code renamed;
-    std::filesystem::rename(s.temporaryPath, s.path, renamed);
-    if (renamed) {
-        std::remove(s.temporaryPath.c_str());
-        throw writeError(s.path, renamed.message());
+    try {
+        s.file->commit();
+    } catch (const std::runtime_error& e) {
+        throw SpreadsheetError(e.what());
     }
 }
 

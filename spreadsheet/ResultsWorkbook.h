@@ -20,8 +20,9 @@ struct ResultsColumn {
 // bounded memory: the header row bold and frozen, an autofilter over the
 // table, number cells in their column's format, and the rows marked as
 // failing filled light red. The workbook is written to a temporary file
-// beside `path` (".name.xlsx.XXXXXX.tmp") that replaces `path` only when
-// save() succeeds; a workbook dropped unsaved leaves nothing behind.
+// beside `path` (files/AtomicOutputFile.h) that replaces `path`, keeping
+// its permissions, only when save() succeeds; a workbook dropped unsaved,
+// or a run ended by a signal, leaves nothing behind.
 class ResultsWorkbook {
 public:
     // Throws SpreadsheetError when the workbook cannot be started.
@@ -33,9 +34,6 @@ public:
     // Cells past the last column are dropped.
     void addRow(const std::vector<SheetCell>& cells, bool failing);
     void save();  // throws SpreadsheetError
-
-    // The file the workbook is written to until save() renames it.
-    const std::string& temporaryPath() const;
 
 private:
     struct State;

@@ -2,9 +2,10 @@
 // read into a list, every row computed with its design answers (what the
 // panel «Колодцы» shows), and the panel's table filled. Run as
 //   build/bench/lists/list_open_bench
+#include "app/WellListModel.h"
 #include "app/WellListPanel.h"
 #include "lists/ListFiles.h"
-#include "lists/RowSummary.h"
+#include "welltable/RowSummary.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -23,16 +24,16 @@ lists::WellList generatedLine(int count)
     lists::WellList list;
     const char* diameters[] = {"630", "800", "1000"};
     for (int i = 0; i < count; ++i) {
-        lists::Row row = lists::defaultRow("К-" + std::to_string(i + 1));
-        lists::cellOf(row, lists::Column::Diameter) = diameters[i % 3];
-        lists::cellOf(row, lists::Column::H) = std::to_string(2 + i % 4) + ",5";
-        lists::cellOf(row, lists::Column::H0) = "0," + std::to_string(1 + i % 9);
+        welltable::Row row = welltable::defaultRow("К-" + std::to_string(i + 1));
+        welltable::cellOf(row, welltable::Column::Diameter) = diameters[i % 3];
+        welltable::cellOf(row, welltable::Column::H) = std::to_string(2 + i % 4) + ",5";
+        welltable::cellOf(row, welltable::Column::H0) = "0," + std::to_string(1 + i % 9);
         if (i % 7 == 0) {
-            lists::cellOf(row, lists::Column::Soil) = "произвольный";
+            welltable::cellOf(row, welltable::Column::Soil) = "произвольный";
             const char* soil[] = {"17", "35", "20", "24", "18", "11"};
-            for (size_t c = 0; c < cli::kSoilColumns.size(); ++c)
-                lists::cellOf(row, cli::kSoilColumns[c]) = soil[c];
-            lists::cellOf(row, lists::Column::MDop) = "40";
+            for (size_t c = 0; c < welltable::kSoilColumns.size(); ++c)
+                welltable::cellOf(row, welltable::kSoilColumns[c]) = soil[c];
+            welltable::cellOf(row, welltable::Column::MDop) = "40";
         }
         list.insertRow(list.rowCount(), std::move(row));
     }
@@ -77,8 +78,8 @@ void BM_ComputeListResults(benchmark::State& state)
     const lists::WellList list = lists::readList(workbookOf(static_cast<int>(state.range(0))).path()).list;
     for (auto _ : state) {
         for (size_t r = 0; r < list.rowCount(); ++r) {
-            const lists::RowResult result = lists::evaluateRow(list.row(r), static_cast<long>(r) + 2);
-            benchmark::DoNotOptimize(lists::summarizeRow(list.row(r), result));
+            const welltable::RowResult result = welltable::evaluateRow(list.row(r), static_cast<long>(r) + 2);
+            benchmark::DoNotOptimize(welltable::summarizeRow(list.row(r), result));
         }
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -90,9 +91,10 @@ BENCHMARK(BM_ComputeListResults)->Arg(10'000)->Unit(benchmark::kMillisecond);
 void BM_OpenListInThePanel(benchmark::State& state)
 {
     const std::string& path = workbookOf(static_cast<int>(state.range(0))).path();
-    WellListPanel panel(nullptr);
+    WellListModel model;
+    WellListPanel panel(model, nullptr);
     for (auto _ : state)
-        panel.setList(lists::readList(path).list);
+        model.setList(lists::readList(path).list);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_OpenListInThePanel)->Arg(10'000)->Unit(benchmark::kMillisecond);
@@ -102,10 +104,11 @@ BENCHMARK(BM_OpenListInThePanel)->Arg(10'000)->Unit(benchmark::kMillisecond);
 void BM_OpenListUntilEveryAnswer(benchmark::State& state)
 {
     const std::string& path = workbookOf(static_cast<int>(state.range(0))).path();
-    WellListPanel panel(nullptr);
+    WellListModel model;
+    WellListPanel panel(model, nullptr);
     for (auto _ : state) {
-        panel.setList(lists::readList(path).list);
-        while (panel.answersPending())
+        model.setList(lists::readList(path).list);
+        while (model.answersPending())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -1,6 +1,6 @@
 #include "report/rtf/RtfWriter.h"
 
-#include "report/rtf/Cp1251.h"
+#include "text/Windows1251.h"
 #include "report/rtf/DocumentPictures.h"
 #include "report/rtf/PageMargins.h"
 #include "report/rtf/RtfUnits.h"
@@ -599,7 +599,7 @@ void Writer::writeCharacter(char16_t u)
     } else {
         // \u takes a signed 16-bit number.
         word("\\u", u < 0x8000 ? u : u - 0x10000);
-        if (const auto byte = cp1251Byte(u)) {
+        if (const auto byte = text::windows1251Byte(u)) {
             out_ += "\\'";
             out_ += kHex[*byte >> 4];
             out_ += kHex[*byte & 0xF];

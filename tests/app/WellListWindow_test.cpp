@@ -1,10 +1,13 @@
+#include "app/WellListCommands.h"
+#include "app/WellListModel.h"
 #include "app/WellListPanel.h"
+#include "lists/ListFiles.h"
 #include "report/editor/TFormOtchet.h"
 #include "design/DesignTexts.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/app/ScriptedListDialogs.h"
-#include "tests/cli/ScratchFolder.h"
-#include "cli/SheetRecords.h"
+#include "tests/support/ScratchFolder.h"
+#include "welltable/SheetRecords.h"
 #include "spreadsheet/WorkbookReader.h"
 
 #include <xlsxwriter.h>
@@ -14,7 +17,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
-#include <QTableWidget>
+#include <QBrush>
+#include <QTableView>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -41,7 +45,7 @@ public:
         std::filesystem::create_directories(scratch.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                            QString::fromStdString((scratch.path() / "settings").string()));
-        form().setListDialogs(listDialogs);
+        form().wellLists().setListDialogs(listDialogs);
     }
 
     QString path(const char* name) const
@@ -71,12 +75,17 @@ public:
         return {std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
     }
 
-    WellListPanel* panel() const { return form().wellListPanel(); }
-    QTableWidget* table() const { return panel()->table(); }
-    QString cell(int row, int column) const { return table()->item(row, column)->text(); }
+    WellListPanel* panel() const { return form().wellLists().panel(); }
+    WellListModel& model() const { return *form().wellLists().model(); }
+    QTableView* table() const { return panel()->table(); }
+    QString cell(int row, int column) const { return model().index(row, column).data().toString(); }
+    QColor background(int row, int column) const
+    {
+        return model().index(row, column).data(Qt::BackgroundRole).value<QBrush>().color();
+    }
     void chooseRow(int row)
     {
-        const QRect place = table()->visualItemRect(table()->item(row, 1));
+        const QRect place = table()->visualRect(model().index(row, 1));
         QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, place.center());
     }
     void typeInto(const char* name, const QString& text)
@@ -95,10 +104,10 @@ public:
         lxw_workbook* book = workbook_new(file.toUtf8().constData());
         worksheet_write_string(workbook_add_worksheet(book, "Титул"), 0, 0, "Канализация, участок 3", nullptr);
         lxw_worksheet* sheet = workbook_add_worksheet(book, "Колодцы");
-        for (size_t c = 0; c < lists::kColumnCount; ++c)
-            worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), cli::kColumnNames[c].data(), nullptr);
+        for (size_t c = 0; c < welltable::kColumnCount; ++c)
+            worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), welltable::kColumnNames[c].data(), nullptr);
         for (size_t r = 0; r < list.rowCount(); ++r) {
-            for (size_t c = 0; c < lists::kColumnCount; ++c) {
+            for (size_t c = 0; c < welltable::kColumnCount; ++c) {
                 const std::string& text = list.row(r)[c];
                 const auto row = static_cast<lxw_row_t>(r + 1);
                 const auto column = static_cast<lxw_col_t>(c);
@@ -106,7 +115,7 @@ public:
                 bool number = false;
                 const double value = pointed.toDouble(&number);
                 // "2,0" stays a text: as a number Excel shows it "2".
-                if (number && cli::numberCellText(value) == text)
+                if (number && welltable::numberCellText(value) == text)
                     worksheet_write_number(sheet, row, column, value, nullptr);
                 else if (!text.empty())
                     worksheet_write_string(sheet, row, column, text.c_str(), nullptr);
@@ -115,7 +124,7 @@ public:
         ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
     }
 
-    cli::testing::ScratchFolder scratch;
+    testsupport::ScratchFolder scratch;
     ScriptedListDialogs listDialogs;
     static constexpr int kVerdictColumn = 6;
 };
@@ -131,7 +140,7 @@ TEST_F(WellListWindowTest, OpeningShowsThePanelBesideTheUnmovedControls)
     ASSERT_NE(panel(), nullptr);
     EXPECT_TRUE(panel()->isVisible());
     EXPECT_EQ(panel()->windowTitle(), "Колодцы");
-    EXPECT_EQ(table()->rowCount(), 50);
+    EXPECT_EQ(model().rowCount(), 50);
     EXPECT_GT(form().width(), width);
     QTRY_COMPARE(control("Panel1")->geometry(), panel1);
     EXPECT_EQ(control("ScrollBox1")->geometry(), drawing);
@@ -139,13 +148,13 @@ TEST_F(WellListWindowTest, OpeningShowsThePanelBesideTheUnmovedControls)
     EXPECT_TRUE(boxes.shown().empty());
     // Every third well fails, and its row says so in red.
     EXPECT_EQ(cell(2, 6), "не выполняется");
-    EXPECT_EQ(table()->item(2, 0)->background().color(), QColor(255, 200, 200));
+    EXPECT_EQ(background(2, 0), QColor(255, 200, 200));
     EXPECT_EQ(cell(0, 6), "выполняется");
     // The design answers are found on other threads and fill in as they come.
-    QTRY_VERIFY(!panel()->answersPending());
+    QTRY_VERIFY(!model().answersPending());
     EXPECT_EQ(cell(2, 7).toStdString(), "31,8");
     EXPECT_EQ(cell(2, 7), QString::fromStdString(design::requiredMassText(
-                              panel()->result(2).result.design.mass)));
+                              model().result(2).result.design.mass)));
     EXPECT_TRUE(menuItem("SaveList")->isEnabled());
 }
 
@@ -155,7 +164,7 @@ TEST_F(WellListWindowTest, AnswersFoundMeanwhileLandOnTheirRows)
 {
     listDialogs.openAnswers.push_back(writeList("line.csv", 400));
     menuItem("OpenList")->trigger();
-    ASSERT_TRUE(panel()->answersPending()) << "the list is long enough to see them pending";
+    ASSERT_TRUE(model().answersPending()) << "the list is long enough to see them pending";
     EXPECT_EQ(cell(399, 7), "…");
     QTest::mouseClick(panel()->findChild<QToolButton*>("MoveWellDown"), Qt::LeftButton);
     chooseRow(5);
@@ -163,11 +172,11 @@ TEST_F(WellListWindowTest, AnswersFoundMeanwhileLandOnTheirRows)
     chooseRow(7);
     QTest::mouseClick(panel()->findChild<QToolButton*>("DeleteWell"), Qt::LeftButton);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!panel()->answersPending(), 20'000);
-    ASSERT_EQ(table()->rowCount(), 399);
-    for (int row = 0; row < table()->rowCount(); ++row) {
-        const lists::RowResult expected =
-            lists::evaluateRow(panel()->list().row(static_cast<size_t>(row)), row + 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!model().answersPending(), 20'000);
+    ASSERT_EQ(model().rowCount(), 399);
+    for (int row = 0; row < model().rowCount(); ++row) {
+        const welltable::RowResult expected =
+            welltable::evaluateRow(model().list().row(static_cast<size_t>(row)), row + 2);
         EXPECT_EQ(cell(row, 7), QString::fromStdString(design::requiredMassText(expected.design.mass)))
             << "row " << row;
         EXPECT_EQ(cell(row, 8), QString::fromStdString(design::criticalLevelText(expected.design.level)))
@@ -203,7 +212,7 @@ TEST_P(RowsLoaded, AsIfTyped)
     // «Расчет » works on the row: the verdict matches the list's.
     calculate();
     ASSERT_TRUE(inVerdictState());
-    EXPECT_EQ(form().flotationCase(), panel()->result(expected.row).result.record);
+    EXPECT_EQ(form().flotationCase(), model().result(expected.row).result.record);
     EXPECT_TRUE(boxes.shown().empty());
 }
 
@@ -222,21 +231,21 @@ TEST_F(WellListWindowTest, EditingAnInputUpdatesTheRowAndItsResult)
     chooseRow(2);
     ASSERT_EQ(cell(2, 6), "не выполняется");
     typeInto("UGV", "1,9");
-    EXPECT_EQ(panel()->list().cell(2, lists::Column::H0), "1,9");
+    EXPECT_EQ(model().list().cell(2, welltable::Column::H0), "1,9");
     EXPECT_EQ(cell(2, 3), "1,9");
     EXPECT_EQ(cell(2, 6), "выполняется");
-    EXPECT_TRUE(panel()->list().modified());
+    EXPECT_TRUE(model().list().modified());
     EXPECT_TRUE(form().windowTitle().endsWith(" *"));
     // The diameter box and the switch go into the row too.
     choose(diameter(), 2);
     tick(true);
     typeInto("Dop_m", "25");
-    const lists::Row& row = panel()->list().row(2);
-    EXPECT_EQ(lists::cellOf(row, lists::Column::Diameter), "1000");
-    EXPECT_EQ(lists::cellOf(row, lists::Column::MDop), "25");
-    EXPECT_EQ(lists::cellOf(row, lists::Column::Name), "К-3");
+    const welltable::Row& row = model().list().row(2);
+    EXPECT_EQ(welltable::cellOf(row, welltable::Column::Diameter), "1000");
+    EXPECT_EQ(welltable::cellOf(row, welltable::Column::MDop), "25");
+    EXPECT_EQ(welltable::cellOf(row, welltable::Column::Name), "К-3");
     // The other rows stay as they were.
-    EXPECT_EQ(panel()->list().cell(1, lists::Column::H0), "1,5");
+    EXPECT_EQ(model().list().cell(1, welltable::Column::H0), "1,5");
 }
 
 TEST_F(WellListWindowTest, RowsAreAddedDuplicatedDeletedAndMoved)
@@ -245,14 +254,14 @@ TEST_F(WellListWindowTest, RowsAreAddedDuplicatedDeletedAndMoved)
     menuItem("OpenList")->trigger();
     auto names = [this] {
         QStringList names;
-        for (int row = 0; row < table()->rowCount(); ++row)
+        for (int row = 0; row < model().rowCount(); ++row)
             names << cell(row, 0);
         return names;
     };
     chooseRow(0);
     click(control("AddWell"));
     EXPECT_EQ(names(), QStringList({"К-1", "Колодец 4", "К-2", "К-3"}));
-    EXPECT_EQ(table()->currentRow(), 1);
+    EXPECT_EQ(panel()->currentRow(), 1);
     EXPECT_EQ(diameter()->currentText(), "630");
     chooseRow(2);
     click(control("DuplicateWell"));
@@ -260,13 +269,13 @@ TEST_F(WellListWindowTest, RowsAreAddedDuplicatedDeletedAndMoved)
     click(control("MoveWellUp"));
     click(control("MoveWellUp"));
     EXPECT_EQ(names(), QStringList({"К-1", "К-2 (копия)", "Колодец 4", "К-2", "К-3"}));
-    EXPECT_EQ(table()->currentRow(), 1);
+    EXPECT_EQ(panel()->currentRow(), 1);
     click(control("MoveWellDown"));
     EXPECT_EQ(names(), QStringList({"К-1", "Колодец 4", "К-2 (копия)", "К-2", "К-3"}));
     click(control("DeleteWell"));
     EXPECT_EQ(names(), QStringList({"К-1", "Колодец 4", "К-2", "К-3"}));
-    EXPECT_EQ(panel()->list().rowCount(), 4u);
-    EXPECT_TRUE(panel()->list().modified());
+    EXPECT_EQ(model().list().rowCount(), 4u);
+    EXPECT_TRUE(model().list().modified());
 }
 
 TEST_F(WellListWindowTest, SavedListReopensIdentical)
@@ -277,17 +286,19 @@ TEST_F(WellListWindowTest, SavedListReopensIdentical)
     chooseRow(7);
     typeInto("Hkol", "2,75");
     menuItem("SaveList")->trigger();
-    EXPECT_FALSE(panel()->list().modified());
+    EXPECT_FALSE(model().list().modified());
     EXPECT_FALSE(form().windowTitle().endsWith(" *"));
     const std::string saved = read(file);
-    EXPECT_NE(saved.find("К-8;песок;;;;;;;630;;;;;;;;;;2,75;1,5;\r\n"), std::string::npos);
+    // The file's own columns, in its order.
+    EXPECT_EQ(saved.rfind("\xEF\xBB\xBFname;soil;gamma;phi;phi0;phi_gw;phi0_gw;gamma_gw;diameter;H;H0;m_dop\r\n", 0), 0u);
+    EXPECT_NE(saved.find("К-8;песок;;;;;;;630;2,75;1,5;\r\n"), std::string::npos);
 
-    EXPECT_TRUE(form().openList(file));
+    EXPECT_TRUE(form().wellLists().openList(file));
     listDialogs.saveAnswers.push_back(path("copy.csv"));
     menuItem("SaveListAs")->trigger();
     EXPECT_EQ(read(path("copy.csv")), saved);
-    EXPECT_EQ(form().listPath(), path("copy.csv"));
-    EXPECT_EQ(form().recentLists(), QStringList({path("copy.csv"), file}));
+    EXPECT_EQ(form().wellLists().listPath(), path("copy.csv"));
+    EXPECT_EQ(form().wellLists().recentLists(), QStringList({path("copy.csv"), file}));
 }
 
 TEST_F(WellListWindowTest, ExportWritesTheResultsOfEveryRow)
@@ -298,14 +309,16 @@ TEST_F(WellListWindowTest, ExportWritesTheResultsOfEveryRow)
     menuItem("ExportResults")->trigger();
     EXPECT_EQ(listDialogs.opened.back(), path("line-результаты.xlsx"));
     const std::string results = read(path("results.csv"));
-    EXPECT_EQ(results.rfind("\xEF\xBB\xBFname;waterZone;N;G_k;G_gr;F;T;n;sign;verdict;error;"
+    // Each well's inputs under the list's names, then the results.
+    EXPECT_EQ(results.rfind("\xEF\xBB\xBFname;soil;gamma;phi;phi0;phi_gw;phi0_gw;gamma_gw;diameter;H;H0;"
+                            "m_dop;waterZone;N;G_k;G_gr;F;T;n;sign;verdict;error;"
                             "m_dop_required;m_dop_concrete;H0_critical\n",
                             0),
               0u);
     EXPECT_EQ(std::count(results.begin(), results.end(), '\n'), 7);
     EXPECT_NE(results.find("\nК-3;"), std::string::npos);
     EXPECT_NE(results.find(";не выполняется;"), std::string::npos);
-    EXPECT_FALSE(panel()->list().modified());
+    EXPECT_FALSE(model().list().modified());
 }
 
 // A line kept in Excel: the list opens from the sheet the user picks, is
@@ -314,8 +327,8 @@ TEST_F(WellListWindowTest, ExportWritesTheResultsOfEveryRow)
 TEST_F(WellListWindowTest, WorkbookListsOpenFromTheChosenSheetAndSaveUnderANewName)
 {
     const QString csv = writeList("line.csv", 50);
-    ASSERT_TRUE(form().openList(csv));
-    const lists::WellList typed = panel()->list();
+    ASSERT_TRUE(form().wellLists().openList(csv));
+    const lists::WellList typed = model().list();
     const QString book = path("line.xlsx");
     writeTwoSheetBook(book, typed);
 
@@ -323,10 +336,10 @@ TEST_F(WellListWindowTest, WorkbookListsOpenFromTheChosenSheetAndSaveUnderANewNa
     listDialogs.openAnswers.push_back(book);
     menuItem("OpenList")->trigger();
     EXPECT_EQ(listDialogs.sheetsOffered, QStringList({"Титул", "Колодцы"}));
-    ASSERT_EQ(form().listPath(), book);
-    ASSERT_EQ(panel()->list().rowCount(), 50u);
+    ASSERT_EQ(form().wellLists().listPath(), book);
+    ASSERT_EQ(model().list().rowCount(), 50u);
     for (size_t r = 0; r < typed.rowCount(); ++r)
-        EXPECT_EQ(panel()->list().row(r), typed.row(r)) << "row " << r;
+        EXPECT_EQ(model().list().row(r), typed.row(r)) << "row " << r;
     EXPECT_EQ(cell(2, kVerdictColumn), "не выполняется");
 
     chooseRow(7);
@@ -335,16 +348,16 @@ TEST_F(WellListWindowTest, WorkbookListsOpenFromTheChosenSheetAndSaveUnderANewNa
     menuItem("SaveList")->trigger();  // cancelled: the workbook stays as it was
     EXPECT_EQ(listDialogs.opened.back(), path("line.csv"));
     EXPECT_EQ(read(book), bookBytes);
-    EXPECT_TRUE(panel()->list().modified());
+    EXPECT_TRUE(model().list().modified());
 
     listDialogs.saveAnswers.push_back(path("saved.xlsx"));
     menuItem("SaveList")->trigger();
-    EXPECT_FALSE(panel()->list().modified());
-    const lists::WellList saved = panel()->list();
-    ASSERT_TRUE(form().openList(path("saved.xlsx")));
+    EXPECT_FALSE(model().list().modified());
+    const lists::WellList saved = model().list();
+    ASSERT_TRUE(form().wellLists().openList(path("saved.xlsx")));
     for (size_t r = 0; r < saved.rowCount(); ++r)
-        EXPECT_EQ(panel()->list().row(r), saved.row(r)) << "row " << r;
-    EXPECT_EQ(panel()->list().cell(7, lists::Column::H), "2,75");
+        EXPECT_EQ(model().list().row(r), saved.row(r)) << "row " << r;
+    EXPECT_EQ(model().list().cell(7, welltable::Column::H), "2,75");
 
     listDialogs.resultsAnswers.push_back(path("results.xlsx"));
     menuItem("ExportResults")->trigger();
@@ -352,8 +365,10 @@ TEST_F(WellListWindowTest, WorkbookListsOpenFromTheChosenSheetAndSaveUnderANewNa
     const spreadsheet::Sheet results = spreadsheet::readWorkbookSheet(path("results.xlsx").toStdString());
     ASSERT_EQ(results.rows.size(), 51u);
     EXPECT_EQ(results.rows[3][0].text, "К-3");
-    EXPECT_EQ(results.rows[3][7].kind, spreadsheet::SheetCell::Kind::Number);
-    EXPECT_EQ(results.rows[3][9].text, "не выполняется");
+    // The 21 input columns of the book come first: n is the 28th column.
+    EXPECT_EQ(results.rows[0][27].text, "n");
+    EXPECT_EQ(results.rows[3][27].kind, spreadsheet::SheetCell::Kind::Number);
+    EXPECT_EQ(results.rows[3][29].text, "не выполняется");
 }
 
 TEST_F(WellListWindowTest, AWorkbookThatIsNoneIsRefusedByName)
@@ -361,7 +376,7 @@ TEST_F(WellListWindowTest, AWorkbookThatIsNoneIsRefusedByName)
     std::ofstream(path("wells.xlsx").toStdString()) << "name;H0\n";
     listDialogs.openAnswers.push_back(path("wells.xlsx"));
     menuItem("OpenList")->trigger();
-    EXPECT_EQ(form().wellListPanel(), nullptr);
+    EXPECT_EQ(form().wellLists().panel(), nullptr);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].kind, Kind::Error);
     EXPECT_TRUE(boxes.shown()[0].text.contains("wells.xlsx") &&
@@ -381,6 +396,7 @@ TEST_F(WellListWindowTest, LineReportShowsEveryWellOfTheListAsItStands)
     menuItem("OpenList")->trigger();
     chooseRow(1);
     typeInto("Hkol", "2,75");
+    QTRY_VERIFY(!model().answersPending());
 
     QString text;
     QTimer::singleShot(0, [&] {
@@ -409,7 +425,7 @@ TEST_P(UnsavedOnOpen, AsAnswered)
     const QString first = writeList("first.csv", 4);
     const std::string before = read(first);
     const QString second = writeList("second.csv", 2);
-    ASSERT_TRUE(form().openList(first));
+    ASSERT_TRUE(form().wellLists().openList(first));
     chooseRow(1);
     typeInto("UGV", "1");
     boxes.answerNext(GetParam());
@@ -417,32 +433,52 @@ TEST_P(UnsavedOnOpen, AsAnswered)
     menuItem("OpenList")->trigger();
     expectOneBox(Kind::QuestionYesNoCancel, "Список колодцев «first.csv» изменен. Сохранить изменения?");
     const bool kept = GetParam() == Answer::Cancel;
-    EXPECT_EQ(form().listPath(), kept ? first : second);
-    EXPECT_EQ(table()->rowCount(), kept ? 4 : 2);
+    EXPECT_EQ(form().wellLists().listPath(), kept ? first : second);
+    EXPECT_EQ(model().rowCount(), kept ? 4 : 2);
     EXPECT_EQ(read(first) == before, GetParam() != Answer::Yes);
-    EXPECT_EQ(panel()->list().modified(), kept);
+    EXPECT_EQ(model().list().modified(), kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(WellListWindow, UnsavedOnOpen,
                          ::testing::Values(Answer::Yes, Answer::No, Answer::Cancel));
 
-// The same question when the program is left.
+// The same question when the program is left; it stands for the question
+// about leaving, so only one is asked, from «Выход» and the close box alike.
 class UnsavedOnExit : public WellListWindowTest, public ::testing::WithParamInterface<Answer> {};
 
 TEST_P(UnsavedOnExit, AsAnswered)
 {
-    const QString file = writeList("line.csv", 4);
-    const std::string before = read(file);
-    ASSERT_TRUE(form().openList(file));
-    chooseRow(3);
-    typeInto("Hkol", "3");
-    boxes.answerNext(Answer::Yes);  // «Действительно закрыть приложение?»
-    boxes.answerNext(GetParam());
+    for (const bool fromMenu : {true, false}) {
+        const QString file = writeList("line.csv", 4);
+        const std::string before = read(file);
+        ASSERT_TRUE(form().wellLists().openList(file));
+        chooseRow(3);
+        typeInto("Hkol", "3");
+        form().show();
+        boxes.clear();
+        boxes.answerNext(GetParam());
+        if (fromMenu)
+            menuItem("Exit")->trigger();
+        else
+            form().close();
+        ASSERT_EQ(boxes.shown().size(), 1u) << fromMenu;
+        EXPECT_EQ(boxes.shown()[0].kind, Kind::QuestionYesNoCancel);
+        EXPECT_EQ(form().isVisible(), GetParam() == Answer::Cancel) << fromMenu;
+        EXPECT_EQ(read(file) == before, GetParam() != Answer::Yes) << fromMenu;
+        form().wellLists().model()->setModified(false);  // the next round starts afresh
+    }
+}
+
+// Without a modified list «Выход» asks its own question, once.
+TEST_F(WellListWindowTest, LeavingWithASavedListAsksOnce)
+{
+    ASSERT_TRUE(form().wellLists().openList(writeList("line.csv", 2)));
+    boxes.clear();
+    boxes.answerNext(Answer::Yes);
     menuItem("Exit")->trigger();
-    ASSERT_EQ(boxes.shown().size(), 2u);
-    EXPECT_EQ(boxes.shown()[1].kind, Kind::QuestionYesNoCancel);
-    EXPECT_EQ(form().isVisible(), GetParam() == Answer::Cancel);
-    EXPECT_EQ(read(file) == before, GetParam() != Answer::Yes);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].kind, Kind::QuestionYesNo);
+    EXPECT_FALSE(form().isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(WellListWindow, UnsavedOnExit,
@@ -453,12 +489,13 @@ TEST_F(WellListWindowTest, BadRowsAreShownAndTheFileIsLeftAlone)
     const QString file = path("bad.csv");
     const std::string text = "Имя;Диаметр;УГВ\nК-1;630;1\nК-2;630;много\nК-3;900;1\n";
     std::ofstream(file.toStdString(), std::ios::binary) << text;
-    ASSERT_TRUE(form().openList(file));
+    ASSERT_TRUE(form().wellLists().openList(file));
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_TRUE(boxes.shown()[0].text.contains("«bad.csv»: строка 3, столбец «H0»: "));
-    EXPECT_TRUE(boxes.shown()[0].text.contains("«bad.csv»: строка 4, столбец «diameter»: "));
-    EXPECT_EQ(table()->rowCount(), 3);
-    EXPECT_EQ(table()->item(1, 0)->background().color(), QColor(255, 200, 200));
+    // The columns as the file names them.
+    EXPECT_TRUE(boxes.shown()[0].text.contains("«bad.csv»: строка 3, столбец «УГВ»: "));
+    EXPECT_TRUE(boxes.shown()[0].text.contains("«bad.csv»: строка 4, столбец «Диаметр»: "));
+    EXPECT_EQ(model().rowCount(), 3);
+    EXPECT_EQ(background(1, 0), QColor(255, 200, 200));
     // A row that cannot be loaded says why and leaves the inputs alone.
     chooseRow(2);
     EXPECT_TRUE(control("WellListProblem")->isVisible());
@@ -466,25 +503,25 @@ TEST_F(WellListWindowTest, BadRowsAreShownAndTheFileIsLeftAlone)
     EXPECT_EQ(read(file), text);
 
     boxes.clear();
-    EXPECT_FALSE(form().openList(path("missing.csv")));
+    EXPECT_FALSE(form().wellLists().openList(path("missing.csv")));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].kind, Kind::Error);
-    EXPECT_EQ(form().listPath(), file);
+    EXPECT_EQ(form().wellLists().listPath(), file);
 }
 
 TEST_F(WellListWindowTest, RecentListsAreOfferedInTheFileMenu)
 {
     for (const char* name : {"a.csv", "b.csv", "c.csv", "d.csv", "e.csv", "f.csv"})
-        ASSERT_TRUE(form().openList(writeList(name, 1)));
-    EXPECT_EQ(form().recentLists().size(), TMainForm::kRecentLists);
-    EXPECT_EQ(form().recentLists().front(), path("f.csv"));
+        ASSERT_TRUE(form().wellLists().openList(writeList(name, 1)));
+    EXPECT_EQ(form().wellLists().recentLists().size(), WellListCommands::kRecentLists);
+    EXPECT_EQ(form().wellLists().recentLists().front(), path("f.csv"));
     QMenu* file = control<QMenu>("File");
     emit file->aboutToShow();
     QAction* oldest = menuItem("RecentList5");
     ASSERT_NE(oldest, nullptr);
     EXPECT_TRUE(oldest->text().endsWith("b.csv"));
     oldest->trigger();
-    EXPECT_EQ(form().listPath(), path("b.csv"));
+    EXPECT_EQ(form().wellLists().listPath(), path("b.csv"));
 }
 
 }  // namespace

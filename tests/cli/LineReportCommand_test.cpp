@@ -3,7 +3,7 @@
 #include "cli/BatchOptions.h"
 #include "cli/CheckerMain.h"
 #include "report/rtf/RtfReader.h"
-#include "tests/cli/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -16,6 +16,7 @@
 #include <fstream>
 
 namespace cli {
+using namespace welltable;
 namespace {
 
 class LineReportCommand : public ::testing::Test {
@@ -50,7 +51,7 @@ protected:
         return input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray();
     }
 
-    testing::ScratchFolder scratch;
+    testsupport::ScratchFolder scratch;
 };
 
 TEST_F(LineReportCommand, RtfHoldsTheSummaryAndEveryWell)
@@ -67,7 +68,8 @@ TEST_F(LineReportCommand, RtfHoldsTheSummaryAndEveryWell)
     EXPECT_TRUE(text.contains(QStringLiteral("не выполняется или расчет невозможен: 2.")));
     for (const char* heading : {"Колодец «К-1»", "Колодец «К-2»", "Колодец «К-3»"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(heading))) << heading;
-    EXPECT_TRUE(text.contains(QStringLiteral("Расчет не выполнен: строка 4, столбец «H0»")));
+    // The row's message is the results' own, naming the same line.
+    EXPECT_TRUE(text.contains(QStringLiteral("Расчет не выполнен: строка 4: H0: ")));
 }
 
 TEST_F(LineReportCommand, PdfHasTheSummaryPageAndAPageForEachWellAtLeast)

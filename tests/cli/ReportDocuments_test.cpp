@@ -1,8 +1,9 @@
-#include "cli/BatchChecker.h"
+#include "welltable/TableCheck.h"
+#include "welltable/CsvRecordReader.h"
 #include "cli/ReportDocuments.h"
 #include "report/rtf/RtfReader.h"
-#include "cli/FileSystemCalls.h"
-#include "tests/cli/ScratchFolder.h"
+#include "files/FileSystemCalls.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <filesystem>
 
 using namespace cli;
+using namespace welltable;
 namespace fs = std::filesystem;
 
 namespace {
@@ -33,7 +35,7 @@ protected:
     }
     ~ReportDocumentsTest() override { QDir::setCurrent(previousFolder_); }
 
-    BatchSummary run(const std::string& input)
+    TableSummary run(const std::string& input)
     {
         std::FILE* in = testfiles::inputFrom(input);
         OutputFolder rtfFolder((dir_ / "rtf").string());
@@ -42,14 +44,14 @@ protected:
         ReportFiles rtfFiles(rtfFolder, reports, ReportFormat::Rtf);
         ReportFiles pdfFiles(pdfFolder, reports, ReportFormat::Pdf);
         CsvRecordReader reader(in);
-        const BatchSummary summary = runBatch(reader, {}, {}, {&rtfFiles, &pdfFiles});
+        const TableSummary summary = checkTable(reader, {}, {}, {&rtfFiles, &pdfFiles});
         std::fclose(in);
         return summary;
     }
 
     QString reportText(const std::string& file) const
     {
-        QFile rtfFile(QString::fromStdString(cli::fsys::utf8Of(dir_ / "rtf" / cli::fsys::pathOf(file))));
+        QFile rtfFile(QString::fromStdString(files::utf8Of(dir_ / "rtf" / files::pathOf(file))));
         EXPECT_TRUE(rtfFile.open(QIODevice::ReadOnly)) << file;
         QTextDocument document;
         rtf::readDocument(rtfFile.readAll(), document);
@@ -58,19 +60,19 @@ protected:
 
     QByteArray fileBytes(const std::string& file) const
     {
-        QFile saved(QString::fromStdString(cli::fsys::utf8Of(dir_ / cli::fsys::pathOf(file))));
+        QFile saved(QString::fromStdString(files::utf8Of(dir_ / files::pathOf(file))));
         EXPECT_TRUE(saved.open(QIODevice::ReadOnly)) << file;
         return saved.readAll();
     }
 
-    cli::testing::ScratchFolder scratch_;
+    testsupport::ScratchFolder scratch_;
     const fs::path& dir_ = scratch_.path();
     QString previousFolder_;
 };
 
 TEST_F(ReportDocumentsTest, WritesTheReportOfEachComputedRowAsRtfAndPdf)
 {
-    const BatchSummary summary = run(
+    const TableSummary summary = run(
         "name;diameter;H0;m_dop\n"
         "К-1;;1,5;\n"
         "К-2;800;0,35;50\n"
@@ -88,9 +90,9 @@ TEST_F(ReportDocumentsTest, WritesTheReportOfEachComputedRowAsRtfAndPdf)
     EXPECT_TRUE(second.contains("В ПРЕДЕЛАХ КОНИЧЕСКОЙ ЧАСТИ"));
     EXPECT_TRUE(second.contains("Дополнительная масса (mдоп) = 50,00 (кг)"));
 
-    EXPECT_FALSE(fs::exists(dir_ / "rtf" / cli::fsys::pathOf("К-3.rtf"))) << "a refused row has no report";
+    EXPECT_FALSE(fs::exists(dir_ / "rtf" / files::pathOf("К-3.rtf"))) << "a refused row has no report";
     for (const char* pdf : {"К-1.pdf", "К-2.pdf"}) {
-        QFile file(QString::fromStdString(cli::fsys::utf8Of(dir_ / "pdf" / cli::fsys::pathOf(pdf))));
+        QFile file(QString::fromStdString(files::utf8Of(dir_ / "pdf" / files::pathOf(pdf))));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << pdf;
         EXPECT_TRUE(file.read(5) == "%PDF-") << pdf;
     }

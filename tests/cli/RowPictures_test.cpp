@@ -1,13 +1,14 @@
 // The pictures the batch checker makes per row: the well's scheme and the
 // chart of n_вс over H0.
 
-#include "cli/BatchChecker.h"
+#include "welltable/TableCheck.h"
+#include "welltable/CsvRecordReader.h"
 #include "cli/ChartPictures.h"
-#include "cli/OutputBuffer.h"
-#include "cli/ResultWriters.h"
+#include "welltable/OutputBuffer.h"
+#include "welltable/ResultWriters.h"
 #include "cli/SchemePictures.h"
-#include "cli/FileSystemCalls.h"
-#include "tests/cli/ScratchFolder.h"
+#include "files/FileSystemCalls.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <QImage>
 
@@ -25,6 +26,7 @@
 #include <vector>
 
 using namespace cli;
+using namespace welltable;
 namespace fs = std::filesystem;
 
 namespace {
@@ -49,7 +51,7 @@ protected:
             CsvResultWriter writer(output);
             OutputFolder folder(dir_.string());
             const std::unique_ptr<RowFileMaker> pictures = makerFor(folder);
-            summary_ = runBatch(reader, {&writer}, {}, {pictures.get()});
+            summary_ = checkTable(reader, {&writer}, {}, {pictures.get()});
         }
         std::fclose(in);
         std::istringstream text(captured.text());
@@ -63,12 +65,12 @@ protected:
 
     QImage picture(const std::string& fileName) const
     {
-        return QImage(QString::fromStdString(cli::fsys::utf8Of(dir_ / cli::fsys::pathOf(fileName))));
+        return QImage(QString::fromStdString(files::utf8Of(dir_ / files::pathOf(fileName))));
     }
 
-    cli::testing::ScratchFolder scratch_;
+    testsupport::ScratchFolder scratch_;
     const fs::path& dir_ = scratch_.path();
-    BatchSummary summary_;
+    TableSummary summary_;
 };
 
 TEST_F(RowPicturesTest, DrawsTheSchemeOfEveryComputedRowAsTheWindowDoes)
@@ -96,7 +98,7 @@ TEST_F(RowPicturesTest, DrawsTheSchemeOfEveryComputedRowAsTheWindowDoes)
 
     EXPECT_EQ(picture("4.png").size(), QSize(489, 1280)) << "unnamed row: its line number";
     EXPECT_EQ(picture("К-1 (2).png").size(), QSize(489, 1000)) << "same name: suffix";
-    EXPECT_FALSE(fs::exists(dir_ / cli::fsys::pathOf("сухой.png"))) << "a refused row has no picture";
+    EXPECT_FALSE(fs::exists(dir_ / files::pathOf("сухой.png"))) << "a refused row has no picture";
 }
 
 TEST_F(RowPicturesTest, SchemeDrawingThatFailsIsTheRowsError)
@@ -108,8 +110,8 @@ TEST_F(RowPicturesTest, SchemeDrawingThatFailsIsTheRowsError)
               "рисунок: рисунок строится для колодцев высотой не более 326 м");
     EXPECT_EQ(lines[1].rfind("К-1;3;3;", 0), 0u);
     EXPECT_EQ(summary_.errors, 1);
-    EXPECT_FALSE(fs::exists(dir_ / cli::fsys::pathOf("высокий.png")));
-    EXPECT_TRUE(fs::exists(dir_ / cli::fsys::pathOf("К-1.png")));
+    EXPECT_FALSE(fs::exists(dir_ / files::pathOf("высокий.png")));
+    EXPECT_TRUE(fs::exists(dir_ / files::pathOf("К-1.png")));
 }
 
 TEST_F(RowPicturesTest, ChartsEveryComputedRowNamedAsTheSchemes)
@@ -130,7 +132,7 @@ TEST_F(RowPicturesTest, ChartsEveryComputedRowNamedAsTheSchemes)
         EXPECT_EQ(chart.size(), QSize(1200, 720)) << name << ": 600 × 360 at twice the pixels";
         EXPECT_NEAR(chart.dotsPerMeterX() * 0.0254, 192, 1) << name;
     }
-    EXPECT_FALSE(fs::exists(dir_ / cli::fsys::pathOf("сухой.png"))) << "a refused row has no chart";
+    EXPECT_FALSE(fs::exists(dir_ / files::pathOf("сухой.png"))) << "a refused row has no chart";
 }
 
 }  // namespace

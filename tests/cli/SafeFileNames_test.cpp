@@ -1,6 +1,6 @@
 #include "cli/SafeFileNames.h"
-#include "cli/FileSystemCalls.h"
-#include "tests/cli/ScratchFolder.h"
+#include "files/FileSystemCalls.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    cli::testing::ScratchFolder scratch_;
+    testsupport::ScratchFolder scratch_;
     const fs::path& root_ = scratch_.path();
 };
 
@@ -79,19 +79,19 @@ TEST_F(OutputFolderTest, CreatesTheFolderAndNeverReplacesAFile)
     {
         std::error_code ignored;
         fs::create_directories(dir, ignored);
-        std::ofstream(dir / cli::fsys::pathOf("К-1.png")) << "from before";
+        std::ofstream(dir / files::pathOf("К-1.png")) << "from before";
     }
     OutputFolder folder(dir.string());
-    EXPECT_EQ(folder.writeNewFile("К-1", "png", "one"), cli::fsys::utf8Of(dir / cli::fsys::pathOf("К-1 (2).png")));
-    EXPECT_EQ(folder.writeNewFile("К-1", "png", "two"), cli::fsys::utf8Of(dir / cli::fsys::pathOf("К-1 (3).png")));
-    EXPECT_EQ(folder.writeNewFile("К-2", "png", "three"), cli::fsys::utf8Of(dir / cli::fsys::pathOf("К-2.png")));
-    EXPECT_EQ(folder.writeNewFile("К-1", "rtf", "four"), cli::fsys::utf8Of(dir / cli::fsys::pathOf("К-1.rtf")));
-    EXPECT_EQ(read(dir / cli::fsys::pathOf("К-1.png")), "from before");
-    EXPECT_EQ(read(dir / cli::fsys::pathOf("К-1 (2).png")), "one");
-    EXPECT_EQ(read(dir / cli::fsys::pathOf("К-1 (3).png")), "two");
+    EXPECT_EQ(folder.writeNewFile("К-1", "png", "one"), files::utf8Of(dir / files::pathOf("К-1 (2).png")));
+    EXPECT_EQ(folder.writeNewFile("К-1", "png", "two"), files::utf8Of(dir / files::pathOf("К-1 (3).png")));
+    EXPECT_EQ(folder.writeNewFile("К-2", "png", "three"), files::utf8Of(dir / files::pathOf("К-2.png")));
+    EXPECT_EQ(folder.writeNewFile("К-1", "rtf", "four"), files::utf8Of(dir / files::pathOf("К-1.rtf")));
+    EXPECT_EQ(read(dir / files::pathOf("К-1.png")), "from before");
+    EXPECT_EQ(read(dir / files::pathOf("К-1 (2).png")), "one");
+    EXPECT_EQ(read(dir / files::pathOf("К-1 (3).png")), "two");
 
     OutputFolder newRun(dir.string());
-    EXPECT_EQ(newRun.writeNewFile("К-1", "png", "five"), cli::fsys::utf8Of(dir / cli::fsys::pathOf("К-1 (4).png")))
+    EXPECT_EQ(newRun.writeNewFile("К-1", "png", "five"), files::utf8Of(dir / files::pathOf("К-1 (4).png")))
         << "a later run keeps the earlier files too";
 }
 
@@ -122,7 +122,7 @@ TEST_F(OutputFolderTest, AKilledRunLeavesNoCutOffResult)
         EXPECT_TRUE(name.front() == '.' && name.ends_with(".tmp")) << "left behind: " << name;
     }
     EXPECT_EQ(OutputFolder(dir.string()).writeNewFile("W1", "rtf", report),
-              cli::fsys::utf8Of(dir / "W1.rtf"));
+              files::utf8Of(dir / "W1.rtf"));
     EXPECT_EQ(read(dir / "W1.rtf"), report);
 }
 #endif

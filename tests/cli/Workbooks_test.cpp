@@ -4,10 +4,10 @@
 // Calc (skipped where soffice is not installed).
 #include "calc/NumberText.h"
 #include "cli/CheckerMain.h"
-#include "cli/SheetRecords.h"
+#include "welltable/SheetRecords.h"
 #include "spreadsheet/ResultsWorkbook.h"
 #include "spreadsheet/WorkbookReader.h"
-#include "tests/cli/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/OfficeConversion.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +20,10 @@
 namespace cli {
 namespace {
 
+using namespace welltable;
+
 using spreadsheet::SheetCell;
-using testing::ScratchFolder;
+using testsupport::ScratchFolder;
 
 TEST(NumberCellText, IsWhatAUserTypes)
 {
@@ -220,6 +222,8 @@ TEST_F(WorkbookCheck, RefusesAFileThatIsNoWorkbook)
 }
 
 // The results workbook: the CSV's table with number cells, read back.
+// The results workbook holds the CSV's columns, each well's inputs before
+// them (under the table's own names), the numbers as number cells.
 TEST_F(WorkbookCheck, WritesTheResultsAsNumbers)
 {
     writeTable(wellsTable());
@@ -228,11 +232,18 @@ TEST_F(WorkbookCheck, WritesTheResultsAsNumbers)
     const std::vector<std::string> csv = splitLines(readText(path("results.csv")));
     const spreadsheet::Sheet sheet = spreadsheet::readWorkbookSheet(path("results.xlsx").string());
     ASSERT_EQ(sheet.rows.size(), csv.size());
+    const std::vector<SheetCell>& header = sheet.rows[0];
+    const auto results = std::find_if(header.begin(), header.end(), [](const SheetCell& cell) {
+        return cell.text == "waterZone";
+    });
+    ASSERT_NE(results, header.end());
+    const auto offset = static_cast<size_t>(results - header.begin()) - 1;
     for (size_t row = 0; row < csv.size(); ++row) {
         const std::vector<std::string> fields = splitFields(csv[row]);
         const std::vector<SheetCell>& cells = sheet.rows[row];
         for (size_t column = 0; column < fields.size(); ++column) {
-            const SheetCell cell = column < cells.size() ? cells[column] : SheetCell();
+            const size_t at = column == 0 ? 0 : column + offset;
+            const SheetCell cell = at < cells.size() ? cells[at] : SheetCell();
             const bool numberColumn = row > 0 && column >= 1 && column <= 7 && !fields[column].empty();
             if (numberColumn) {
                 ASSERT_EQ(cell.kind, SheetCell::Kind::Number) << csv[row] << " column " << column;
@@ -243,6 +254,12 @@ TEST_F(WorkbookCheck, WritesTheResultsAsNumbers)
             }
         }
     }
+    std::vector<std::string> inputs;
+    for (size_t column = 0; column <= offset; ++column)
+        inputs.push_back(header[column].text);
+    EXPECT_EQ(inputs.front(), "name");
+    for (const char* always : {"soil", "diameter", "H", "H0", "m_dop"})
+        EXPECT_NE(std::find(inputs.begin(), inputs.end(), always), inputs.end()) << always;
 }
 
 class OfficeWorkbooks : public WorkbookCheck {
@@ -276,12 +293,17 @@ TEST_F(OfficeWorkbooks, RoundTripThroughLibreOfficeCalc)
     const std::vector<std::string> expected = splitLines(readText(path("results.csv")));
     const std::vector<std::string> actual = splitLines(readText(shown));
     ASSERT_EQ(actual.size(), expected.size());
+    // The inputs stand between the name and the results.
+    const std::vector<std::string> header = splitFields(actual[0]);
+    const auto results = std::find(header.begin(), header.end(), "\"waterZone\"");
+    ASSERT_NE(results, header.end()) << actual[0];
+    const auto offset = static_cast<size_t>(results - header.begin()) - 1;
     for (size_t row = 0; row < expected.size(); ++row) {
         const std::vector<std::string> want = splitFields(expected[row]);
         std::vector<std::string> got = splitFields(actual[row]);
-        got.resize(want.size());
+        got.resize(want.size() + offset);
         for (size_t column = 0; column < want.size(); ++column) {
-            std::string field = got[column];
+            std::string field = got[column == 0 ? 0 : column + offset];
             const bool numberColumn = row > 0 && column >= 1 && column <= 7 && !want[column].empty();
             if (numberColumn) {
                 std::replace(field.begin(), field.end(), '.', ',');

@@ -15,7 +15,7 @@
 //
 //   golden_table [ROWS]
 
-#include "cli/FileSystemCalls.h"
+#include "cli/ProcessCalls.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -220,7 +220,7 @@ std::string row(Random& r, long line)
 int main(int argc, char* argv[])
 {
     // The table's bytes as they are, its own line ends among them.
-    cli::fsys::prepareStandardStreams();
+    cli::prepareStandardStreams();
     const long rows = argc > 1 ? std::atol(argv[1]) : 10'000;
     Random r{20240601};
     std::string header;

@@ -1,8 +1,8 @@
 #include "calc/Verdict.h"
-#include "cli/ColumnAliases.h"
+#include "welltable/ColumnAliases.h"
 #include "lists/ListFiles.h"
 #include "lists/WellList.h"
-#include "tests/cli/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 
 namespace {
 
-using lists::Column;
+using welltable::Column;
 
 struct ListFilesTest : ::testing::Test {
-    cli::testing::ScratchFolder scratch;
+    testsupport::ScratchFolder scratch;
 
     std::string write(const std::string& name, const std::string& bytes)
     {
@@ -42,7 +42,7 @@ class Encodings : public ListFilesTest, public ::testing::WithParamInterface<Enc
 
 TEST_P(Encodings, ReadTheSameWells)
 {
-    const lists::ListReading reading = lists::readCsvList(write("wells.csv", GetParam().bytes));
+    const lists::ListReading reading = lists::readList(write("wells.csv", GetParam().bytes));
     EXPECT_TRUE(reading.problems.empty()) << reading.problems.front();
     ASSERT_EQ(reading.list.rowCount(), 2u);
     EXPECT_EQ(reading.list.cell(0, Column::Name), "Колодец К-1");
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 // In a comma-separated file a `;` is text, quoted or not.
 TEST_F(ListFilesTest, CommaSeparatedFieldsKeepTheirSemicolons)
 {
-    const lists::ListReading reading = lists::readCsvList(
+    const lists::ListReading reading = lists::readList(
         write("wells.csv", "name,H0\r\nК-1; у дороги,\"1,5\"\r\n\"К-2; \"\"старый\"\"\",\"0,2\"\r\n"));
     EXPECT_TRUE(reading.problems.empty()) << reading.problems.front();
     ASSERT_EQ(reading.list.rowCount(), 2u);
@@ -85,16 +85,16 @@ TEST_F(ListFilesTest, RussianColumnNamesAsExcelUsersWriteThem)
         "ru.csv", "Название; Грунт ;ДИАМЕТР;высота  колодца;Уровень грунтовых вод;Доп. масса;"
                   "Наружный диаметр;d\n"
                   "К-1;произвольный;произвольный;3;1;50;1,2;0,6\n");
-    const lists::ListReading reading = lists::readCsvList(path);
+    const lists::ListReading reading = lists::readList(path);
     ASSERT_EQ(reading.list.rowCount(), 1u);
-    const lists::Row& row = reading.list.row(0);
-    EXPECT_EQ(lists::cellOf(row, Column::Name), "К-1");
-    EXPECT_EQ(lists::cellOf(row, Column::Soil), "произвольный");
-    EXPECT_EQ(lists::cellOf(row, Column::H), "3");
-    EXPECT_EQ(lists::cellOf(row, Column::H0), "1");
-    EXPECT_EQ(lists::cellOf(row, Column::MDop), "50");
-    EXPECT_EQ(lists::cellOf(row, Column::DOuter), "1,2");
-    EXPECT_EQ(lists::cellOf(row, Column::DTelescope), "0,6");
+    const welltable::Row& row = reading.list.row(0);
+    EXPECT_EQ(welltable::cellOf(row, Column::Name), "К-1");
+    EXPECT_EQ(welltable::cellOf(row, Column::Soil), "произвольный");
+    EXPECT_EQ(welltable::cellOf(row, Column::H), "3");
+    EXPECT_EQ(welltable::cellOf(row, Column::H0), "1");
+    EXPECT_EQ(welltable::cellOf(row, Column::MDop), "50");
+    EXPECT_EQ(welltable::cellOf(row, Column::DOuter), "1,2");
+    EXPECT_EQ(welltable::cellOf(row, Column::DTelescope), "0,6");
     // A free soil without values is refused, and the row is still kept.
     ASSERT_EQ(reading.problems.size(), 1u);
     EXPECT_EQ(reading.problems[0].rfind("«ru.csv»: строка 2", 0), 0u) << reading.problems[0];
@@ -102,17 +102,17 @@ TEST_F(ListFilesTest, RussianColumnNamesAsExcelUsersWriteThem)
 
 TEST(ColumnAliases, SpellingAndCase)
 {
-    EXPECT_EQ(cli::columnOfHeader("D"), Column::DOuter);
-    EXPECT_EQ(cli::columnOfHeader("d"), Column::DTelescope);
-    EXPECT_EQ(cli::columnOfHeader("h0"), Column::H0);
-    EXPECT_EQ(cli::columnOfHeader("угв"), Column::H0);
-    EXPECT_EQ(cli::columnOfHeader("Дополнительная  масса"), Column::MDop);
-    EXPECT_EQ(cli::columnOfHeader("ϕ0'"), Column::Phi0Gw);
-    EXPECT_EQ(cli::columnOfHeader("Объёмный вес грунта"), Column::Gamma);
-    EXPECT_EQ(cli::columnOfHeader("Масса"), std::nullopt);
+    EXPECT_EQ(welltable::columnOfHeader("D"), Column::DOuter);
+    EXPECT_EQ(welltable::columnOfHeader("d"), Column::DTelescope);
+    EXPECT_EQ(welltable::columnOfHeader("h0"), Column::H0);
+    EXPECT_EQ(welltable::columnOfHeader("угв"), Column::H0);
+    EXPECT_EQ(welltable::columnOfHeader("Дополнительная  масса"), Column::MDop);
+    EXPECT_EQ(welltable::columnOfHeader("ϕ0'"), Column::Phi0Gw);
+    EXPECT_EQ(welltable::columnOfHeader("Объёмный вес грунта"), Column::Gamma);
+    EXPECT_EQ(welltable::columnOfHeader("Масса"), std::nullopt);
     // Every alias of the table leads to its column.
-    for (const cli::ColumnAlias& alias : cli::kColumnAliases)
-        EXPECT_EQ(cli::columnOfHeader(alias.alias), alias.column) << alias.alias;
+    for (const welltable::ColumnAlias& alias : welltable::kColumnAliases)
+        EXPECT_EQ(welltable::columnOfHeader(alias.alias), alias.column) << alias.alias;
 }
 
 struct BadHeader {
@@ -129,7 +129,7 @@ TEST_P(BadHeaders, RefuseTheFileNamingFileLineAndColumn)
     const std::string& header = GetParam().header;
     const std::string path = write("bad.csv", header.empty() ? "" : header + "\nК-1;песок\n");
     try {
-        lists::readCsvList(path);
+        lists::readList(path);
         FAIL() << "no error";
     } catch (const lists::ListError& e) {
         EXPECT_EQ(std::string(e.what()), GetParam().message);
@@ -142,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadHeader{"Unknown", "name;грунтец",
                   "«bad.csv»: строка 1: неизвестный столбец «грунтец» (ожидаются столбцы таблицы "
                   "flotation-check --template или их русские названия)"},
-        BadHeader{"Repeated", "name;Имя", "«bad.csv»: строка 1: столбец «name» указан дважды («Имя»)"},
+        BadHeader{"Repeated", "name;Имя", "«bad.csv»: строка 1: столбец «Имя» повторяет столбец «name»"},
+        BadHeader{"RepeatedAsWritten", "H0;name;H0", "«bad.csv»: строка 1: столбец «H0» указан дважды"},
         BadHeader{"Empty", "name;;soil", "«bad.csv»: строка 1: столбец 2 без названия"},
         BadHeader{"Nothing", "", "«bad.csv»: нет строки заголовка"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -156,7 +157,7 @@ TEST_F(ListFilesTest, BadRowsAreNamedAndKept)
                               "К-3;глина;630;2;1,5;\n"
                               "К-4;песок;630;2;1,5;;;лишнее\n"
                               "К-5;песок;630;2;1,5;\n");
-    const lists::ListReading reading = lists::readCsvList(path);
+    const lists::ListReading reading = lists::readList(path);
     EXPECT_EQ(reading.list.rowCount(), 5u);
     EXPECT_EQ(reading.list.cell(1, Column::H), "два");
     ASSERT_EQ(reading.problems.size(), 3u);
@@ -171,20 +172,23 @@ TEST_F(ListFilesTest, BadRowsAreNamedAndKept)
 TEST_F(ListFilesTest, SavedListReadsBackIdentical)
 {
     lists::WellList list;
-    list.insertRow(0, lists::defaultRow("К-1; у дороги \"старый\""));
-    lists::Row free = lists::defaultRow("К-2");
-    lists::cellOf(free, Column::Soil) = "произвольный";
-    for (Column c : cli::kSoilColumns)
-        lists::cellOf(free, c) = "17,5";
-    lists::cellOf(free, Column::MDop) = "120";
+    list.insertRow(0, welltable::defaultRow("К-1; у дороги \"старый\""));
+    welltable::Row free = welltable::defaultRow("К-2");
+    welltable::cellOf(free, Column::Soil) = "произвольный";
+    for (Column c : welltable::kSoilColumns)
+        welltable::cellOf(free, c) = "17,5";
+    welltable::cellOf(free, Column::MDop) = "120";
     list.insertRow(1, free);
     const std::string path = (scratch.path() / "saved.csv").string();
     std::filesystem::create_directories(scratch.path());
     lists::writeCsvList(list, path);
 
+    // A list of no file names its columns in Russian, those it uses only.
     const std::string bytes = read(path);
-    EXPECT_EQ(bytes.rfind("\xEF\xBB\xBFname;soil;gamma;", 0), 0u);
-    const lists::ListReading reading = lists::readCsvList(path);
+    EXPECT_EQ(bytes.rfind("\xEF\xBB\xBFИмя;Грунт;γ;φ;φ0;φ';φ0';γ';Диаметр;Высота колодца;УГВ;m_доп\r\n", 0),
+              0u)
+        << bytes;
+    const lists::ListReading reading = lists::readList(path);
     ASSERT_EQ(reading.list.rowCount(), 2u);
     EXPECT_EQ(reading.list.row(0), list.row(0));
     EXPECT_EQ(reading.list.row(1), list.row(1));
@@ -192,48 +196,72 @@ TEST_F(ListFilesTest, SavedListReadsBackIdentical)
     EXPECT_EQ(read(path), bytes);
 }
 
+// What the user wrote stays theirs: the names and the order of the columns
+// the list was read with; a column the list gained comes last, in Russian.
+TEST_F(ListFilesTest, SavedListKeepsTheFilesColumns)
+{
+    const std::string path =
+        write("ru.csv", "УГВ;Колодец;Высота колодца\r\n1,5;К-1;2\r\n0,9;К-2;3\r\n");
+    lists::ListReading reading = lists::readList(path);
+    ASSERT_TRUE(reading.problems.empty()) << reading.problems.front();
+    welltable::Row changed = reading.list.row(1);
+    welltable::cellOf(changed, Column::MDop) = "40";
+    reading.list.setRow(1, changed);
+    lists::writeCsvList(reading.list, path);
+    EXPECT_EQ(read(path), "\xEF\xBB\xBFУГВ;Колодец;Высота колодца;m_доп\r\n"
+                          "1,5;К-1;2;\r\n"
+                          "0,9;К-2;3;40\r\n");
+    // Messages name the columns as the file does.
+    welltable::Row bad = reading.list.row(0);
+    welltable::cellOf(bad, Column::H0) = "полтора";
+    const welltable::RowResult refused =
+        welltable::evaluateRow(bad, 2, false, reading.list.rowLayout());
+    EXPECT_EQ(refused.message, "строка 2, столбец «УГВ»: значение «полтора» не является числом")
+        << refused.message;
+}
+
 TEST(WindowInputs, RowAndWindowConvertBothWays)
 {
-    lists::Row row = lists::defaultRow("К-1");
-    lists::cellOf(row, Column::Diameter) = "произвольный";
+    welltable::Row row = welltable::defaultRow("К-1");
+    welltable::cellOf(row, Column::Diameter) = "произвольный";
     const std::array<std::string, 9> well{"40", "10", "2", "0,5", "0,5", "0,1", "0,3", "0,7", "0,5"};
     for (size_t i = 0; i < 9; ++i)
-        lists::cellOf(row, cli::kWellColumns[i]) = well[i];
-    lists::cellOf(row, Column::MDop) = "15";
+        welltable::cellOf(row, welltable::kWellColumns[i]) = well[i];
+    welltable::cellOf(row, Column::MDop) = "15";
 
-    cli::RowInputs inputs;
-    ASSERT_EQ(lists::windowInputs(row, 2, inputs), std::nullopt);
+    welltable::RowInputs inputs;
+    ASSERT_EQ(welltable::windowInputs(row, 2, inputs), std::nullopt);
     EXPECT_EQ(inputs.soilTypeText, "песок");
     EXPECT_EQ(inputs.diameterText, "произвольный");
     EXPECT_EQ(inputs.texts.soil[0], "18");
     EXPECT_EQ(inputs.texts.well, well);
     EXPECT_TRUE(inputs.texts.extraMassOn);
     EXPECT_EQ(inputs.texts.extraMass, "15");
-    EXPECT_EQ(lists::rowFromWindow("К-1", inputs.texts, inputs.soilTypeText, inputs.diameterText),
+    EXPECT_EQ(welltable::rowFromWindow("К-1", inputs.texts, inputs.soilTypeText, inputs.diameterText),
               row);
 
     // A switch turned off leaves m_dop empty, whatever its edit holds.
     inputs.texts.extraMassOn = false;
-    EXPECT_EQ(lists::cellOf(lists::rowFromWindow("К-1", inputs.texts, "песок", "630"), Column::MDop),
+    EXPECT_EQ(welltable::cellOf(welltable::rowFromWindow("К-1", inputs.texts, "песок", "630"), Column::MDop),
               "");
-    EXPECT_EQ(lists::cellOf(lists::rowFromWindow("К-1", inputs.texts, "песок", "630"),
+    EXPECT_EQ(welltable::cellOf(welltable::rowFromWindow("К-1", inputs.texts, "песок", "630"),
                             Column::MKin),
               "");
 }
 
 TEST(EvaluateRow, ResultsAndDesignAnswers)
 {
-    lists::Row failing = lists::defaultRow("К-1");
-    lists::cellOf(failing, Column::Diameter) = "800";
-    lists::cellOf(failing, Column::H0) = "0,2";
-    const lists::RowResult result = lists::evaluateRow(failing, 2);
+    welltable::Row failing = welltable::defaultRow("К-1");
+    welltable::cellOf(failing, Column::Diameter) = "800";
+    welltable::cellOf(failing, Column::H0) = "0,2";
+    const welltable::RowResult result = welltable::evaluateRow(failing, 2);
     ASSERT_TRUE(result.computed) << result.message;
     EXPECT_FALSE(calc::decideVerdict(result.record).met);
     EXPECT_TRUE(result.design.accepted);
     EXPECT_GT(result.design.mass.tenths, 0);
 
-    lists::cellOf(failing, Column::H0) = "x";
-    const lists::RowResult refused = lists::evaluateRow(failing, 7);
+    welltable::cellOf(failing, Column::H0) = "x";
+    const welltable::RowResult refused = welltable::evaluateRow(failing, 7);
     EXPECT_FALSE(refused.computed);
     EXPECT_EQ(refused.column, Column::H0);
     EXPECT_EQ(refused.message.rfind("строка 7, столбец «H0»: ", 0), 0u) << refused.message;
@@ -243,7 +271,7 @@ TEST(WellListRows, ChangesMarkTheListModified)
 {
     lists::WellList list;
     for (const char* name : {"А", "Б", "В"})
-        list.insertRow(list.rowCount(), lists::defaultRow(name));
+        list.insertRow(list.rowCount(), welltable::defaultRow(name));
     list.setModified(false);
     list.setRow(1, list.row(1));
     EXPECT_FALSE(list.modified());

@@ -2,11 +2,12 @@
 // whether the numbers are number cells or typed texts, with messages that
 // name the book, the sheet, the row and the column; and the results of a
 // list written as a workbook that holds the CSV export's table.
-#include "cli/SheetRecords.h"
+#include "welltable/SheetRecords.h"
 #include "lists/ListFiles.h"
+#include "welltable/ResultFiles.h"
 #include "spreadsheet/ResultsWorkbook.h"
 #include "spreadsheet/WorkbookReader.h"
-#include "tests/cli/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/OfficeConversion.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@
 
 namespace {
 
-using lists::Column;
+using welltable::Column;
 using spreadsheet::SheetCell;
 
 SheetCell text(const char* value) { return SheetCell::ofText(value); }
@@ -52,7 +53,7 @@ protected:
         return lines;
     }
 
-    cli::testing::ScratchFolder scratch;
+    testsupport::ScratchFolder scratch;
 };
 
 // Numbers as number cells and as texts with the decimal comma or point all
@@ -70,7 +71,7 @@ TEST_F(WorkbookLists, NumberCellsAndTypedNumbersReadAsTheWindowShowsThem)
     EXPECT_EQ(reading.list.cell(1, Column::H), "2,5");
     EXPECT_EQ(reading.list.cell(1, Column::H0), "0.2");
     EXPECT_EQ(reading.list.cell(1, Column::MDop), "150");
-    EXPECT_TRUE(lists::evaluateRow(reading.list.row(1), 3, false).computed);
+    EXPECT_TRUE(welltable::evaluateRow(reading.list.row(1), 3, false).computed);
     EXPECT_FALSE(reading.list.modified());
 }
 
@@ -79,11 +80,11 @@ TEST_F(WorkbookLists, BadRowsAreNamedWithBookSheetRowAndColumnAndKept)
     const std::string book = writeBook(
         "wells.xlsx", {{text("К-1"), text("песок"), number(630), text("два"), number(1.5), {}},
                        {text("К-2"), text("песок"), number(630), number(2), number(1.5), {}}});
-    const lists::ListReading reading = lists::readWorkbookList(book);
+    const lists::ListReading reading = lists::readList(book);
     ASSERT_EQ(reading.list.rowCount(), 2u);
     EXPECT_EQ(reading.list.cell(0, Column::H), "два");
     ASSERT_EQ(reading.problems.size(), 1u);
-    EXPECT_EQ(reading.problems[0].rfind("«wells.xlsx», лист «Колодцы»: строка 2, столбец «H»: ", 0), 0u)
+    EXPECT_EQ(reading.problems[0].rfind("«wells.xlsx», лист «Колодцы»: строка 2, столбец «Высота колодца»: ", 0), 0u)
         << reading.problems[0];
 }
 
@@ -116,20 +117,22 @@ TEST_F(WorkbookLists, UnusableBooksAreRefusedByName)
 }
 
 // The results workbook holds the CSV export's table: the same texts, the
-// numbers as number cells of the same value.
+// numbers as number cells of the same value; each well's inputs come first,
+// under the list's own column names.
 TEST_F(WorkbookLists, ResultsWorkbookHoldsTheCsvExportsTable)
 {
-    lists::WellList list;
-    list.insertRow(0, lists::defaultRow("К-1"));
-    lists::Row deep = lists::defaultRow("К-2");
-    lists::cellOf(deep, Column::H) = "4";
-    lists::cellOf(deep, Column::H0) = "0,1";
-    list.insertRow(1, deep);
-    lists::Row broken = lists::defaultRow("К-3");
-    lists::cellOf(broken, Column::H0) = "пять";
-    list.insertRow(2, broken);
-    lists::writeResults(list, path("results.csv"));
-    lists::writeResults(list, path("results.xlsx"));
+    const std::string book = writeBook(
+        "wells.xlsx", {{text("К-1"), text("песок"), number(630), number(2), number(1.5), {}},
+                       {text("К-2"), text("песок"), number(630), number(4), number(0.1), {}},
+                       {text("К-3"), text("песок"), number(630), number(2), text("пять"), {}}});
+    const lists::WellList list = lists::readList(book).list;
+    std::vector<welltable::RowResult> results;
+    for (size_t r = 0; r < list.rowCount(); ++r)
+        results.push_back(welltable::evaluateRow(list.row(r), static_cast<long>(r) + 2, true,
+                                                 list.rowLayout()));
+    const std::vector<welltable::CheckedRow> rows = lists::checkedRows(list, results);
+    welltable::writeResultFile(rows, list.savedLayout(), path("results.csv"));
+    welltable::writeResultFile(rows, list.savedLayout(), path("results.xlsx"));
 
     std::ifstream csvFile(path("results.csv"), std::ios::binary);
     std::string csv{std::istreambuf_iterator<char>(csvFile), std::istreambuf_iterator<char>()};
@@ -156,7 +159,15 @@ TEST_F(WorkbookLists, ResultsWorkbookHoldsTheCsvExportsTable)
             }
         }
     }
-    EXPECT_EQ(sheet.rows[1][7].kind, SheetCell::Kind::Number);  // n of К-1
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Имя;Грунт;Диаметр;Высота колодца;УГВ;Доп. масса;waterZone;N;G_k;G_gr;F;T;"
+                        "n;sign;verdict;error;m_dop_required;m_dop_concrete;H0_critical");
+    EXPECT_EQ(lines[1].substr(0, lines[1].find(";выполняется;")),
+              "К-1;песок;630;2;1,5;;3;3;0,621;0,709;1,559;8,150;35,74;> 1.5");
+    EXPECT_EQ(lines[3].rfind("К-3;песок;630;2;пять;;;;;;;;;;;строка 4, столбец «УГВ»: ", 0), 0u)
+        << lines[3];
+    EXPECT_EQ(sheet.rows[1][3].kind, SheetCell::Kind::Number);   // H of К-1
+    EXPECT_EQ(sheet.rows[1][12].kind, SheetCell::Kind::Number);  // n of К-1
 }
 
 // A list typed in a CSV and saved as a workbook by LibreOffice Calc reads as
@@ -180,7 +191,7 @@ TEST_F(WorkbookLists, ReadsWhatLibreOfficeCalcSaved)
     for (size_t r = 0; r < fromCsv.list.rowCount(); ++r)
         EXPECT_EQ(fromBook.list.row(r), fromCsv.list.row(r)) << "row " << r;
     ASSERT_EQ(fromBook.problems.size(), 1u);
-    EXPECT_EQ(fromBook.problems[0].rfind("«wells.xlsx», лист «wells»: строка 4, столбец «H0»", 0), 0u)
+    EXPECT_EQ(fromBook.problems[0].rfind("«wells.xlsx», лист «wells»: строка 4, столбец «УГВ»", 0), 0u)
         << fromBook.problems[0];
 }
 

@@ -4,7 +4,7 @@
 // file that is not a readable workbook.
 #include "spreadsheet/ResultsWorkbook.h"
 #include "spreadsheet/WorkbookReader.h"
-#include "tests/cli/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/OfficeConversion.h"
 
 #include <minizip/unzip.h>
@@ -21,7 +21,7 @@ namespace spreadsheet {
 namespace {
 
 using Kind = SheetCell::Kind;
-using cli::testing::ScratchFolder;
+using testsupport::ScratchFolder;
 
 void writeBytes(const std::filesystem::path& path, const std::string& bytes)
 {

@@ -1,7 +1,7 @@
 #include "report/rtf/RtfWriter.h"
 
 #include "report/rtf/CodePageDecoder.h"
-#include "report/rtf/Cp1251.h"
+#include "text/Windows1251.h"
 #include "report/rtf/PageMargins.h"
 #include "tests/report/rtf/RtfTestSupport.h"
 #include "tests/report/rtf/TableDocument.h"
@@ -196,10 +196,10 @@ TEST(Cp1251, AgreesWithIconvForEveryByte)
             EXPECT_EQ(byte, 0x98);
             continue;
         }
-        EXPECT_EQ(rtf::cp1251Byte(decoded.at(0).unicode()), static_cast<unsigned char>(byte))
+        EXPECT_EQ(text::windows1251Byte(decoded.at(0).unicode()), static_cast<unsigned char>(byte))
             << "byte " << byte;
     }
-    EXPECT_EQ(rtf::cp1251Byte(u'α'), std::nullopt);
+    EXPECT_EQ(text::windows1251Byte(u'α'), std::nullopt);
 }
 
 }  // namespace

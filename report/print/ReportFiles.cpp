@@ -1,0 +1,31 @@
+#include "report/print/ReportFiles.h"
+
+#include "files/AtomicOutputFile.h"
+#include "files/FileNames.h"
+#include "report/print/ReportPdf.h"
+#include "report/rtf/RtfWriter.h"
+
+#include <QBuffer>
+#include <QTextDocument>
+
+ReportFormat reportFormatOf(const std::string& path)
+{
+    return files::hasExtension(path, ".pdf") ? ReportFormat::Pdf : ReportFormat::Rtf;
+}
+
+QByteArray reportFileBytes(const QTextDocument& document, ReportFormat format, const TQRep& layout)
+{
+    if (format == ReportFormat::Rtf)
+        return rtf::writeDocument(document);
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    writeReportPdf(layout, document, buffer);
+    return pdf;
+}
+
+void writeReportFile(const QTextDocument& document, const std::string& path, const TQRep& layout)
+{
+    const QByteArray bytes = reportFileBytes(document, reportFormatOf(path), layout);
+    files::writeFileAtomically(path, {bytes.constData(), static_cast<size_t>(bytes.size())});
+}

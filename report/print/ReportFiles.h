@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <string>
+
+class QTextDocument;
+class TQRep;
+
+// A report as the bytes of a file of its own: RTF as the report window saves
+// it, or PDF laid out as the program prints it. The one way every report
+// file is made, one well's or a line's.
+enum class ReportFormat { Rtf, Pdf };
+
+// PDF for a path ending in ".pdf" (any case), RTF otherwise.
+ReportFormat reportFormatOf(const std::string& path);
+
+// Needs a QGuiApplication. Throws PrintError when the PDF pages cannot be made.
+QByteArray reportFileBytes(const QTextDocument& document, ReportFormat format, const TQRep& layout);
+
+// Writes the report to `path` in the format of its extension, through a
+// temporary file that replaces `path` only when complete. Throws
+// std::runtime_error (PrintError too).
+void writeReportFile(const QTextDocument& document, const std::string& path, const TQRep& layout);

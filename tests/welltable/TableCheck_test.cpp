@@ -1,0 +1,323 @@
+#include "welltable/TableCheck.h"
+#include "welltable/ColumnLayout.h"
+#include "welltable/CsvRecordReader.h"
+#include "welltable/TableTemplate.h"
+#include "welltable/DesignRows.h"
+#include "welltable/OutputBuffer.h"
+#include "welltable/ResultWriters.h"
+
+#include "tests/support/MemoryFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace welltable;
+
+namespace {
+
+struct BatchRun {
+    std::vector<std::string> lines;  // output lines after the header
+    TableSummary summary;
+};
+
+BatchRun run(const std::string& input, bool json = false, bool design = false)
+{
+    std::FILE* in = testfiles::inputFrom(input);
+    testfiles::CapturedOutput captured;
+    std::FILE* out = captured.stream();
+    BatchRun result;
+    {
+        OutputBuffer output(out);
+        CsvRecordReader reader(in);
+        std::unique_ptr<RowSink> writer;
+        if (json)
+            writer = std::make_unique<JsonLinesWriter>(output, design);
+        else
+            writer = std::make_unique<CsvResultWriter>(output, design);
+        DesignAnalysingSink designSink(*writer, 2400);
+        result.summary = checkTable(reader, {design ? &designSink : writer.get()});
+    }
+    std::fclose(in);
+    std::istringstream text(captured.text());
+    for (std::string line; std::getline(text, line);)
+        result.lines.push_back(line);
+    if (!json && !result.lines.empty()) {
+        EXPECT_EQ(result.lines.front(),
+                  std::string("name;waterZone;N;G_k;G_gr;F;T;n;sign;verdict;error") +
+                      (design ? ";m_dop_required;m_dop_concrete;H0_critical" : ""));
+        result.lines.erase(result.lines.begin());
+    }
+    return result;
+}
+
+std::string runOne(const std::string& header, const std::string& row)
+{
+    const BatchRun r = run(header + "\n" + row + "\n");
+    EXPECT_EQ(r.lines.size(), 1u);
+    return r.lines.empty() ? "" : r.lines.front();
+}
+
+TEST(BatchChecker, ComputesRowsAsTheWindowDoes)
+{
+    const BatchRun r = run(
+        "name;diameter;H0;m_dop\n"
+        "A;;1,5;\n"
+        "B;800;1,5;\n"
+        "C;630;0,35;\n"
+        "D;;1,5;100\n"
+        "E;;2;\n"
+        "F;;1,5;\n");
+    EXPECT_EQ(r.summary.rows, 6);
+    EXPECT_EQ(r.summary.errors, 1);
+    ASSERT_EQ(r.lines.size(), 6u);
+    EXPECT_EQ(r.lines[4], "E;;;;;;;;;;строка 6: Уровень воды слишком глубок ");
+    EXPECT_EQ(r.lines[5], "F" + r.lines[0].substr(1)) << "rows after an error are computed";
+    EXPECT_EQ(r.lines[0], "A;3;3;0,621;0,709;1,559;8,150;35,74;> 1.5;выполняется;");
+    EXPECT_EQ(r.lines[1],
+              "B;3;2;0,955;2,572;3,252;12,104;-44,03;< 1.5;выполняется, так как (Gk+Ggr)>F;");
+    EXPECT_EQ(r.lines[2].substr(0, 4), "C;2;");
+    EXPECT_EQ(r.lines[3].substr(0, 12), "D;3;3;1,601;");
+}
+
+TEST(BatchChecker, FreeEntryTakesTheColumnsAsTyped)
+{
+    const std::string header =
+        "soil;gamma;phi;phi0;phi_gw;phi0_gw;gamma_gw;diameter;m_kin;m_kol;m_kon;h_kin;h_kol;"
+        "h_kon;h_tel;D;d;H;H0";
+    EXPECT_EQ(runOne("name;" + header,
+                     "X;произвольный;18;40;22;25;20;12;произвольный;33,9;9,5;1;0,5;0,5;0,08;0,3;"
+                     "0,63;0,5;2;1,5"),
+              "X;3;3;0,621;0,709;1,559;8,150;35,74;> 1.5;выполняется;");
+}
+
+struct RowErrorCase {
+    const char* title;
+    const char* header;
+    const char* row;
+    const char* error;
+};
+
+class RowErrors : public ::testing::TestWithParam<RowErrorCase> {};
+
+TEST_P(RowErrors, LeaveTheNumbersEmptyAndGiveTheMessage)
+{
+    const RowErrorCase& p = GetParam();
+    const BatchRun r = run(std::string(p.header) + "\n" + p.row + "\n");
+    ASSERT_EQ(r.lines.size(), 1u) << p.title;
+    EXPECT_EQ(r.lines[0], std::string("a;;;;;;;;;;") + p.error) << p.title;
+    EXPECT_EQ(r.summary.errors, 1) << p.title;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RowErrors,
+    ::testing::Values(
+        RowErrorCase{"water too deep", "name;H0", "a;2", "строка 2: Уровень воды слишком глубок "},
+        RowErrorCase{"water above the ground", "name;H0", "a;-0,5",
+                     "строка 2: Уровень грунтовых вод выше поверхности земли (H0 < 0): затопленный "
+                     "колодец "
+                     "этой методикой не рассчитывается"},
+        RowErrorCase{"empty H0 is a conversion error", "name;H0", "a;",
+                     "строка 2: H0: пустое значение не является числом"},
+        RowErrorCase{"empty free soil value", "name;soil;gamma", "a;произвольный;18",
+                     "строка 2: Некорректные исходные данные"},
+        RowErrorCase{"a thousands separator is never a number", "name;H", "a;2.500,5",
+                     "строка 2: H: значение «2.500,5» не является числом"},
+        RowErrorCase{"zero ring height", "name;diameter;m_kin;m_kol;m_kon;h_kin;h_kol;h_kon;h_tel;D;d",
+                     "a;произвольный;33,9;9,5;1;0,5;0;0,08;0,3;0,63;0,5",
+                     "строка 2: Деление на ноль"},
+        RowErrorCase{"a sand value given", "name;gamma", "a;18",
+                     "строка 2: столбец «gamma» должен быть пустым: для грунта «песок» значения "
+                     "берутся из таблицы программы"},
+        RowErrorCase{"a catalogue value given", "name;diameter;D", "a;800;0,9",
+                     "строка 2: столбец «D» должен быть пустым: для колодца 800 мм значения "
+                     "берутся из таблицы программы"},
+        RowErrorCase{"unknown soil", "name;soil", "a;глина",
+                     "строка 2: столбец «soil»: «глина» — ожидается «песок» или «произвольный»"},
+        RowErrorCase{"unknown diameter", "name;diameter", "a;700",
+                     "строка 2: столбец «diameter»: «700» — ожидается «630», «800», «1000» или "
+                     "«произвольный»"},
+        RowErrorCase{"too many fields", "name;H0", "a;1,5;x",
+                     "строка 2: полей 3, а в заголовке столбцов 2"}));
+
+struct BadValueCase {
+    const char* header;
+    const char* row;
+    const char* column;
+    const char* error;
+};
+
+class BadValues : public ::testing::TestWithParam<BadValueCase> {};
+
+// The text that does not convert is traced to its column; when several do
+// not, the one the calculation reads first is named, as the window would.
+TEST_P(BadValues, NameTheLineAndTheColumn)
+{
+    const BadValueCase& p = GetParam();
+    const std::string input = std::string(p.header) + "\n\n" + p.row + "\n";
+    const BatchRun csv = run(input);
+    ASSERT_EQ(csv.lines.size(), 1u);
+    EXPECT_EQ(csv.lines[0], std::string("a;;;;;;;;;;") + p.error);
+    const BatchRun json = run(input, true);
+    ASSERT_EQ(json.lines.size(), 1u);
+    EXPECT_NE(json.lines[0].find(std::string("\"column\":\"") + p.column + "\","), std::string::npos)
+        << json.lines[0];
+}
+
+constexpr const char* kFreeWell = "name;H0;diameter;m_kin;m_kol;m_kon;h_kin;h_kol;h_kon;h_tel;D;d";
+constexpr const char* kFreeSoil = "name;H0;soil;gamma;phi;phi0;phi_gw;phi0_gw;gamma_gw";
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, BadValues,
+    ::testing::Values(
+        BadValueCase{"name;H0;H", "a;4O;x", "H0", "строка 3: H0: значение «4O» не является числом"},
+        BadValueCase{"name;H0;H", "a;1,5;", "H", "строка 3: H: пустое значение не является числом"},
+        BadValueCase{kFreeWell, "a;1,5;произвольный;x;9,5;1;0,5;0,5;0,08;0,3;y;0,5", "D",
+                     "строка 3: D: значение «y» не является числом"},
+        BadValueCase{kFreeWell, "a;1,5;произвольный;x;9,5;1;0,5;0,5;0,08;0,3;0,63;0,5", "m_kin",
+                     "строка 3: m_kin: значение «x» не является числом"},
+        BadValueCase{kFreeSoil, "a;1,5;произвольный;18;40;22;25;20;1 2", "gamma_gw",
+                     "строка 3: gamma_gw: значение «1 2» не является числом"},
+        BadValueCase{"name;H0;m_dop", "a;1,5;сто", "m_dop",
+                     "строка 3: m_dop: значение «сто» не является числом"}));
+
+TEST(BatchChecker, HeaderErrorsNameTheLineAndColumn)
+{
+    EXPECT_THROW(run("name;depth\n"), HeaderError);
+    EXPECT_THROW(run(""), HeaderError);
+    try {
+        run("H;name;H\n");
+        FAIL();
+    } catch (const HeaderError& e) {
+        EXPECT_STREQ(e.what(), "строка 1: столбец «H» указан дважды");
+    }
+}
+
+// A table saved from Excel names its columns in Russian; the same name
+// twice, once in each language, is still one column given twice.
+TEST(BatchChecker, RussianColumnNamesReadAsTheBatchNames)
+{
+    const std::string rows = "К-1;песок;800;2;0,2;40\nК-2;песок;630;3;1;\n";
+    EXPECT_EQ(run("Имя;Грунт;Диаметр;Высота колодца;УГВ;Доп. масса\n" + rows).lines,
+              run("name;soil;diameter;H;H0;m_dop\n" + rows).lines);
+    try {
+        run("H0;УГВ\n");
+        FAIL();
+    } catch (const HeaderError& e) {
+        EXPECT_STREQ(e.what(), "строка 1: столбец «УГВ» повторяет столбец «H0»");
+    }
+}
+
+TEST(BatchChecker, AStrayQuoteFailsItsRowOnly)
+{
+    const BatchRun r = run("name;H0\nК-1;1,5\nК-2;\"1,5\nК-3;1,5\n");
+    ASSERT_EQ(r.lines.size(), 3u);
+    EXPECT_EQ(r.lines[1].rfind("К-2;;;;;;;;;;строка 3: кавычка не закрыта", 0), 0u);
+    EXPECT_EQ(r.lines[2], "К-3" + r.lines[0].substr(r.lines[0].find(';')));
+    EXPECT_EQ(r.summary.errors, 1);
+}
+
+TEST(BatchChecker, HeaderMayEndInASeparator)
+{
+    EXPECT_EQ(runOne("name;H0;", "A;1,5;"), "A;3;3;0,621;0,709;1,559;8,150;35,74;> 1.5;выполняется;");
+}
+
+TEST(BatchChecker, QuotesNamesThatHoldTheSeparator)
+{
+    EXPECT_EQ(runOne("name", "\"К-1; ул. \"\"Садовая\"\"\"").rfind("\"К-1; ул. \"\"Садовая\"\"\";3;3;", 0),
+              0u);
+}
+
+TEST(BatchChecker, JsonLinesCarryTheRecordTextsAndVerdict)
+{
+    const BatchRun r = run("name;H0\nA;1,5\nB;9\n", true);
+    ASSERT_EQ(r.lines.size(), 2u);
+    const std::string& ok = r.lines[0];
+    EXPECT_EQ(ok.rfind("{\"line\":2,\"name\":\"A\",\"error\":null,\"inputStatus\":0,\"column\":null,", 0), 0u);
+    EXPECT_NE(ok.find("\"stabilityFactor\":35.7417183"), std::string::npos);
+    EXPECT_NE(ok.find("\"diameterOuter\":0.629999995"), std::string::npos);
+    EXPECT_NE(ok.find("\"texts\":{\"unitWeight\":\"18,00\""), std::string::npos);
+    EXPECT_NE(ok.find("\"verdict\":{\"sign\":\"> 1.5\",\"text\":\"выполняется\","
+                      "\"reasonShown\":false}}"),
+              std::string::npos);
+
+    const std::string& refused = r.lines[1];
+    EXPECT_NE(refused.find("\"error\":\"строка 3: Уровень воды слишком глубок \",\"inputStatus\":2,"
+                           "\"column\":null,"),
+              std::string::npos);
+    EXPECT_NE(refused.find("\"waterLevel\":9,"), std::string::npos);
+    EXPECT_NE(refused.find("\"texts\":null,\"verdict\":null}"), std::string::npos);
+}
+
+// A UTF-8 table spoilt in one line: that line is an error of its own, and
+// its bytes never reach the output as they are.
+TEST(BatchChecker, JsonStaysValidForControlCharactersAndBrokenUtf8)
+{
+    const BatchRun r = run("name\nК-1\n\"a\tb\\\xFF\"\n", true);
+    ASSERT_EQ(r.lines.size(), 2u);
+    EXPECT_EQ(r.lines[1].rfind("{\"line\":3,\"name\":\"a\\u0009b\\\\\xEF\xBF\xBD\","
+                               "\"error\":\"строка 3: текст строки не в кодировке UTF-8, в которой "
+                               "записана таблица\"",
+                               0),
+              0u)
+        << r.lines[1];
+}
+
+TEST(BatchChecker, TemplateRowIsTheDefaultCase)
+{
+    const BatchRun r = run(templateText());
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_EQ(r.lines[0], "Колодец 1;3;3;0,621;0,709;1,559;8,150;35,74;> 1.5;выполняется;");
+}
+
+// --design: the answers as printed, after the plain columns, which stay as
+// they are; words where there is no answer.
+TEST(BatchCheckerDesign, CsvAddsTheAnswersAfterThePlainColumns)
+{
+    const std::string weakSoil = "произвольный;18;10;10;5;5;12";
+    const BatchRun r = run(
+        "name;soil;gamma;phi;phi0;phi_gw;phi0_gw;gamma_gw;H;H0;m_dop\n"
+        "A;;;;;;;;2;1,5;\n"
+        "B;" + weakSoil + ";2;0,35;\n"
+        "C;" + weakSoil + ";2;0,35;200\n"
+        "D;;;;;;;;6;0,2;\n"
+        "E;;;;;;;;2;2;\n",
+        false, true);
+    ASSERT_EQ(r.lines.size(), 5u);
+    EXPECT_EQ(r.lines[0],
+              "A;3;3;0,621;0,709;1,559;8,150;35,74;> 1.5;выполняется;;0,0;0,0;0,005");
+    EXPECT_EQ(r.lines[1].substr(r.lines[1].find(";не выполняется;")),
+              ";не выполняется;;106,0;181,8;0,578");
+    EXPECT_EQ(r.lines[2].substr(r.lines[2].find(";выполняется;")), ";выполняется;;106,0;181,8;0,120")
+        << "the mass found replaces the one entered";
+    EXPECT_EQ(r.lines[3].substr(r.lines[3].rfind(";;") + 2),
+              "0,0;0,0;при любом уровне грунтовых вод");
+    EXPECT_EQ(r.lines[4], "E;;;;;;;;;;строка 6: Уровень воды слишком глубок ;"
+                          "нет ответа: исходные данные не приняты;"
+                          "нет ответа: исходные данные не приняты;"
+                          "нет ответа: исходные данные не приняты");
+}
+
+TEST(BatchCheckerDesign, JsonCarriesTheAnswersAndTheSensitivityTable)
+{
+    const BatchRun r = run("name;H0\nA;1,5\nB;9\n", true, true);
+    ASSERT_EQ(r.lines.size(), 2u);
+    const std::string& ok = r.lines[0];
+    EXPECT_NE(ok.find(",\"design\":{\"m_dop_required\":\"0,0\",\"m_dop_concrete\":\"0,0\","
+                      "\"H0_critical\":\"0,005\",\"sensitivity\":[{\"parameter\":\"H0\","
+                      "\"minus\":{\"value\":1,\"n\":\"4,94\",\"verdict\":\"выполняется\"},"),
+              std::string::npos)
+        << ok;
+    EXPECT_EQ(ok.substr(ok.size() - 4), "}]}}");
+    const std::string& refused = r.lines[1];
+    EXPECT_NE(refused.find("\"H0_critical\":\"нет ответа: исходные данные не приняты\","
+                           "\"sensitivity\":[]}}"),
+              std::string::npos);
+    EXPECT_EQ(run("name;H0\nA;1,5\n", true).lines[0].find("design"), std::string::npos);
+}
+
+}  // namespace

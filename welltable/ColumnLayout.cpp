@@ -1,0 +1,225 @@
+#include "welltable/ColumnLayout.h"
+
+#include "calc/Blanks.h"
+#include "calc/CalcErrors.h"
+#include "calc/NumberText.h"
+#include "calc/Presets.h"
+#include "text/Quoted.h"
+#include "welltable/ColumnAliases.h"
+
+#include <algorithm>
+
+namespace welltable {
+
+namespace {
+
+namespace presets = calc::presets;
+using text::quoted;
+
+
+// text = value, without the general string assignment when the length stays.
+void setText(std::string& text, std::string_view value)
+{
+    if (text.size() == value.size())
+        std::copy(value.begin(), value.end(), text.begin());
+    else
+        text.assign(value);
+}
+
+}  // namespace
+
+ColumnNames batchColumnNames()
+{
+    ColumnNames names;
+    for (size_t i = 0; i < kColumnCount; ++i)
+        names[i] = kColumnNames[i];
+    return names;
+}
+
+ColumnLayout::ColumnLayout(const TableRecord& header) : columnCount_(header.fieldCount)
+{
+    if (header.error)
+        throw HeaderError(*header.error);
+    const std::string line = "строка " + std::to_string(header.line) + ": ";
+    for (size_t i = 0; i < header.fields.size(); ++i) {
+        const std::string& name = header.fields[i];
+        if (calc::trimBlanks(name).empty()) {
+            // A header written with a separator after its last name, as
+            // some programs write every line, ends in an empty name: no
+            // column.
+            if (i > 0 && i + 1 == header.fieldCount)
+                break;
+            throw HeaderError(line + "столбец " + std::to_string(i + 1) + " без названия");
+        }
+        const std::optional<Column> known = columnOfHeader(name);
+        if (!known) {
+            throw HeaderError(line + "неизвестный столбец " + quoted(name) +
+                              " (ожидаются столбцы таблицы flotation-check --template или их "
+                              "русские названия)");
+        }
+        auto& slot = index_[static_cast<size_t>(*known)];
+        if (slot) {
+            const std::string& first = nameOf(*known);
+            throw HeaderError(line + "столбец " + quoted(name) +
+                              (first == name ? " указан дважды" : " повторяет столбец " + quoted(first)));
+        }
+        slot = i;
+        order_.push_back(*known);
+        names_[static_cast<size_t>(*known)] = name;
+    }
+}
+
+ColumnLayout ColumnLayout::ofEveryColumn(const ColumnNames& names)
+{
+    ColumnLayout layout;
+    for (size_t i = 0; i < kColumnCount; ++i) {
+        layout.index_[i] = i;
+        layout.order_.push_back(static_cast<Column>(i));
+    }
+    layout.names_ = names;
+    layout.columnCount_ = kColumnCount;
+    return layout;
+}
+
+std::optional<std::string_view> ColumnLayout::field(const TableRecord& row, Column column) const
+{
+    const auto& index = index_[static_cast<size_t>(column)];
+    if (!index)
+        return std::nullopt;
+    // A short row leaves its missing trailing fields empty.
+    return *index < row.fields.size() ? std::string_view(row.fields[*index]) : std::string_view();
+}
+
+std::string_view ColumnLayout::name(const TableRecord& row) const
+{
+    return field(row, Column::Name).value_or(std::string_view());
+}
+
+std::optional<RowProblem> ColumnLayout::readInputs(const TableRecord& row, RowInputs& inputs) const
+{
+    if (row.error)
+        return RowProblem{*row.error, std::nullopt};
+    // Made only for a problem: an ordinary row allocates nothing.
+    auto line = [&row] { return "строка " + std::to_string(row.line) + ": "; };
+    if (row.fieldCount > columnCount_) {
+        return RowProblem{line() + "полей " + std::to_string(row.fieldCount) +
+                              ", а в заголовке столбцов " + std::to_string(columnCount_),
+                          std::nullopt};
+    }
+    // The first column of `columns` that holds a value, when a preset fills them.
+    auto firstFilled = [&](const auto& columns) -> std::optional<Column> {
+        for (Column column : columns) {
+            if (!field(row, column).value_or("").empty())
+                return column;
+        }
+        return std::nullopt;
+    };
+    auto filledPresetColumn = [&](Column column, std::string_view preset) {
+        return RowProblem{line() + "столбец " + quoted(nameOf(column)) +
+                              " должен быть пустым: для " + std::string(preset) +
+                              " значения берутся из таблицы программы",
+                          column};
+    };
+
+    calc::InputTexts& texts = inputs.texts;
+    const std::string_view soil = calc::trimBlanks(field(row, Column::Soil).value_or(""));
+    if (soil.empty() || soil == presets::kSand) {
+        if (const auto filled = firstFilled(kSoilColumns))
+            return filledPresetColumn(*filled, "грунта «песок»");
+        if (inputs.soilPreset != &presets::kSandValues) {
+            for (size_t i = 0; i < texts.soil.size(); ++i)
+                setText(texts.soil[i], presets::kSandValues[i]);
+            inputs.freeSoil = false;
+            setText(inputs.soilTypeText, presets::kSand);
+            inputs.soilPreset = &presets::kSandValues;
+        }
+    } else if (soil == presets::kFreeEntry) {
+        for (size_t i = 0; i < kSoilColumns.size(); ++i)
+            setText(texts.soil[i], field(row, kSoilColumns[i]).value_or(""));
+        inputs.freeSoil = true;
+        setText(inputs.soilTypeText, presets::kFreeEntry);
+        inputs.soilPreset = nullptr;
+    } else {
+        return RowProblem{line() + "столбец " + quoted(nameOf(Column::Soil)) + ": " + quoted(soil) +
+                              " — ожидается «песок» или «произвольный»",
+                          Column::Soil};
+    }
+
+    const std::string_view diameter = calc::trimBlanks(field(row, Column::Diameter).value_or(""));
+    using presets::kStandardWells;
+    const auto standard = std::ranges::find(
+        kStandardWells, diameter.empty() ? kStandardWells[0].diameter : diameter,
+        &presets::StandardWell::diameter);
+    if (standard != kStandardWells.end()) {
+        if (const auto filled = firstFilled(kWellColumns)) {
+            return filledPresetColumn(*filled,
+                                      "колодца " + std::string(standard->diameter) + " мм");
+        }
+        if (inputs.wellPreset != &*standard) {
+            for (size_t i = 0; i < texts.well.size(); ++i)
+                setText(texts.well[i], standard->values[i]);
+            setText(inputs.diameterText, standard->diameter);
+            inputs.wellPreset = &*standard;
+        }
+    } else if (diameter == presets::kFreeEntry) {
+        for (size_t i = 0; i < kWellColumns.size(); ++i)
+            setText(texts.well[i], field(row, kWellColumns[i]).value_or(""));
+        setText(inputs.diameterText, presets::kFreeEntry);
+        inputs.wellPreset = nullptr;
+    } else {
+        return RowProblem{line() + "столбец " + quoted(nameOf(Column::Diameter)) + ": " +
+                              quoted(diameter) +
+                              " — ожидается «630», «800», «1000» или «произвольный»",
+                          Column::Diameter};
+    }
+
+    setText(texts.wellHeight, field(row, Column::H).value_or(presets::kInitialWellHeight));
+    setText(texts.waterLevel, field(row, Column::H0).value_or(presets::kInitialWaterLevel));
+    setText(texts.extraMass, field(row, Column::MDop).value_or(""));
+    texts.extraMassOn = !texts.extraMass.empty();
+    return std::nullopt;
+}
+
+std::optional<Column> ColumnLayout::unconvertibleColumn(const RowInputs& inputs,
+                                                        std::string_view unconvertible) const
+{
+    using namespace calc::well_row;
+    using namespace calc::soil_row;
+    const calc::InputTexts& texts = inputs.texts;
+    const std::pair<Column, const std::string*> converted[] = {
+        {Column::H0, &texts.waterLevel},
+        {Column::H, &texts.wellHeight},
+        {Column::DTelescope, &texts.well[diameterTelescope]},
+        {Column::DOuter, &texts.well[diameterOuter]},
+        {Column::HTel, &texts.well[heightTelescope]},
+        {Column::HKon, &texts.well[heightCone]},
+        {Column::HKin, &texts.well[heightKineta]},
+        {Column::HKol, &texts.well[heightRing]},
+        {Column::Gamma, &texts.soil[unitWeight]},
+        {Column::GammaGw, &texts.soil[unitWeightGw]},
+        {Column::Phi, &texts.soil[frictionInner]},
+        {Column::Phi0, &texts.soil[frictionOuter]},
+        {Column::PhiGw, &texts.soil[frictionInnerGw]},
+        {Column::Phi0Gw, &texts.soil[frictionOuterGw]},
+        {Column::MKin, &texts.well[massKineta]},
+        {Column::MKol, &texts.well[massRing]},
+        {Column::MKon, &texts.well[massCone]},
+        {Column::MDop, &texts.extraMass},
+    };
+    for (const auto& [column, text] : converted) {
+        // The presets and the window's initial texts always convert; only
+        // a column of the row can hold the bad text.
+        if (!index_[static_cast<size_t>(column)] || *text != unconvertible)
+            continue;
+        if (column == Column::MDop && !texts.extraMassOn)
+            continue;
+        try {
+            calc::parseNumber(*text);
+        } catch (const calc::ConversionError&) {
+            return column;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace welltable

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "calc/ReportValueTexts.h"
+#include "welltable/Columns.h"
+#include "welltable/OutputBuffer.h"
+#include "welltable/RowOutcome.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace welltable {
+
+// The result table: `;`-separated, the numbers as the report prints them.
+//   name;waterZone;N;G_k;G_gr;F;T;n;sign;verdict;error
+// and with the design answers (`design`, the rows carrying them):
+//   …;error;m_dop_required;m_dop_concrete;H0_critical
+//
+// With `inputs`, each row starts with the well's inputs (InputColumns.h)
+// under the table's own column names, written once the header is known
+// (begin()), as the window exports a list:
+//   name;soil;diameter;H;H0;m_dop;waterZone;…
+class CsvResultWriter : public RowSink {
+public:
+    explicit CsvResultWriter(OutputBuffer& output, bool design = false, bool inputs = false);
+    void begin(const ColumnLayout& layout) override;
+    void write(const RowOutcome& outcome) override;
+
+private:
+    void writeHeader();
+
+    OutputBuffer& output_;
+    bool design_;
+    bool inputs_;
+    std::vector<Column> inputColumns_;
+};
+
+// JSON Lines: one object per row with the whole record, the report's value
+// texts and the verdict; with `design`, a "design" object with the answers
+// as the CSV gives them and the sensitivity table.
+class JsonLinesWriter : public RowSink {
+public:
+    explicit JsonLinesWriter(OutputBuffer& output, bool design = false);
+    void write(const RowOutcome& outcome) override;
+
+private:
+    OutputBuffer& output_;
+    bool design_;
+    // The keys of the record's members and of the texts, with their quotes,
+    // colons and commas.
+    std::vector<std::string> floatKeys_, intKeys_, textKeys_;
+};
+
+// The result table as an Excel workbook (spreadsheet/ResultsWorkbook.h):
+// each well's inputs (InputColumns.h) under the table's own column names,
+// then the CSV's result columns, the numbers as number cells with the
+// report's decimals as their format, the rows that failed filled light red.
+// The workbook is begun once the header is known and replaces `path` on
+// finish().
+class XlsxResultWriter : public RowSink {
+public:
+    XlsxResultWriter(const std::string& path, bool design = false);
+    ~XlsxResultWriter() override;
+    void begin(const ColumnLayout& layout) override;  // throws SpreadsheetError
+    void write(const RowOutcome& outcome) override;
+    void finish();  // throws SpreadsheetError
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace welltable

@@ -1,0 +1,60 @@
+#include "welltable/RowCheck.h"
+
+#include "calc/CalcErrors.h"
+#include "calc/Calculation.h"
+
+namespace welltable {
+
+namespace {
+
+// The message with its first letter in lower case, when that is a capital
+// Cyrillic letter (two bytes in UTF-8): it follows a column name and a colon.
+std::string withLowerCaseStart(std::string message)
+{
+    if (message.size() < 2)
+        return message;
+    auto lead = static_cast<unsigned char>(message[0]);
+    auto next = static_cast<unsigned char>(message[1]);
+    if (lead == 0xD0 && next >= 0x90 && next <= 0x9F) {  // А … П
+        message[1] = static_cast<char>(next + 0x20);
+    } else if (lead == 0xD0 && next >= 0xA0 && next <= 0xAF) {  // Р … Я
+        message[0] = static_cast<char>(0xD1);
+        message[1] = static_cast<char>(next - 0x20);
+    }
+    return message;
+}
+
+}  // namespace
+
+std::string withLine(long line, const std::string& message)
+{
+    const std::string prefix = "строка " + std::to_string(line) + ": ";
+    return message.rfind("строка ", 0) == 0 ? message : prefix + message;
+}
+
+
+std::optional<RowFailure> checkRow(const ColumnLayout& layout, const TableRecord& row,
+                                   calc::FlotationCase& record, RowInputs& inputs,
+                                   bool& inputsRead)
+{
+    inputsRead = false;
+    if (std::optional<RowProblem> problem = layout.readInputs(row, inputs))
+        return RowFailure{std::move(problem->message), problem->column};
+    inputsRead = true;
+    try {
+        const calc::InputCheckResult check = calc::runCalculation(record, inputs.texts);
+        if (check.status != calc::kInputsAccepted)
+            return RowFailure{check.message, std::nullopt};
+        return std::nullopt;
+    } catch (const calc::ConversionError& e) {
+        const std::optional<Column> column = layout.unconvertibleColumn(inputs, e.text());
+        if (!column)
+            return RowFailure{e.what(), std::nullopt};
+        return RowFailure{layout.nameOf(*column) + ": " + withLowerCaseStart(e.what()),
+                          column};
+    } catch (const calc::FloatingPointError& e) {
+        return RowFailure{e.what(), std::nullopt};
+    }
+}
+
+}  // namespace welltable

@@ -1,0 +1,49 @@
+#include "welltable/RowSummary.h"
+
+#include "calc/NumberText.h"
+#include "calc/Verdict.h"
+#include "design/DesignTexts.h"
+
+namespace welltable {
+
+const std::array<SummaryHeader, kSummaryColumnCount> kSummaryHeaders{{
+    {"Колодец", "Колодец", 12},
+    {"D", "Диаметр, мм", 9},
+    {"H", "H, м", 6},
+    {"H0", "H0, м", 6},
+    {"m_доп", "m_доп, кг", 8},
+    {"n_вс", "nвс", 7},
+    {"Вывод", "Условие устойчивости", 18},
+    {"m_доп треб.", "Требуемая m_доп, кг", 15},
+    {"H0 кр", "Критический H0, м", 15},
+}};
+
+RowSummary summarizeRow(const Row& row, const RowResult& result)
+{
+    RowSummary texts;
+    const auto set = [&texts](SummaryColumn column, std::string text) {
+        texts[static_cast<size_t>(column)] = std::move(text);
+    };
+    set(SummaryColumn::Name, cellOf(row, Column::Name));
+    set(SummaryColumn::Diameter, cellOf(row, Column::Diameter));
+    set(SummaryColumn::Height, cellOf(row, Column::H));
+    set(SummaryColumn::Level, cellOf(row, Column::H0));
+    set(SummaryColumn::ExtraMass, cellOf(row, Column::MDop));
+    if (!result.computed) {
+        set(SummaryColumn::Verdict, result.message);
+        return texts;
+    }
+    set(SummaryColumn::Factor, calc::fixedNumberText(result.record.stabilityFactor, 2));
+    set(SummaryColumn::Verdict,
+        std::string(calc::verdictStateText(calc::decideVerdict(result.record))));
+    set(SummaryColumn::RequiredMass, design::requiredMassText(result.design.mass));
+    set(SummaryColumn::CriticalLevel, design::criticalLevelText(result.design.level));
+    return texts;
+}
+
+bool rowFails(const RowResult& result)
+{
+    return !result.computed || !calc::decideVerdict(result.record).met;
+}
+
+}  // namespace welltable

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "welltable/WellRow.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// What a list shows of each well beside its inputs: the same columns in the
+// panel «Колодцы» and in the summary table of the line's report.
+namespace welltable {
+
+enum class SummaryColumn {
+    Name,
+    Diameter,
+    Height,
+    Level,
+    ExtraMass,
+    Factor,
+    Verdict,
+    RequiredMass,
+    CriticalLevel,
+    Count
+};
+inline constexpr size_t kSummaryColumnCount = static_cast<size_t>(SummaryColumn::Count);
+
+struct SummaryHeader {
+    std::string_view brief;  // fits a narrow column ("H0 кр")
+    std::string_view full;   // says it in full, with the unit
+    int widthPercent;        // of a printed table's width, where its texts fit
+};
+extern const std::array<SummaryHeader, kSummaryColumnCount> kSummaryHeaders;
+
+using RowSummary = std::array<std::string, kSummaryColumnCount>;
+
+// The row's texts: the inputs as typed, n_вс with two decimals, the verdict
+// and the design answers; a row that could not be computed has its message
+// in the verdict column and nothing in the answers.
+RowSummary summarizeRow(const Row& row, const RowResult& result);
+
+// A well to mark: its check fails, or it could not be computed.
+bool rowFails(const RowResult& result);
+
+}  // namespace welltable

@@ -1,0 +1,76 @@
+#include "welltable/TableFiles.h"
+
+#include "files/FileNames.h"
+#include "files/FileSystemCalls.h"
+#include "spreadsheet/WorkbookReader.h"
+#include "text/Quoted.h"
+#include "welltable/CsvRecordReader.h"
+#include "welltable/SheetRecords.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace welltable {
+
+namespace {
+
+// A text table read from a file it owns.
+class CsvFileSource : public RecordSource {
+public:
+    explicit CsvFileSource(std::FILE* file) : file_(file), reader_(file) {}
+    ~CsvFileSource() override { std::fclose(file_); }
+    CsvFileSource(const CsvFileSource&) = delete;
+    CsvFileSource& operator=(const CsvFileSource&) = delete;
+
+    bool next(TableRecord& record) override { return reader_.next(record); }
+    void limitFields(size_t limit) override { reader_.limitFields(limit); }
+    bool failed() const override { return reader_.failed(); }
+
+private:
+    std::FILE* file_;
+    CsvRecordReader reader_;
+};
+
+// A sheet read from a workbook, which it keeps.
+class WorkbookSource : public RecordSource {
+public:
+    explicit WorkbookSource(spreadsheet::Sheet sheet) : sheet_(std::move(sheet)), records_(sheet_) {}
+
+    bool next(TableRecord& record) override { return records_.next(record); }
+    void limitFields(size_t limit) override { records_.limitFields(limit); }
+    std::string_view rowPlace() const override { return records_.rowPlace(); }
+    std::string_view sheetName() const override { return records_.sheetName(); }
+
+private:
+    spreadsheet::Sheet sheet_;
+    SheetRecordSource records_;
+};
+
+}  // namespace
+
+bool isWorkbookPath(const std::string& path) { return files::hasExtension(path, ".xlsx"); }
+
+bool isStandardInput(const std::string& path) { return path.empty() || path == "-"; }
+
+std::unique_ptr<RecordSource> openTable(const std::string& path, const std::string& sheetName)
+{
+    if (isWorkbookPath(path)) {
+        try {
+            return std::make_unique<WorkbookSource>(spreadsheet::readWorkbookSheet(path, sheetName));
+        } catch (const spreadsheet::SpreadsheetError& e) {
+            throw TableError(e.what());
+        }
+    }
+    if (!sheetName.empty())
+        throw TableError("лист выбирается только в книге Excel (.xlsx), а " + text::quoted(path) +
+                         " не книга");
+    if (isStandardInput(path))
+        return std::make_unique<CsvRecordReader>(stdin);
+    std::FILE* file = files::openForReading(path);
+    if (!file)
+        throw TableError("не удалось открыть " + text::quoted(path) + ": " + std::strerror(errno));
+    return std::make_unique<CsvFileSource>(file);
+}
+
+}  // namespace welltable
