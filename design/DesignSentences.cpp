@@ -35,6 +35,9 @@ std::string requiredMassSentence(const RequiredMass& mass)
 {
     switch (mass.status) {
     case RequiredMass::Status::Found:
+        if (mass.uncomputable && mass.tenths == 0)
+            return "Дополнительная масса не требуется (" +
+                   uncomputableMassText(mass.tenths, *mass.uncomputable) + ").";
         if (mass.uncomputable)
             return "Требуемая дополнительная масса mдоп = " + requiredMassText(mass) +
                    " кг: при массе на 0,1 кг меньше условие не выполняется (" +

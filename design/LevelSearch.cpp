@@ -5,8 +5,8 @@
 #include "design/LevelGrid.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace design {
@@ -51,6 +51,7 @@ std::optional<float> LevelSearch::deepestFailure(const MillimetreRange& zone, fl
     zoneBottom_ = levelOfMillimetres(zone.last);
     const int64_t span = zone.last - zone.first;
     const int64_t gaps = std::min(span, kCoarseGaps);
+    // zone.first + span·i/gaps, rounded down, without overflowing.
     std::vector<int64_t> grid;
     for (int64_t i = 0; i <= gaps; ++i)
         grid.push_back(gaps == 0 ? zone.first : zone.first + span / gaps * i + span % gaps * i / gaps);
@@ -71,8 +72,9 @@ std::optional<float> LevelSearch::deepestFailure(const MillimetreRange& zone, fl
     return std::nullopt;
 }
 
-// The deepest failing level strictly between the computed levels of
-// `shallow` and `deep` millimetres.
+// The deepest failing level strictly between the levels of `shallow` and
+// `deep` millimetres, both computed already: none when the gap is settled,
+// else the deeper half searched first.
 std::optional<float> LevelSearch::failureBetween(int64_t shallow, int64_t deep, float floor)
 {
     const float top = levelOfMillimetres(shallow);
@@ -94,8 +96,10 @@ std::optional<float> LevelSearch::failureBetween(int64_t shallow, int64_t deep, 
     return failureBetween(shallow, middle, floor);
 }
 
-// True when no level strictly between `shallow` and `deep` (both computed,
-// in the zone searched) fails or cannot be computed.
+// True when no level strictly between `shallow` and `deep` (both computed
+// already, in the zone searched) fails or cannot be computed, or, between
+// two levels that cannot be computed for one reason, when every level there
+// is taken to be such a level.
 bool LevelSearch::settled(float shallow, float deep)
 {
     const auto top = levels_.find(shallow);

@@ -15,8 +15,9 @@
 //
 // The wells: random soils and wells, free and from the catalogue, 1 to 8 m
 // deep (some to 60 m, a few to 1500 m), with and without friction; cones of
-// height 0; and wells balanced exactly (F = G_k + G_гр) at one millimetre,
-// their m_dop found by a search over the floats. Then a few wells up to
+// height 0; wells balanced exactly (F = G_k + G_гр) at one millimetre, and
+// wells that fail only in a sliver of levels, their m_dop found by a search
+// over the floats. Then a few wells up to
 // 10^15 m tall, timed only.
 //
 //   critical_level_sweep [WELLS] [SEED]
@@ -57,7 +58,7 @@ std::string decimal(std::mt19937_64& random, double low, double high, int decima
     return design::decimalText(units(random), decimals);
 }
 
-enum class Family { Ordinary, ConeOfHeightZero, Balanced, Deep, Tall };
+enum class Family { Ordinary, ConeOfHeightZero, Balanced, Sliver, Deep, Tall };
 
 calc::InputTexts randomWell(std::mt19937_64& random, Family family)
 {
@@ -89,9 +90,16 @@ calc::InputTexts randomWell(std::mt19937_64& random, Family family)
     }
     if (family == Family::ConeOfHeightZero)
         t.well[calc::well_row::heightCone] = "0";
-    const double height = family == Family::Tall   ? 100 + static_cast<double>(random() % 1400)
-                          : family == Family::Deep ? 10 + static_cast<double>(random() % 50)
-                                                   : 1 + static_cast<double>(random() % 7000) / 1000;
+    if (family == Family::Sliver && percent(random) < 70) {
+        // Light dry soil, heavy and rough below the water, no friction on the
+        // rings above it: the margin is least inside the cylindrical part.
+        t.soil = {decimal(random, 1, 8, 1),   decimal(random, 0, 40, 1), decimal(random, 0, 3, 1),
+                  decimal(random, 20, 40, 1), decimal(random, 20, 40, 1), decimal(random, 15, 25, 1)};
+    }
+    const double height = family == Family::Tall     ? 100 + static_cast<double>(random() % 1400)
+                          : family == Family::Deep   ? 10 + static_cast<double>(random() % 50)
+                          : family == Family::Sliver ? 1 + static_cast<double>(random() % 2000) / 1000
+                                                     : 1 + static_cast<double>(random() % 7000) / 1000;
     t.wellHeight = decimal(random, height, height + 0.999, 3);
     t.waterLevel = decimal(random, 0, calc::parseNumber(t.wellHeight) * 0.99, 3);
     t.extraMassOn = percent(random) < 30;
@@ -128,6 +136,15 @@ std::optional<float> balancingMass(const WellInputs& well, float level)
     return std::bit_cast<float>(high);
 }
 
+struct Reference;
+Reference exactScan(const WellInputs& well);
+
+// The float m_dop just short of the one from which the check holds at every
+// level: the check then fails only in a sliver around the level where its
+// margin is least, which may lie inside a zone, between the levels a coarse
+// search computes.
+std::optional<float> sliverMass(const WellInputs& well);
+
 // The exact scan: every millimetre, the deepest level, the zone borders.
 struct Reference {
     std::map<float, Evaluation> levels;
@@ -160,6 +177,24 @@ Reference exactScan(const WellInputs& well)
             ref.failure = level;
     }
     return ref;
+}
+
+std::optional<float> sliverMass(const WellInputs& well)
+{
+    WellInputs loaded = well;
+    loaded.extraMassOn = true;
+    const auto failsSomewhere = [&loaded](uint32_t bits) {
+        loaded.inputs.extraMass = std::bit_cast<float>(bits);
+        return exactScan(loaded).failure.has_value();
+    };
+    uint32_t low = 0, high = std::bit_cast<uint32_t>(1e5f);
+    if (!failsSomewhere(low) || failsSomewhere(high))
+        return std::nullopt;
+    while (high - low > 1) {
+        const uint32_t middle = low + (high - low) / 2;
+        (failsSomewhere(middle) ? low : high) = middle;
+    }
+    return std::bit_cast<float>(low);
 }
 
 // The answer the exact scan gives.
@@ -282,7 +317,8 @@ bool massHoldsAsPrinted(const calc::InputTexts& texts, const design::RequiredMas
 struct Tally {
     long wells = 0, refused = 0, compared = 0, levelsDiffer = 0, uncomputableDiffer = 0,
          printedLevelWrong = 0, printedMassWrong = 0, cutShort = 0, namingUncomputable = 0,
-         massUncomputable = 0, balancedMade = 0;
+         massUncomputable = 0, balancedMade = 0, sliversMade = 0,
+         sliversInside = 0;
     long long evaluations = 0, referenceEvaluations = 0;
     int mostEvaluations = 0;
     double searchSeconds = 0, referenceSeconds = 0;
@@ -350,9 +386,10 @@ int main(int argc, char* argv[])
     Tally tally;
     for (long i = 0; i < wells; ++i) {
         const int kind = static_cast<int>(i % 200);
-        const Family family = kind < 130   ? Family::Ordinary
-                              : kind < 160 ? Family::ConeOfHeightZero
-                              : kind < 190 ? Family::Balanced
+        const Family family = kind < 120   ? Family::Ordinary
+                              : kind < 150 ? Family::ConeOfHeightZero
+                              : kind < 180 ? Family::Balanced
+                              : kind < 190 ? Family::Sliver
                               : kind < 199 ? Family::Deep
                                            : Family::Tall;
         calc::InputTexts texts = randomWell(random, family);
@@ -372,6 +409,20 @@ int main(int argc, char* argv[])
                 }
             }
         }
+        if (family == Family::Sliver) {
+            const design::PreparedWell prepared = design::prepareWell(texts);
+            if (prepared.well) {
+                if (const auto mass = sliverMass(*prepared.well)) {
+                    texts.extraMassOn = true;
+                    texts.extraMass = calc::shortestNumberText(*mass);
+                    ++tally.sliversMade;
+                    WellInputs loaded = *prepared.well;
+                    loaded.extraMassOn = true;
+                    loaded.inputs.extraMass = *mass;
+                    tally.sliversInside += exactScan(loaded).failure > 0.0f;
+                }
+            }
+        }
         sweepOne(texts, tally, true);
     }
 
@@ -379,6 +430,8 @@ int main(int argc, char* argv[])
     std::printf("  refused by the input check           %8ld\n", tally.refused);
     std::printf("  compared                             %8ld\n", tally.compared);
     std::printf("    balanced exactly at a millimetre   %8ld\n", tally.balancedMade);
+    std::printf("    failing in a sliver only           %8ld (below the surface %ld)\n",
+                tally.sliversMade, tally.sliversInside);
     std::printf("    naming levels not computable       %8ld\n", tally.namingUncomputable);
     std::printf("    with a mass not computable         %8ld\n", tally.massUncomputable);
     std::printf("  critical level differs from the scan %8ld\n", tally.levelsDiffer);

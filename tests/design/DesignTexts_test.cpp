@@ -129,6 +129,12 @@ TEST(DesignSentences, SayTheAnswerOrWhyThereIsNone)
               "Условие не выполняется ни при каком уровне грунтовых вод (не рассчитывается при "
               "H0 = 0,430 м: высота конуса равна нулю; и еще на 2 участках).");
 
+    mass.status = RequiredMass::Status::Found;
+    mass.tenths = 0;
+    mass.uncomputable = CalculationFault{CalculationFault::Cause::BalancedForces, {}};
+    EXPECT_EQ(requiredMassSentence(mass),
+              "Дополнительная масса не требуется (не рассчитывается при mдоп = 0,0 кг: "
+              "выталкивающая сила равна весу колодца и грунта).");
     mass.status = RequiredMass::Status::BeyondSearch;
     EXPECT_EQ(requiredMassSentence(mass),
               "Требуемая дополнительная масса: никакая масса до 1E+16 кг не помогает; большие "
