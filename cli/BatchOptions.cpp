@@ -11,8 +11,7 @@ namespace cli {
 
 namespace {
 
-// A ballast of a density a ballast can have: heavier than the water it
-// displaces, lighter than any metal.
+// A density a ballast can have: design::ballastDensityAccepted.
 double ballastDensity(std::string_view text)
 {
     double density = 0;
@@ -151,11 +150,12 @@ std::string usageText()
                 m_dop_concrete — масса бетонного пригруза под водой, дающая
                 то же, кг; H0_critical — наименьшая глубина уровня грунтовых
                 вод, м (с округлением вглубь до 0,001), начиная с которой
-                условие выполняется при любом более глубоком уровне. Где
-                ответа нет, он дан словами. В JSON — объект design с ними,
-                списками уровней и массы, при которых расчет невозможен
-                (H0_uncomputable, m_dop_uncomputable), и таблицей
-                чувствительности n к γ, ϕ, ϕ0, ϕ', ϕ0', γ' и H0
+                условие выполняется при любом более глубоком уровне, при
+                котором расчет возможен. Где ответа нет, он дан словами.
+                В JSON — объект design с ними, списками уровней и массы,
+                при которых расчет невозможен (H0_uncomputable,
+                m_dop_uncomputable), и таблицей чувствительности n к γ, ϕ,
+                ϕ0, ϕ', ϕ0', γ' и H0
   --ballast-density ρ
                 плотность бетона пригруза для m_dop_concrete, кг/м³, от 1100
                 до 25000 (по умолчанию 2400); только вместе с --design

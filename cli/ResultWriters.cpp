@@ -166,7 +166,7 @@ void writeSensitivityCase(OutputBuffer& out, const design::SensitivityCase& move
     out << '}';
 }
 
-// [{"from":"0,430","to":"0,430","reason":"высота конуса равна нулю"}, …]
+// {"from":"0,430","to":"0,430","reason":"высота конуса равна нулю"}
 void writeUncomputable(OutputBuffer& out, const std::string& from, const std::string& to,
                        const design::CalculationFault& fault)
 {
@@ -179,6 +179,8 @@ void writeUncomputable(OutputBuffer& out, const std::string& from, const std::st
     out << '}';
 }
 
+// The levels and the mass at which the check cannot be computed, each list
+// of such objects.
 void writeUncomputableJson(OutputBuffer& out, const design::DesignAnalysis& analysis)
 {
     out << ",\"H0_uncomputable\":[";

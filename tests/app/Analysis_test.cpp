@@ -172,6 +172,7 @@ TEST_F(AnalysisTest, ToReportAppendsTheAnswersWithTheChartAndTheyOutliveSaving)
     EXPECT_TRUE(text.contains(reportappendix::kDesignAppendixTitle))
         << (boxes.shown().empty() ? std::string() : boxes.shown()[0].text.toStdString());
     EXPECT_TRUE(text.contains("Требуемая дополнительная масса mдоп = "));
+    EXPECT_TRUE(text.contains("уровень грунтовых вод ± 0,5 м (в пределах колодца, 0 ≤ H0 < H)"));
     EXPECT_EQ(pictures, 1);
     ASSERT_TRUE(QFile::exists(file));
 
