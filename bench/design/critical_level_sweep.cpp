@@ -4,7 +4,10 @@
 //  - the critical level against an exact scan that computes the check at
 //    every millimetre of the well, at the deepest accepted level and at each
 //    zone border with the floats either side of it: the same status and
-//    millimetres, and the same levels named as not computable;
+//    millimetres, and the same levels named as not computable; and against
+//    the scan of every millimetre the answer was found with before, which
+//    counted a level that cannot be computed as a failure: the same answer
+//    wherever the well has no such level;
 //  - the printed level put back as the text of H0: the check holds there
 //    (or cannot be computed there), at every deeper millimetre at which it
 //    computes, and fails a millimetre above it (or a failure lies between
@@ -30,6 +33,7 @@
 #include "design/DesignTexts.h"
 #include "design/LevelGrid.h"
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cmath>
@@ -197,6 +201,57 @@ std::optional<float> sliverMass(const WellInputs& well)
     return std::bit_cast<float>(low);
 }
 
+// The scan the critical level was found with before it was bounded: the
+// levels H − k mm as floats, the deepest level, the surface and the zone
+// borders, from the bottom up to the first level where the check is not met
+// (a level that cannot be computed counted as not met, as it was then), that
+// level and the one below it narrowed by bisection over the floats, the
+// answer the millimetre at or below the holding one.
+CriticalLevel previousScan(const WellInputs& well)
+{
+    const float bottom = design::deepestLevel(well);
+    std::vector<float> levels{bottom, 0.0f};
+    for (long step = 1;; ++step) {
+        const double level = static_cast<double>(well.inputs.wellHeight) - step * 0.001;
+        if (level <= 0)
+            break;
+        levels.push_back(static_cast<float>(level));
+    }
+    const calc::FlotationCase& c = well.inputs;
+    for (float border : {c.heightTelescope,
+                         static_cast<float>(static_cast<double>(c.heightTelescope) + c.heightCone)})
+        levels.insert(levels.end(), {border, std::nextafter(border, 0.0f),
+                                     std::nextafter(border, c.wellHeight)});
+    std::erase_if(levels, [bottom](float level) { return !(level >= 0 && level <= bottom); });
+    std::sort(levels.begin(), levels.end(), std::greater<>());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    const auto holds = [&well](float level) { return design::evaluateAtLevel(well, level).met(); };
+
+    CriticalLevel result;
+    result.status = CriticalLevel::Status::NoLevel;
+    if (!holds(levels.front()))
+        return result;
+    const auto failing = std::find_if(levels.begin() + 1, levels.end(),
+                                      [&holds](float level) { return !holds(level); });
+    if (failing == levels.end()) {
+        result.status = CriticalLevel::Status::AnyLevel;
+        return result;
+    }
+    uint32_t low = std::bit_cast<uint32_t>(*failing), high = std::bit_cast<uint32_t>(*(failing - 1));
+    while (high - low > 1) {
+        const uint32_t middle = low + (high - low) / 2;
+        (holds(std::bit_cast<float>(middle)) ? high : low) = middle;
+    }
+    const float crossing = std::bit_cast<float>(high);
+    int64_t k = std::max<int64_t>(0, static_cast<int64_t>(std::floor(crossing * 1000.0)) - 1);
+    while (design::levelOfMillimetres(k) < crossing)
+        ++k;
+    result.millimetres = k;
+    if (design::levelOfMillimetres(k) <= levels.front())
+        result.status = CriticalLevel::Status::Found;
+    return result;
+}
+
 // The answer the exact scan gives.
 CriticalLevel referenceLevel(const Reference& ref)
 {
@@ -318,7 +373,7 @@ struct Tally {
     long wells = 0, refused = 0, compared = 0, levelsDiffer = 0, uncomputableDiffer = 0,
          printedLevelWrong = 0, printedMassWrong = 0, cutShort = 0, namingUncomputable = 0,
          massUncomputable = 0, balancedMade = 0, sliversMade = 0,
-         sliversInside = 0;
+         sliversInside = 0, changedWhereUncomputable = 0, changedOtherwise = 0;
     long long evaluations = 0, referenceEvaluations = 0;
     int mostEvaluations = 0;
     double searchSeconds = 0, referenceSeconds = 0;
@@ -348,6 +403,16 @@ void sweepOne(const calc::InputTexts& texts, Tally& tally, bool report)
     tally.namingUncomputable += !level.uncomputable.empty();
 
     const CriticalLevel expected = referenceLevel(ref);
+    const CriticalLevel previous = previousScan(well);
+    const bool asBefore = previous.status == level.status &&
+                          (level.status != CriticalLevel::Status::Found ||
+                           previous.millimetres == level.millimetres);
+    if (!asBefore) {
+        const bool anyUncomputable = std::any_of(
+            ref.levels.begin(), ref.levels.end(),
+            [](const auto& entry) { return entry.second.outcome == Evaluation::Outcome::Fault; });
+        ++(anyUncomputable ? tally.changedWhereUncomputable : tally.changedOtherwise);
+    }
     const bool levelSame = expected.status == level.status &&
                            (level.status != CriticalLevel::Status::Found ||
                             expected.millimetres == level.millimetres);
@@ -435,6 +500,9 @@ int main(int argc, char* argv[])
     std::printf("    naming levels not computable       %8ld\n", tally.namingUncomputable);
     std::printf("    with a mass not computable         %8ld\n", tally.massUncomputable);
     std::printf("  critical level differs from the scan %8ld\n", tally.levelsDiffer);
+    std::printf("  differs from the scan before it was bounded:\n");
+    std::printf("    at wells with a level not computable %6ld\n", tally.changedWhereUncomputable);
+    std::printf("    at other wells                     %8ld\n", tally.changedOtherwise);
     std::printf("  levels not computable differ         %8ld\n", tally.uncomputableDiffer);
     std::printf("  printed level does not hold          %8ld\n", tally.printedLevelWrong);
     std::printf("  printed mass does not hold           %8ld\n", tally.printedMassWrong);
@@ -462,7 +530,7 @@ int main(int argc, char* argv[])
                     design::requiredMassText(a.mass).c_str());
     }
     const bool good = tally.levelsDiffer + tally.uncomputableDiffer + tally.printedLevelWrong +
-                          tally.printedMassWrong ==
+                          tally.printedMassWrong + tally.changedOtherwise ==
                       0;
     return good ? 0 : 1;
 }
