@@ -7,7 +7,9 @@
 //    millimetres, and the same levels named as not computable; and against
 //    the scan of every millimetre the answer was found with before, which
 //    counted a level that cannot be computed as a failure: the same answer
-//    wherever the well has no such level;
+//    wherever the well has no such level and fails in more than a sliver
+//    (that scan computed the levels H − k mm, floats a little off those the
+//    texts of the millimetres convert to, and could miss a sliver);
 //  - the printed level put back as the text of H0: the check holds there
 //    (or cannot be computed there), at every deeper millimetre at which it
 //    computes, and fails a millimetre above it (or a failure lies between
@@ -373,13 +375,14 @@ struct Tally {
     long wells = 0, refused = 0, compared = 0, levelsDiffer = 0, uncomputableDiffer = 0,
          printedLevelWrong = 0, printedMassWrong = 0, cutShort = 0, namingUncomputable = 0,
          massUncomputable = 0, balancedMade = 0, sliversMade = 0,
-         sliversInside = 0, changedWhereUncomputable = 0, changedOtherwise = 0;
+         sliversInside = 0, changedWhereUncomputable = 0, changedInSliver = 0,
+         changedOtherwise = 0;
     long long evaluations = 0, referenceEvaluations = 0;
     int mostEvaluations = 0;
     double searchSeconds = 0, referenceSeconds = 0;
 };
 
-void sweepOne(const calc::InputTexts& texts, Tally& tally, bool report)
+void sweepOne(const calc::InputTexts& texts, bool sliver, Tally& tally, bool report)
 {
     ++tally.wells;
     const design::PreparedWell prepared = design::prepareWell(texts);
@@ -411,7 +414,23 @@ void sweepOne(const calc::InputTexts& texts, Tally& tally, bool report)
         const bool anyUncomputable = std::any_of(
             ref.levels.begin(), ref.levels.end(),
             [](const auto& entry) { return entry.second.outcome == Evaluation::Outcome::Fault; });
-        ++(anyUncomputable ? tally.changedWhereUncomputable : tally.changedOtherwise);
+        // A sliver may fail at one float only: the levels H − k mm the scan
+        // computed before are floats a little off those the texts of the
+        // millimetres convert to, and missed it.
+        ++(anyUncomputable ? tally.changedWhereUncomputable
+           : sliver        ? tally.changedInSliver
+                           : tally.changedOtherwise);
+        if (!anyUncomputable && !sliver && report) {
+            std::printf("  before: H=%s H0=%s well=", texts.wellHeight.c_str(), texts.waterLevel.c_str());
+            for (const auto& v : texts.well)
+                std::printf("%s;", v.c_str());
+            std::printf(" soil=");
+            for (const auto& v : texts.soil)
+                std::printf("%s;", v.c_str());
+            std::printf(" m_dop=%s: now %s, before %s\n", texts.extraMassOn ? texts.extraMass.c_str() : "",
+                        design::criticalLevelText(level).c_str(),
+                        design::criticalLevelText(previous).c_str());
+        }
     }
     const bool levelSame = expected.status == level.status &&
                            (level.status != CriticalLevel::Status::Found ||
@@ -488,7 +507,7 @@ int main(int argc, char* argv[])
                 }
             }
         }
-        sweepOne(texts, tally, true);
+        sweepOne(texts, family == Family::Sliver, tally, true);
     }
 
     std::printf("Critical level and required mass against the plain check (%ld wells)\n", tally.wells);
@@ -502,6 +521,7 @@ int main(int argc, char* argv[])
     std::printf("  critical level differs from the scan %8ld\n", tally.levelsDiffer);
     std::printf("  differs from the scan before it was bounded:\n");
     std::printf("    at wells with a level not computable %6ld\n", tally.changedWhereUncomputable);
+    std::printf("    at wells failing in a sliver only  %8ld\n", tally.changedInSliver);
     std::printf("    at other wells                     %8ld\n", tally.changedOtherwise);
     std::printf("  levels not computable differ         %8ld\n", tally.uncomputableDiffer);
     std::printf("  printed level does not hold          %8ld\n", tally.printedLevelWrong);
