@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -33,7 +32,7 @@ QLabel* answerLabel(QWidget* parent, const char* name)
 const QStringList kSensitivityColumns{
     QStringLiteral("Параметр"), QStringLiteral("Уменьшен до"), QStringLiteral("nвс"),
     QStringLiteral("Условие"),  QStringLiteral("Увеличен до"), QStringLiteral("nвс"),
-    QStringLiteral("Условие"),  QStringLiteral("|Δnвс|")};
+    QStringLiteral("Условие")};
 
 }  // namespace
 
@@ -67,10 +66,7 @@ AnalysisWindow::AnalysisWindow(InputsSource inputs, QWidget* parent)
     chartView = new StabilityChartView(this);
     layout->addWidget(chartView, 1);
 
-    auto* tableCaption = new QLabel(
-        QStringLiteral("Чувствительность nвс: удельный вес грунта ± 5 %, углы трения ± 2°, "
-                       "уровень грунтовых вод ± 0,5 м; по убыванию влияния"),
-        this);
+    auto* tableCaption = new QLabel(text(design::sensitivityHeading()), this);
     tableCaption->setWordWrap(true);
     layout->addWidget(tableCaption);
     sensitivityTable = new QTableWidget(0, static_cast<int>(kSensitivityColumns.size()), this);
@@ -118,15 +114,15 @@ void AnalysisWindow::densityEdited()
 {
     try {
         const double density = calc::parseNumber(densityEdit->text().toStdString());
-        if (std::isfinite(density) && density > design::kWaterDensity) {
+        if (design::ballastDensityAccepted(density)) {
             ballastDensity_ = density;
             recompute();
             return;
         }
     } catch (const calc::ConversionError&) {
     }
-    concreteLabel->setText(QStringLiteral("Плотность пригруза должна быть числом больше %1 кг/м³.")
-                               .arg(design::kWaterDensity));
+    concreteLabel->setText(QStringLiteral("Плотность пригруза должна быть числом ") +
+                           text(design::ballastDensityRangeText()) + QStringLiteral("."));
 }
 
 void AnalysisWindow::showAnswers()
@@ -158,12 +154,11 @@ void AnalysisWindow::showSensitivity()
             text(design::sensitivityVerdictText(answer.minus)),
             text(design::sensitiveValueText(answer.input, answer.plus.value)),
             factor(answer.plus),
-            text(design::sensitivityVerdictText(answer.plus)),
-            text(design::effectText(answer.effect))};
+            text(design::sensitivityVerdictText(answer.plus))};
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
-            const bool failing = (column <= 3 && column >= 1 && !answer.minus.met) ||
-                                 (column >= 4 && column <= 6 && !answer.plus.met);
+            const bool failing = (column <= 3 && column >= 1 && !answer.minus.verdict.met) ||
+                                 (column >= 4 && !answer.plus.verdict.met);
             if (failing)
                 item->setForeground(QColor(0xC0, 0, 0));
             sensitivityTable->setItem(row, column, item);

@@ -4,6 +4,8 @@
 //    checked to CSV and to JSON Lines (output discarded), and awk counting
 //    the fields of the same file; rows per second of elapsed and of CPU time
 //    (user + system), and the peak memory of each process;
+//  - design answers: for tables up to kMaxDesignRows rows, the same table
+//    checked with --design, to CSV and to JSON Lines;
 //  - workbooks: for tables up to kMaxWorkbookRows rows, the same table as
 //    an Excel workbook (numbers in number cells) checked to CSV, and the CSV
 //    table checked to a results workbook;
@@ -38,6 +40,8 @@ constexpr const char* kHeader = "name;soil;diameter;H;H0;m_dop\n";
 constexpr const char* kAwkProgram = "{ n += NF } END { print n }";
 // Reading a workbook holds its whole sheet: larger tables are left to CSV.
 constexpr long kMaxWorkbookRows = 100'000;
+// The design answers run the check a hundred times a row.
+constexpr long kMaxDesignRows = 100'000;
 
 std::string decimal(double value)
 {
@@ -250,6 +254,16 @@ int main(int argc, char* argv[])
         printRow("flotation-check --json", rows, json);
         printRow("awk (count fields)", rows, awk);
         std::printf("%-22s %9s %9.2f\n", "  CSV / awk time", "", csv.seconds / awk.seconds);
+        if (rows <= kMaxDesignRows) {
+            Run design, designJson;
+            if (!bestOf({checker, "--design", input}, 3, 0, design) ||
+                !bestOf({checker, "--design", "--json", input}, 3, 0, designJson)) {
+                result = 1;
+            } else {
+                printRow("  --design", rows, design);
+                printRow("  --design --json", rows, designJson);
+            }
+        }
         if (rows <= kMaxWorkbookRows) {
             const std::string workbook = std::string(folder) + "/wells.xlsx";
             const std::string results = std::string(folder) + "/results.xlsx";

@@ -212,7 +212,7 @@ void computeCylinderAndRings(FlotationCase& c)
     c.ringCount = storeAsFloat(raw - whole > kRingThreshold ? whole + 1 : whole);
 }
 
-void ComputeFlotation(FlotationCase& c)
+void computeForces(FlotationCase& c)
 {
     computeCommonSteps(c);
 
@@ -225,11 +225,23 @@ void ComputeFlotation(FlotationCase& c)
         computeWaterZone2(c);
     if (zones.cylinder)
         computeWaterZone3(c);
+}
 
+double stabilityDenominator(const FlotationCase& c)
+{
+    return (wide(c.buoyancyForce) - c.wellWeight) - c.soilWeight;
+}
+
+void computeStabilityFactor(FlotationCase& c)
+{
     // n_вс = T / ((F − G_k) − G_гр)
-    c.stabilityFactor = storeAsFloat(divide(
-        wide(c.frictionForce),
-        (wide(c.buoyancyForce) - c.wellWeight) - c.soilWeight));
+    c.stabilityFactor = storeAsFloat(divide(wide(c.frictionForce), stabilityDenominator(c)));
+}
+
+void ComputeFlotation(FlotationCase& c)
+{
+    computeForces(c);
+    computeStabilityFactor(c);
 }
 
 }  // namespace calc

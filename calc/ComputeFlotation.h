@@ -15,6 +15,16 @@ namespace calc {
 // FloatingPointError; the member of the failing step keeps its previous value.
 void ComputeFlotation(FlotationCase& c);
 
+// ComputeFlotation in its two parts, for a caller that must know which of
+// them faulted: the forces G_k, G_гр, F and T with every step before them,
+// then n_вс from them. Their faults are ComputeFlotation's.
+void computeForces(FlotationCase& c);
+void computeStabilityFactor(FlotationCase& c);
+
+// n_вс's denominator (F − G_k) − G_гр as the factor and the verdict form it,
+// in double from the stored forces.
+double stabilityDenominator(const FlotationCase& c);
+
 // Which parts of the well the groundwater level H0 lies in, tested on the
 // stored members with the sums formed in double: the telescope
 // (0 ≤ H0 ≤ h_тел), the cone (h_тел ≤ H0 ≤ h_тел + h_кон) and the cylindrical

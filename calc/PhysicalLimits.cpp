@@ -17,6 +17,7 @@ using Member = float FlotationCase::*;
 enum class Rule {
     NonNegative,    // a length, diameter, mass or unit weight
     FrictionAngle,  // 0° ≤ ϕ < 90°
+    OuterDiameter,  // D ≥ 1 mm: a well has a wall to be buoyed up and to rub on the soil
 };
 
 struct Limit {
@@ -40,7 +41,7 @@ constexpr Limit kTableLimits[]{
     {Input::HeightRing, &FlotationCase::heightRing, Rule::NonNegative},
     {Input::HeightCone, &FlotationCase::heightCone, Rule::NonNegative},
     {Input::HeightTelescope, &FlotationCase::heightTelescope, Rule::NonNegative},
-    {Input::DiameterOuter, &FlotationCase::diameterOuter, Rule::NonNegative},
+    {Input::DiameterOuter, &FlotationCase::diameterOuter, Rule::OuterDiameter},
     {Input::DiameterTelescope, &FlotationCase::diameterTelescope, Rule::NonNegative},
 };
 // The rows the drawing reads: the well's sizes.
@@ -55,23 +56,38 @@ InputCheckResult refusal(std::optional<Input> input, std::string message)
 std::string valueText(float value) { return shortestNumberText(value); }
 
 constexpr float kRightAngle = 90;
+// The narrowest well: below a millimetre every size of it is lost in the
+// rounding of the forces (D = 1E-30 m comes out "met" on its weight alone).
+constexpr float kNarrowestWell = 0.001f;  // m, what "0,001" converts to
 
 // The test alone, which every row of a batch runs: nothing is built for a
 // value within its limit.
 bool within(const FlotationCase& c, const Limit& limit)
 {
     const float value = c.*limit.member;
-    return limit.rule == Rule::NonNegative ? value >= 0 : value >= 0 && value < kRightAngle;
+    switch (limit.rule) {
+    case Rule::NonNegative:
+        return value >= 0;
+    case Rule::FrictionAngle:
+        return value >= 0 && value < kRightAngle;
+    case Rule::OuterDiameter:
+        return value >= kNarrowestWell;
+    }
+    return false;
 }
 
 InputCheckResult refusalFor(const FlotationCase& c, const Limit& limit)
 {
     const std::string name(inputName(limit.input));
-    const std::string value = valueText(c.*limit.member);
-    if (limit.rule == Rule::NonNegative)
-        return refusal(limit.input, name + ": значение не может быть отрицательным (" + value + ")");
-    return refusal(limit.input,
-                   name + ": угол трения должен быть не меньше 0° и меньше 90° (" + value + ")");
+    const float value = c.*limit.member;
+    const std::string text = valueText(value);
+    if (limit.rule == Rule::FrictionAngle)
+        return refusal(limit.input,
+                       name + ": угол трения должен быть не меньше 0° и меньше 90° (" + text + ")");
+    if (limit.rule == Rule::OuterDiameter && !(value < 0))
+        return refusal(limit.input,
+                       name + ": значение должно быть не меньше 0,001 м (" + text + ")");
+    return refusal(limit.input, name + ": значение не может быть отрицательным (" + text + ")");
 }
 
 std::optional<InputCheckResult> firstBroken(const FlotationCase& c, std::span<const Limit> limits)

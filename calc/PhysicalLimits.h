@@ -6,8 +6,9 @@
 namespace calc {
 
 // A well that cannot exist is refused before it is computed, so that it can
-// never come out "met": a negative length, diameter, mass or unit weight, a
-// friction angle outside 0° ≤ ϕ < 90°, a telescope wider than the rings
+// never come out "met": a negative length, diameter, mass or unit weight, an
+// outer diameter D under 1 mm (D = 0 included), a friction angle outside
+// 0° ≤ ϕ < 90°, a telescope wider than the rings
 // (d > D), or a well so much shorter than its parts that the ring count comes
 // out negative. A well whose ring count comes out 0 is computed as it is: its
 // telescope may be cut or pushed into the cone. Zero values are left to the

@@ -1,11 +1,12 @@
 #include "calc/Verdict.h"
 
+#include "calc/ComputeFlotation.h"
+
 namespace calc {
 
 Verdict decideVerdict(const FlotationCase& c)
 {
-    const double denominator =
-        (static_cast<double>(c.buoyancyForce) - c.wellWeight) - c.soilWeight;
+    const double denominator = stabilityDenominator(c);
     const bool factorAbove = c.stabilityFactor > kRequiredStabilityFactor;
     const bool outweighed = denominator < 0;
     return Verdict{factorAbove || outweighed, factorAbove && !outweighed, outweighed};

@@ -66,6 +66,7 @@ std::string describeStabilityChart(const design::StabilityChart& chart,
     case design::CriticalLevel::Status::NoLevel:
         text += "; условие " + std::string(design::kNoLevelText);
         break;
+    case design::CriticalLevel::Status::TooTall:
     case design::CriticalLevel::Status::NoAnswer:
         break;
     }

@@ -2,8 +2,8 @@
 
 #include "calc/CalcErrors.h"
 #include "calc/NumberText.h"
-
-#include <cmath>
+#include "design/DesignTexts.h"
+#include "design/RequiredMass.h"
 
 #include <string_view>
 
@@ -11,7 +11,7 @@ namespace cli {
 
 namespace {
 
-// A concrete ballast must be heavier than the water it displaces.
+// A density a ballast can have: design::ballastDensityAccepted.
 double ballastDensity(std::string_view text)
 {
     double density = 0;
@@ -19,9 +19,9 @@ double ballastDensity(std::string_view text)
         density = calc::parseNumber(text);
     } catch (const calc::ConversionError&) {
     }
-    if (!(density > 1000) || !std::isfinite(density))
-        throw UsageError("после --ballast-density нужна плотность пригруза в кг/м³, больше "
-                         "плотности воды 1000");
+    if (!design::ballastDensityAccepted(density))
+        throw UsageError("после --ballast-density нужна плотность пригруза " +
+                         design::ballastDensityRangeText());
     return density;
 }
 
@@ -51,6 +51,7 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
 {
     BatchOptions options;
     bool inputGiven = false;
+    bool ballastDensityGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -63,8 +64,10 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
             options.design = true;
         } else if (arg == "--ballast-density") {
             if (++i == argc)
-                throw UsageError("после --ballast-density нужна плотность пригруза в кг/м³");
+                throw UsageError("после --ballast-density нужна плотность пригруза " +
+                                 design::ballastDensityRangeText());
             options.ballastDensity = ballastDensity(argv[i]);
+            ballastDensityGiven = true;
         } else if (arg == "--sheet") {
             if (++i == argc || *argv[i] == '\0')
                 throw UsageError("после --sheet нужно имя листа книги");
@@ -95,6 +98,8 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
             inputGiven = true;
         }
     }
+    if (ballastDensityGiven && !options.design)
+        throw UsageError("--ballast-density действует только вместе с --design");
     if (!options.lineReportPath.empty()) {
         if (!isLineReportPath(options.lineReportPath))
             throw UsageError("--line-report пишет отчет в файл .rtf или .pdf, а не «" +
@@ -145,12 +150,15 @@ std::string usageText()
                 m_dop_concrete — масса бетонного пригруза под водой, дающая
                 то же, кг; H0_critical — наименьшая глубина уровня грунтовых
                 вод, м (с округлением вглубь до 0,001), начиная с которой
-                условие выполняется при любом более глубоком уровне. Где
-                ответа нет, он дан словами. В JSON — объект design с ними и
-                таблицей чувствительности n к γ, ϕ, ϕ0, ϕ', ϕ0', γ' и H0
+                условие выполняется при любом более глубоком уровне, при
+                котором расчет возможен. Где ответа нет, он дан словами.
+                В JSON — объект design с ними, списками уровней и массы,
+                при которых расчет невозможен (H0_uncomputable,
+                m_dop_uncomputable), и таблицей чувствительности n к γ, ϕ,
+                ϕ0, ϕ', ϕ0', γ' и H0
   --ballast-density ρ
-                плотность бетона пригруза для m_dop_concrete, кг/м³
-                (по умолчанию 2400)
+                плотность бетона пригруза для m_dop_concrete, кг/м³, от 1100
+                до 25000 (по умолчанию 2400); только вместе с --design
   --out ФАЙЛ    записать результат в ФАЙЛ вместо стандартного вывода;
                 ФАЙЛ .xlsx — книга Excel с теми же столбцами: числа —
                 числовыми ячейками, строка заголовка закреплена, фильтр,

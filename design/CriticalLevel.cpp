@@ -1,22 +1,62 @@
 #include "design/CriticalLevel.h"
 
+#include "calc/ComputeFlotation.h"
+#include "design/LevelGrid.h"
+#include "design/LevelSearch.h"
+
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <functional>
-#include <vector>
+#include <optional>
 
 namespace design {
 
 namespace {
 
-constexpr double kScanStep = 0.001;  // m
+// The zones from the surface down: the telescope, the cone, the cylindrical
+// part, and the sliver below it that the rounding of h_в leaves in no zone.
+// The order in which H0 meets them, as the zone tests read it.
+int depthOrder(int waterZone) { return waterZone == 0 ? 3 : waterZone - 1; }
 
-// The zone borders as the calculation tests them, and the floats either side.
-void addZoneBorders(const WellInputs& well, std::vector<float>& levels)
+// The millimetres 0..last split by water zone, the deepest zone first.
+std::vector<MillimetreRange> zonesDeepestFirst(const WellInputs& well, int64_t last)
+{
+    calc::FlotationCase c = well.inputs;
+    try {
+        calc::computeCylinderAndRings(c);  // h_в, which the zone tests read
+    } catch (const calc::FloatingPointError&) {
+        return {{0, last}};  // no level computes: one range of faults
+    }
+    const auto orderAt = [&c](int64_t millimetres) {
+        c.waterLevel = levelOfMillimetres(millimetres);
+        return depthOrder(calc::waterZoneOf(c));
+    };
+    // The first millimetre of each zone, by bisection: the order never
+    // decreases with depth.
+    const auto firstFrom = [&](int order) {
+        int64_t low = -1, high = last + 1;  // below `order` at low, at or past it at high
+        while (high - low > 1) {
+            const int64_t middle = low + (high - low) / 2;
+            (orderAt(middle) >= order ? high : low) = middle;
+        }
+        return high;
+    };
+    std::vector<MillimetreRange> zones;
+    int64_t end = last + 1;
+    for (int order = 3; order >= 0; --order) {
+        const int64_t first = order == 0 ? 0 : firstFrom(order);
+        if (first < end)
+            zones.push_back({first, end - 1});
+        end = std::min(end, first);
+    }
+    return zones;
+}
+
+// The levels searched beside the millimetres: the deepest accepted level,
+// and each zone border with the floats either side of it.
+std::vector<float> extraLevels(const WellInputs& well, float bottom)
 {
     const calc::FlotationCase& c = well.inputs;
+    std::vector<float> levels{bottom};
     const float borders[]{c.heightTelescope,
                           static_cast<float>(static_cast<double>(c.heightTelescope) + c.heightCone)};
     for (float border : borders) {
@@ -24,87 +64,84 @@ void addZoneBorders(const WellInputs& well, std::vector<float>& levels)
         levels.push_back(std::nextafter(border, 0.0f));
         levels.push_back(std::nextafter(border, c.wellHeight));
     }
-}
-
-// The levels of the scan, deepest first: the deepest accepted level, every
-// millimetre up from the bottom, the surface, and the zone borders.
-std::vector<float> scanLevels(const WellInputs& well)
-{
-    const float bottom = deepestLevel(well);
-    const double height = well.inputs.wellHeight;
-    std::vector<float> levels;
-    levels.reserve(static_cast<size_t>(height / kScanStep) + 8);
-    levels.push_back(bottom);
-    for (long step = 1;; ++step) {
-        const double level = height - static_cast<double>(step) * kScanStep;
-        if (level <= 0)
-            break;
-        levels.push_back(static_cast<float>(level));
-    }
-    levels.push_back(0.0f);
-    addZoneBorders(well, levels);
     std::erase_if(levels, [bottom](float level) { return !(level >= 0 && level <= bottom); });
-    std::sort(levels.begin(), levels.end(), std::greater<>());
-    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
     return levels;
 }
 
-// Between a failing level and a deeper holding one, the adjacent floats where
-// the verdict changes: the holding one. Non-negative floats are ordered as
-// their bit patterns, so the bisection runs on those.
-float holdingEdge(const std::function<bool(float)>& holds, float failing, float holding)
+// The levels deeper than `failure` (all, without one) that cannot be
+// computed, gathered into runs of neighbours with one reason.
+void gatherUncomputable(const LevelSearch& search, std::optional<float> failure,
+                        CriticalLevel& result)
 {
-    uint32_t low = std::bit_cast<uint32_t>(failing);
-    uint32_t high = std::bit_cast<uint32_t>(holding);
-    while (high - low > 1) {
-        const uint32_t middle = low + (high - low) / 2;
-        (holds(std::bit_cast<float>(middle)) ? high : low) = middle;
+    const auto& levels = search.levels();
+    auto it = failure ? levels.upper_bound(*failure) : levels.begin();
+    std::optional<UncomputableLevels> run;
+    const auto close = [&] {
+        if (!run)
+            return;
+        if (result.uncomputable.size() < kListedUncomputable)
+            result.uncomputable.push_back(*run);
+        else
+            ++result.unlistedUncomputable;
+        run.reset();
+    };
+    for (; it != levels.end(); ++it) {
+        const Evaluation& e = it->second;
+        if (e.outcome != Evaluation::Outcome::Fault) {
+            close();
+            continue;
+        }
+        if (run && run->fault == e.fault) {
+            run->deepest = it->first;
+            continue;
+        }
+        close();
+        run = UncomputableLevels{it->first, it->first, e.fault};
     }
-    return std::bit_cast<float>(high);
-}
-
-// The smallest whole number of millimetres whose level is not above `level`.
-int64_t millimetresAtOrBelow(float level)
-{
-    auto k = static_cast<int64_t>(std::floor(static_cast<double>(level) * 1000)) - 1;
-    k = std::max<int64_t>(k, 0);
-    while (levelOfMillimetres(k) < level)
-        ++k;
-    return k;
+    close();
 }
 
 }  // namespace
-
-float levelOfMillimetres(int64_t millimetres)
-{
-    return static_cast<float>(static_cast<double>(millimetres) / 1000.0);
-}
 
 CriticalLevel findCriticalLevel(const WellInputs& well)
 {
     CriticalLevel result;
     if (!limitsAccepted(well))
         return result;
-    const std::function<bool(float)> holds = [&well](float level) {
-        return evaluateAtLevel(well, level).met;
-    };
+    const float bottom = deepestLevel(well);
+    if (!(bottom < levelOfMillimetres(kMillimetreLimit))) {
+        result.status = CriticalLevel::Status::TooTall;
+        return result;
+    }
 
-    const std::vector<float> levels = scanLevels(well);
-    if (levels.empty() || !holds(levels.front())) {
-        result.status = CriticalLevel::Status::NoLevel;
-        return result;
+    LevelSearch search(well);
+    std::optional<float> failure;
+    for (float level : extraLevels(well, bottom)) {
+        if (search.at(level).fails() && (!failure || level > *failure))
+            failure = level;
     }
-    const auto failing = std::find_if(levels.begin() + 1, levels.end(),
-                                      [&holds](float level) { return !holds(level); });
-    if (failing == levels.end()) {
+    const int64_t lastMillimetre = firstMillimetreBelow(bottom) - 1;
+    // A failing border level leaves only the millimetres below it to search.
+    const float floor = failure.value_or(-1.0f);
+    for (const MillimetreRange& zone : zonesDeepestFirst(well, lastMillimetre)) {
+        if (levelOfMillimetres(zone.last) <= floor)
+            break;
+        if (const auto deeper = search.deepestFailure(zone, floor)) {
+            failure = deeper;
+            break;
+        }
+    }
+
+    if (!failure) {
         result.status = CriticalLevel::Status::AnyLevel;
-        return result;
+    } else {
+        result.millimetres = firstMillimetreBelow(*failure);
+        result.status = result.millimetres <= lastMillimetre ? CriticalLevel::Status::Found
+                                                             : CriticalLevel::Status::NoLevel;
     }
-    result.crossing = holdingEdge(holds, *failing, *(failing - 1));
-    result.millimetres = millimetresAtOrBelow(result.crossing);
-    result.status = levelOfMillimetres(result.millimetres) <= levels.front()
-                        ? CriticalLevel::Status::Found
-                        : CriticalLevel::Status::NoLevel;
+    gatherUncomputable(search, failure, result);
+    result.evaluations = search.evaluations();
+    result.cutShort = search.cutShort();
     return result;
 }
 

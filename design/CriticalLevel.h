@@ -2,41 +2,55 @@
 
 #include "design/WellEvaluation.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace design {
 
+// Levels at which the calculation cannot be computed, next to each other in
+// the search and for one reason: `shallowest` to `deepest`, one level when
+// they are equal.
+struct UncomputableLevels {
+    float shallowest = 0;
+    float deepest = 0;
+    CalculationFault fault;
+};
+
 // The critical groundwater level H0_кр: the smallest depth from which the
-// check holds at every level down to the bottom of the well.
+// check holds at every level down to the bottom of the well at which it can
+// be computed. A level at which it cannot be computed (a cone of height 0 at
+// h_тел, F = G_k + G_гр) is no failure: the answer names it instead.
 //
-// n_вс(H0) jumps where the level passes from one part of the well to the next
-// (h_тел, h_тел + h_кон), so nothing is assumed about its shape: the exact
-// calculation is run every millimetre from the deepest accepted level up to
-// the surface, and at each zone border and the floats either side of it; the
-// first level that fails, going up, and the holding one below it are then
-// narrowed by bisection down to adjacent floats.
-//
-// The printed depth has three decimals and is rounded down the well: the
-// smallest whole number of millimetres whose text converts to a float at or
-// below the crossing, so that the check holds there and fails less than a
-// millimetre above it.
+// The levels searched are every whole millimetre from the surface to the
+// bottom, the deepest level the input check accepts, and each zone border
+// with the floats either side of it, where n_вс jumps; LevelSearch finds the
+// deepest of them at which the check fails without computing every one.
+// H0_кр is the next millimetre down from there: the smallest whole number of
+// millimetres whose text converts to a deeper float, so that the check holds
+// there and fails less than a millimetre above it.
 struct CriticalLevel {
     enum class Status {
         Found,     // the check holds from `millimetres` down, fails above
         AnyLevel,  // holds at every level up to the surface (H0 = 0)
         NoLevel,   // fails at the deepest level already (or holds only in a
                    // sliver too thin for a printed millimetre)
+        TooTall,   // the well is deeper than kMillimetreLimit: not searched
         NoAnswer,  // the inputs were refused
     };
     Status status = Status::NoAnswer;
-    float crossing = 0;        // the shallowest level of the holding run, unrounded
-    int64_t millimetres = 0;   // H0_кр as printed, mm
+    int64_t millimetres = 0;  // H0_кр as printed, mm
+    // The levels below H0_кр (every level, with AnyLevel) at which the check
+    // cannot be computed, from the surface down; at most kListedUncomputable
+    // runs of them, and how many more there are.
+    std::vector<UncomputableLevels> uncomputable;
+    size_t unlistedUncomputable = 0;
+    int evaluations = 0;    // runs of the calculation the search made
+    bool cutShort = false;  // see LevelSearch::cutShort
 };
 
-CriticalLevel findCriticalLevel(const WellInputs& well);
+inline constexpr size_t kListedUncomputable = 8;
 
-// The float a level of `millimetres` is stored as: what its text ("1,235")
-// converts to.
-float levelOfMillimetres(int64_t millimetres);
+CriticalLevel findCriticalLevel(const WellInputs& well);
 
 }  // namespace design

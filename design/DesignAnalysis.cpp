@@ -4,7 +4,7 @@ namespace design {
 
 DesignAnalysis analyseDesign(const calc::InputTexts& texts, const DesignOptions& options)
 {
-    concreteBallastTenths(0, options.ballastDensity);  // refuses a floating ballast first
+    concreteBallastTenths(0, options.ballastDensity);  // refuses an impossible ballast first
     DesignAnalysis analysis;
     PreparedWell prepared = prepareWell(texts);
     if (!prepared.well) {
@@ -16,8 +16,12 @@ DesignAnalysis analyseDesign(const calc::InputTexts& texts, const DesignOptions&
     analysis.entered = evaluateWell(well);
     analysis.mass = findRequiredMass(well, options.ballastDensity);
     analysis.level = findCriticalLevel(well);
-    if (options.chart)
-        analysis.chart = chartStability(well, options.chartSamples);
+    if (options.chart) {
+        std::vector<float> uncomputable;
+        for (const UncomputableLevels& run : analysis.level.uncomputable)
+            uncomputable.insert(uncomputable.end(), {run.shallowest, run.deepest});
+        analysis.chart = chartStability(well, options.chartSamples, uncomputable);
+    }
     analysis.sensitivity = analyseSensitivity(well);
     return analysis;
 }

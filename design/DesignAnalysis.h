@@ -32,8 +32,9 @@ struct DesignAnalysis {
 };
 
 // The texts converted once, then each answer found by running the
-// calculation on them. Throws std::invalid_argument for a ballast density
-// not above the water's.
+// calculation on them, in time and memory bounded for any well. Throws
+// std::invalid_argument for a ballast density ballastDensityAccepted
+// refuses, and nothing else.
 DesignAnalysis analyseDesign(const calc::InputTexts& texts, const DesignOptions& options = {});
 
 }  // namespace design

@@ -2,6 +2,8 @@
 
 #include "calc/NumberText.h"
 #include "calc/ReportValueTexts.h"
+#include "calc/Verdict.h"
+#include "design/LevelGrid.h"
 
 #include <charconv>
 
@@ -24,6 +26,25 @@ std::string decimalText(int64_t units, int decimals)
     return text;
 }
 
+std::string massBeyondSearchText()
+{
+    return "никакая масса до " +
+           calc::GeneralNumberText(static_cast<double>(kLargestSearchedTenths) / 10) +
+           " кг не помогает";
+}
+
+std::string tooTallText()
+{
+    return "не ищется: колодец выше " +
+           calc::GeneralNumberText(static_cast<double>(kMillimetreLimit) / 1000) + " м";
+}
+
+std::string ballastDensityRangeText()
+{
+    return "от " + calc::GeneralNumberText(kLightestBallast) + " до " +
+           calc::GeneralNumberText(kHeaviestBallast) + " кг/м³";
+}
+
 namespace {
 
 std::string massOrWords(const RequiredMass& mass, int64_t tenths)
@@ -31,12 +52,32 @@ std::string massOrWords(const RequiredMass& mass, int64_t tenths)
     switch (mass.status) {
     case RequiredMass::Status::Found:
         return decimalText(tenths, 1);
+    case RequiredMass::Status::BeyondSearch:
+        return massBeyondSearchText();
     case RequiredMass::Status::NotHelping:
         return std::string(kMassNotHelpingText);
     case RequiredMass::Status::NoAnswer:
         break;
     }
     return std::string(kNoAnswerText);
+}
+
+// `millimetres` when its level is `level`, else the float's own text.
+std::string levelTextAt(float level, int64_t millimetres)
+{
+    if (levelOfMillimetres(millimetres) == level)
+        return decimalText(millimetres, 3);
+    return calc::shortestNumberText(level);
+}
+
+std::string shallowestLevelText(float level)
+{
+    return levelTextAt(level, firstMillimetreAtOrBelow(level));
+}
+
+std::string deepestLevelText(float level)
+{
+    return levelTextAt(level, firstMillimetreBelow(level) - 1);
 }
 
 }  // namespace
@@ -57,10 +98,54 @@ std::string criticalLevelText(const CriticalLevel& level)
         return std::string(kAnyLevelText);
     case CriticalLevel::Status::NoLevel:
         return std::string(kNoLevelText);
+    case CriticalLevel::Status::TooTall:
+        return tooTallText();
     case CriticalLevel::Status::NoAnswer:
         break;
     }
     return std::string(kNoAnswerText);
+}
+
+std::string faultReasonText(const CalculationFault& fault)
+{
+    switch (fault.cause) {
+    case CalculationFault::Cause::ZeroConeHeight:
+        return std::string(kZeroConeHeightText);
+    case CalculationFault::Cause::BalancedForces:
+        return std::string(kBalancedForcesText);
+    case CalculationFault::Cause::Arithmetic:
+        break;
+    }
+    switch (fault.fault) {
+    case calc::FloatFault::DivisionByZero:
+        return "деление на ноль";
+    case calc::FloatFault::InvalidOperation:
+        return "недопустимая операция с плавающей точкой";
+    case calc::FloatFault::Overflow:
+        break;
+    }
+    return "переполнение при операции с плавающей точкой";
+}
+
+std::pair<std::string, std::string> uncomputableLevelsRange(const UncomputableLevels& levels)
+{
+    std::string first = shallowestLevelText(levels.shallowest);
+    if (levels.shallowest == levels.deepest)
+        return {first, first};
+    return {std::move(first), deepestLevelText(levels.deepest)};
+}
+
+std::string uncomputableLevelsText(const UncomputableLevels& levels)
+{
+    const auto [first, last] = uncomputableLevelsRange(levels);
+    const std::string where = first == last ? "H0 = " + first : "H0 от " + first + " до " + last;
+    return std::string(kNotComputedText) + " при " + where + " м: " + faultReasonText(levels.fault);
+}
+
+std::string uncomputableMassText(int64_t tenths, const CalculationFault& fault)
+{
+    return std::string(kNotComputedText) + " при mдоп = " + decimalText(tenths, 1) +
+           " кг: " + faultReasonText(fault);
 }
 
 std::string_view sensitiveInputSymbol(SensitiveInput input)
@@ -85,9 +170,18 @@ std::string sensitivityFactorText(const SensitivityCase& moved)
                                  calc::reportDecimals(&calc::FlotationCase::stabilityFactor));
 }
 
-std::string effectText(double effect)
+std::string sensitivityVerdictText(const SensitivityCase& moved)
 {
-    return calc::fixedNumberText(static_cast<float>(effect),
+    if (!moved.computed)
+        return std::string(kNotComputedText);
+    return calc::verdictReportText(moved.verdict);
+}
+
+std::string smallestFactorText(const SensitivityRow& row)
+{
+    if (!row.smallestFactor)
+        return "—";
+    return calc::fixedNumberText(*row.smallestFactor,
                                  calc::reportDecimals(&calc::FlotationCase::stabilityFactor));
 }
 

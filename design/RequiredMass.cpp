@@ -1,70 +1,94 @@
 #include "design/RequiredMass.h"
 
+#include "calc/NumberText.h"
+#include "design/DesignTexts.h"
+
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace design {
 
 namespace {
 
-// The largest mass tried, in tenths: 2^62 (about 4,6·10^17 kg) is still far
-// from the float range of G_k, so the calculation itself never overflows
-// while the mass is bracketed.
-constexpr int64_t kLargestTenths = int64_t{1} << 62;
+// Below 2^53 a count of tenths is an exact double, and its quotient by 10
+// is the double nearest to the decimal text, as the text's conversion gives
+// it; above, the text itself is converted.
+constexpr int64_t kExactDoubleLimit = int64_t{1} << 53;
 
-void requireSinkingBallast(double ballastDensity)
+void requireBallastDensity(double ballastDensity)
 {
-    if (!(ballastDensity > kWaterDensity) || !std::isfinite(ballastDensity))
-        throw std::invalid_argument("ballast density must exceed the water's");
+    if (!ballastDensityAccepted(ballastDensity))
+        throw std::invalid_argument("ballast density outside the accepted range");
 }
 
 }  // namespace
 
+bool ballastDensityAccepted(double density)
+{
+    return density >= kLightestBallast && density <= kHeaviestBallast;
+}
+
 float massOfTenths(int64_t tenths)
 {
-    // tenths / 10.0 is the double nearest to the decimal text, as the text's
-    // conversion gives it, stored as a float the same way.
-    return static_cast<float>(static_cast<double>(tenths) / 10.0);
+    if (tenths < kExactDoubleLimit)
+        return static_cast<float>(static_cast<double>(tenths) / 10.0);
+    return calc::parseStoredNumber(decimalText(tenths, 1));
 }
 
 int64_t concreteBallastTenths(int64_t tenths, double ballastDensity)
 {
-    requireSinkingBallast(ballastDensity);
+    requireBallastDensity(ballastDensity);
     // With a whole density the product is exact and a whole quotient comes
-    // out exact too, so the ceiling never rounds a whole number up.
+    // out exact too, so the ceiling never rounds a whole number up. Within
+    // the accepted densities the factor is at most 11, far inside int64_t.
     return static_cast<int64_t>(
         std::ceil(static_cast<double>(tenths) * ballastDensity / (ballastDensity - kWaterDensity)));
 }
 
 RequiredMass findRequiredMass(const WellInputs& well, double ballastDensity)
 {
-    requireSinkingBallast(ballastDensity);
+    requireBallastDensity(ballastDensity);
     WellInputs loaded = well;
     loaded.extraMassOn = true;
-    auto metWith = [&loaded](int64_t tenths) {
-        loaded.inputs.extraMass = massOfTenths(tenths);
-        return evaluateWell(loaded).met;
+    const auto withMass = [&loaded](float mass) {
+        loaded.inputs.extraMass = mass;
+        return evaluateWell(loaded);
     };
+    // What the search looks for: the check holds, or cannot be computed.
+    const auto noFailure = [](const Evaluation& e) {
+        return e.met() || e.outcome == Evaluation::Outcome::Fault;
+    };
+    const auto noFailureWith = [&](int64_t tenths) { return noFailure(withMass(massOfTenths(tenths))); };
 
     RequiredMass result;
-    result.status = RequiredMass::Status::Found;
-    if (!metWith(0)) {
-        // Invariant: not met at `below`, met at `above`.
+    if (!limitsAccepted(well))
+        return result;
+    if (!noFailureWith(0)) {
+        // Invariant: fails at `below`, does not at `above`.
         int64_t below = 0, above = 1;
-        while (!metWith(above)) {
-            if (above >= kLargestTenths) {
-                result.status = RequiredMass::Status::NotHelping;
+        while (!noFailureWith(above)) {
+            if (above == kLargestSearchedTenths) {
+                // The largest float mass decides whether any mass helps: the
+                // verdict only improves with the mass.
+                const float largest = std::numeric_limits<float>::max();
+                result.status = noFailure(withMass(largest)) ? RequiredMass::Status::BeyondSearch
+                                                             : RequiredMass::Status::NotHelping;
                 return result;
             }
             below = above;
-            above *= 2;
+            above = std::min(above * 2, kLargestSearchedTenths);
         }
         while (above - below > 1) {
             const int64_t middle = below + (above - below) / 2;
-            (metWith(middle) ? above : below) = middle;
+            (noFailureWith(middle) ? above : below) = middle;
         }
         result.tenths = above;
     }
+    result.status = RequiredMass::Status::Found;
+    if (const Evaluation found = withMass(massOfTenths(result.tenths));
+        found.outcome == Evaluation::Outcome::Fault)
+        result.uncomputable = found.fault;
     result.concreteTenths = concreteBallastTenths(result.tenths, ballastDensity);
     return result;
 }

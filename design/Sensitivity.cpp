@@ -1,5 +1,7 @@
 #include "design/Sensitivity.h"
 
+#include "design/LevelGrid.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,6 +27,18 @@ constexpr Uncertainty kUncertainties[]{
     {SensitiveInput::WaterLevel, &FlotationCase::waterLevel, Uncertainty::Kind::Level},
 };
 
+// A level moved by kLevelUncertainty: on whole millimetres the level typed
+// 500 mm higher or lower, as the check computes it from its text.
+float movedLevel(float level, int direction)
+{
+    constexpr int64_t kLevelUncertaintyMillimetres = 500;
+    const int64_t millimetres = firstMillimetreAtOrBelow(level);
+    if (levelOfMillimetres(millimetres) != level)
+        return static_cast<float>(level + direction * kLevelUncertainty);
+    return levelOfMillimetres(
+        std::max<int64_t>(0, millimetres + direction * kLevelUncertaintyMillimetres));
+}
+
 // The input moved down (direction −1) or up (+1) by its uncertainty.
 float moved(const WellInputs& well, const Uncertainty& u, int direction)
 {
@@ -35,8 +49,7 @@ float moved(const WellInputs& well, const Uncertainty& u, int direction)
     case Uncertainty::Kind::UnitWeight:
         return static_cast<float>(value * (1 + direction * kUnitWeightUncertainty));
     case Uncertainty::Kind::Level:
-        return std::clamp(static_cast<float>(value + direction * kLevelUncertainty), 0.0f,
-                          deepestLevel(well));
+        return std::clamp(movedLevel(well.inputs.waterLevel, direction), 0.0f, deepestLevel(well));
     }
     return static_cast<float>(value);
 }
@@ -50,31 +63,47 @@ SensitivityCase caseWith(const WellInputs& well, const Uncertainty& u, int direc
     const Evaluation e = evaluateWell(changed);
     result.computed = e.computed();
     result.stabilityFactor = e.stabilityFactor;
-    result.met = e.met;
+    result.verdict = e.verdict;
     return result;
+}
+
+void rateDanger(SensitivityRow& row, bool enteredMet)
+{
+    for (const SensitivityCase* moved : {&row.minus, &row.plus}) {
+        if (enteredMet && moved->computed && !moved->verdict.met)
+            row.turnsFailing = true;
+        if (moved->buoyed())
+            row.smallestFactor = std::min(moved->stabilityFactor,
+                                          row.smallestFactor.value_or(moved->stabilityFactor));
+    }
+}
+
+// The more dangerous row first: see SensitivityRow.
+bool moreDangerous(const SensitivityRow& a, const SensitivityRow& b)
+{
+    if (a.turnsFailing != b.turnsFailing)
+        return a.turnsFailing;
+    if (!a.smallestFactor || !b.smallestFactor)
+        return a.smallestFactor.has_value() && !b.smallestFactor.has_value();
+    return *a.smallestFactor < *b.smallestFactor;
 }
 
 }  // namespace
 
 std::vector<SensitivityRow> analyseSensitivity(const WellInputs& well)
 {
-    const Evaluation entered = evaluateWell(well);
+    const bool enteredMet = evaluateWell(well).met();
     std::vector<SensitivityRow> rows;
     rows.reserve(std::size(kUncertainties));
     for (const Uncertainty& u : kUncertainties) {
-        SensitivityRow row{u.input, caseWith(well, u, -1), caseWith(well, u, +1), 0};
-        for (const SensitivityCase* moved : {&row.minus, &row.plus}) {
-            if (moved->computed && entered.computed()) {
-                row.effect = std::max(row.effect,
-                                      std::fabs(static_cast<double>(moved->stabilityFactor) -
-                                                entered.stabilityFactor));
-            }
-        }
+        SensitivityRow row;
+        row.input = u.input;
+        row.minus = caseWith(well, u, -1);
+        row.plus = caseWith(well, u, +1);
+        rateDanger(row, enteredMet);
         rows.push_back(row);
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const SensitivityRow& a, const SensitivityRow& b) {
-        return a.effect > b.effect;
-    });
+    std::stable_sort(rows.begin(), rows.end(), moreDangerous);
     return rows;
 }
 

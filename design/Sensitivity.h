@@ -2,6 +2,7 @@
 
 #include "design/WellEvaluation.h"
 
+#include <optional>
 #include <vector>
 
 namespace design {
@@ -12,7 +13,8 @@ enum class SensitiveInput { UnitWeight, FrictionInner, FrictionOuter, FrictionIn
                             FrictionOuterGw, UnitWeightGw, WaterLevel };
 
 // The usual uncertainty of each: friction angles ±2°, unit weights ±5 %, the
-// level ±0,5 m (kept within 0 ≤ H0 < H).
+// level ±0,5 m (500 mm from a level of whole millimetres; kept within the
+// well, 0 ≤ H0 < H).
 inline constexpr float kAngleUncertainty = 2;            // degrees
 inline constexpr double kUnitWeightUncertainty = 0.05;   // fraction
 inline constexpr double kLevelUncertainty = 0.5;         // m
@@ -22,20 +24,29 @@ struct SensitivityCase {
     float value = 0;  // the input's moved value
     bool computed = false;  // false: the limits refused it or the calculation faulted
     float stabilityFactor = 0;
-    bool met = false;
+    calc::Verdict verdict;  // as the check gives it; never met when not computed
+
+    // F − G_k − G_гр > 0: a buoyant force beyond the weight, which n_вс
+    // measures the friction against.
+    bool buoyed() const { return computed && !verdict.reasonShown; }
 };
 
 struct SensitivityRow {
     SensitiveInput input = SensitiveInput::UnitWeight;
     SensitivityCase minus, plus;  // the input lowered and raised
-    // The larger |Δn_вс| of the two cases against the entered inputs; 0 when
-    // neither was computed.
-    double effect = 0;
+    // How dangerous the uncertainty is, which the rows are ranked by: a move
+    // that turns a holding check to "не выполняется" first, then the
+    // smallest n_вс a move reaches with a buoyant force beyond the weight.
+    // A move that leaves the weight above the buoyant force is no danger,
+    // whatever its n_вс: it has none then.
+    bool turnsFailing = false;
+    std::optional<float> smallestFactor;
 };
 
 // One row per input, each case a run of the calculation (friction does not
-// grow evenly with the angles, so nothing is extrapolated), the strongest
-// effect first. Needs a well whose entered inputs compute.
+// grow evenly with the angles, so nothing is extrapolated), the most
+// dangerous first; rows of equal danger keep the order of the window's
+// tables. Needs a well whose entered inputs compute.
 std::vector<SensitivityRow> analyseSensitivity(const WellInputs& well);
 
 }  // namespace design

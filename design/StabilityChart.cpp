@@ -16,7 +16,7 @@ ChartPoint pointAt(const WellInputs& well, float level)
     if (!point.errored) {
         point.stabilityFactor = e.stabilityFactor;
         point.outweighed = e.denominator <= 0;
-        point.met = e.met;
+        point.met = e.met();
         point.waterZone = e.waterZone;
     }
     return point;
@@ -24,7 +24,7 @@ ChartPoint pointAt(const WellInputs& well, float level)
 
 }  // namespace
 
-StabilityChart chartStability(const WellInputs& well, int samples)
+StabilityChart chartStability(const WellInputs& well, int samples, std::span<const float> alsoAt)
 {
     const calc::FlotationCase& c = well.inputs;
     StabilityChart chart;
@@ -35,7 +35,7 @@ StabilityChart chartStability(const WellInputs& well, int samples)
     const float bottom = deepestLevel(well);
     std::vector<float> levels;
     samples = std::max(samples, 1);
-    levels.reserve(static_cast<size_t>(samples) + 6);
+    levels.reserve(static_cast<size_t>(samples) + 6 + alsoAt.size());
     for (int i = 0; i < samples; ++i)
         levels.push_back(static_cast<float>(static_cast<double>(c.wellHeight) * i / samples));
     levels.push_back(bottom);
@@ -44,6 +44,7 @@ StabilityChart chartStability(const WellInputs& well, int samples)
         levels.push_back(std::nextafter(border, c.wellHeight));
     }
     levels.push_back(c.waterLevel);
+    levels.insert(levels.end(), alsoAt.begin(), alsoAt.end());
     std::erase_if(levels, [bottom](float level) { return !(level >= 0 && level <= bottom); });
     std::sort(levels.begin(), levels.end());
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());

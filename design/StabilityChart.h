@@ -2,6 +2,7 @@
 
 #include "design/WellEvaluation.h"
 
+#include <span>
 #include <vector>
 
 namespace design {
@@ -32,7 +33,9 @@ inline constexpr int kChartSamples = 300;
 // `samples` evenly spaced levels from 0 to H (H itself, which the input
 // check refuses, replaced by the deepest accepted level), plus each zone
 // border and the float just below it, so the jumps show, plus the entered
-// level.
-StabilityChart chartStability(const WellInputs& well, int samples = kChartSamples);
+// level, plus the levels `alsoAt` (those where the calculation cannot be
+// computed, so that the curve breaks there).
+StabilityChart chartStability(const WellInputs& well, int samples = kChartSamples,
+                              std::span<const float> alsoAt = {});
 
 }  // namespace design

@@ -58,8 +58,19 @@ PreparedWell prepareWell(const calc::InputTexts& texts)
 
 namespace {
 
+CalculationFault forcesFault(const FlotationCase& c, calc::FloatFault fault)
+{
+    // computeWaterZone2 marks its zone before it divides by h_кон.
+    const bool coneDivision = fault != calc::FloatFault::Overflow && c.waterZone == 2 &&
+                              c.heightCone == 0;
+    return {coneDivision ? CalculationFault::Cause::ZeroConeHeight
+                         : CalculationFault::Cause::Arithmetic,
+            fault};
+}
+
 // The input check of the levels (the texts themselves are not empty, as
-// prepareWell has seen them), then the calculation.
+// prepareWell has seen them), then the calculation in its two parts, so that
+// a fault is told by where it arose.
 Evaluation computeChecked(FlotationCase& c, bool limitsPassed, bool extraMassOn)
 {
     Evaluation result;
@@ -68,17 +79,30 @@ Evaluation computeChecked(FlotationCase& c, bool limitsPassed, bool extraMassOn)
     if (!limitsPassed &&
         calc::checkPhysicalLimits(c, extraMassOn).status != calc::kInputsAccepted)
         return result;
+    result.outcome = Evaluation::Outcome::Fault;
     try {
-        calc::ComputeFlotation(c);
-    } catch (const calc::FloatingPointError&) {
-        result.outcome = Evaluation::Outcome::Fault;
+        calc::computeForces(c);
+    } catch (const calc::FloatingPointError& e) {
+        result.fault = forcesFault(c, e.fault());
+        return result;
+    }
+    result.denominator = calc::stabilityDenominator(c);
+    try {
+        calc::computeStabilityFactor(c);
+    } catch (const calc::FloatingPointError& e) {
+        result.fault = {result.denominator == 0 ? CalculationFault::Cause::BalancedForces
+                                                : CalculationFault::Cause::Arithmetic,
+                        e.fault()};
         return result;
     }
     result.outcome = Evaluation::Outcome::Computed;
     result.stabilityFactor = c.stabilityFactor;
-    result.denominator = (static_cast<double>(c.buoyancyForce) - c.wellWeight) - c.soilWeight;
+    result.friction = c.frictionForce;
+    result.weightScale = std::fabs(static_cast<double>(c.buoyancyForce)) +
+                         std::fabs(static_cast<double>(c.wellWeight)) +
+                         std::fabs(static_cast<double>(c.soilWeight));
     result.waterZone = c.waterZone;
-    result.met = calc::decideVerdict(c).met;
+    result.verdict = calc::decideVerdict(c);
     return result;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "calc/CalcErrors.h"
 #include "calc/FlotationCase.h"
 #include "calc/InputTexts.h"
+#include "calc/Verdict.h"
 
 #include <optional>
 #include <string>
@@ -28,20 +30,47 @@ struct PreparedWell {
 };
 PreparedWell prepareWell(const calc::InputTexts& texts);
 
+// Why the calculation cannot be computed for a level or a mass of a well it
+// computes otherwise: the fault it raised, and what that means for the well.
+struct CalculationFault {
+    enum class Cause {
+        // The water at the foot of a cone of height 0: the cone's diameter at
+        // the water divides by h_кон. The level is the border between the
+        // telescope and the cylinder.
+        ZeroConeHeight,
+        // F = G_k + G_гр exactly: n_вс divides by zero (0/0 without friction).
+        // Nothing lifts the well.
+        BalancedForces,
+        // Any other floating-point fault, such as an overflow of a force.
+        Arithmetic,
+    };
+    Cause cause = Cause::Arithmetic;
+    calc::FloatFault fault = calc::FloatFault::DivisionByZero;  // what the calculation raised
+
+    bool operator==(const CalculationFault&) const = default;
+};
+
 // One run of the check on a prepared well.
 struct Evaluation {
     enum class Outcome {
         Computed,  // accepted and computed
         Refused,   // the level check or the physical limits refuse the inputs
-        Fault,     // the calculation raised a floating-point fault (a zero divisor)
+        Fault,     // the calculation raised a floating-point fault: `fault` says why
     };
     Outcome outcome = Outcome::Refused;
+    CalculationFault fault;
     float stabilityFactor = 0;  // n_вс
     double denominator = 0;     // F − G_k − G_гр, as the verdict forms it
+    float friction = 0;         // T
+    double weightScale = 0;     // |F| + |G_k| + |G_гр|: how large the denominator's terms are
     int waterZone = 0;
-    bool met = false;  // the verdict; never for a well that was not computed
+    calc::Verdict verdict;  // never met for a well that was not computed
 
     bool computed() const { return outcome == Outcome::Computed; }
+    bool met() const { return verdict.met; }
+    // Computed, and the check does not hold: a level or a mass that is
+    // refused or cannot be computed is no failure.
+    bool fails() const { return computed() && !verdict.met; }
 };
 
 // The calculate command on `well` from the point where runCalculation has

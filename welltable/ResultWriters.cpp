@@ -149,10 +149,46 @@ void writeSensitivityCase(OutputBuffer& out, const design::SensitivityCase& move
     writeJsonString(out, design::sensitivityFactorText(moved));
     out << ",\"verdict\":";
     if (moved.computed)
-        writeJsonString(out, calc::verdictStateText(calc::Verdict{moved.met, false, false}));
+        writeJsonString(out, design::sensitivityVerdictText(moved));
     else
         out << "null";
     out << '}';
+}
+
+// {"from":"0,430","to":"0,430","reason":"высота конуса равна нулю"}
+void writeUncomputable(OutputBuffer& out, const std::string& from, const std::string& to,
+                       const design::CalculationFault& fault)
+{
+    out << "{\"from\":";
+    writeJsonString(out, from);
+    out << ",\"to\":";
+    writeJsonString(out, to);
+    out << ",\"reason\":";
+    writeJsonString(out, design::faultReasonText(fault));
+    out << '}';
+}
+
+// The levels and the mass at which the check cannot be computed, each list
+// of such objects.
+void writeUncomputableJson(OutputBuffer& out, const design::DesignAnalysis& analysis)
+{
+    out << ",\"H0_uncomputable\":[";
+    const char* separator = "";
+    for (const design::UncomputableLevels& levels : analysis.level.uncomputable) {
+        out << separator;
+        const auto [first, last] = design::uncomputableLevelsRange(levels);
+        writeUncomputable(out, first, last, levels.fault);
+        separator = ",";
+    }
+    out << ']';
+    if (analysis.level.unlistedUncomputable > 0)
+        out << ",\"H0_uncomputable_unlisted\":" << std::to_string(analysis.level.unlistedUncomputable);
+    out << ",\"m_dop_uncomputable\":[";
+    if (analysis.mass.uncomputable) {
+        const std::string mass = design::requiredMassText(analysis.mass);
+        writeUncomputable(out, mass, mass, *analysis.mass.uncomputable);
+    }
+    out << ']';
 }
 
 void writeDesignJson(OutputBuffer& out, const design::DesignAnalysis& analysis)
@@ -163,6 +199,7 @@ void writeDesignJson(OutputBuffer& out, const design::DesignAnalysis& analysis)
     writeJsonString(out, design::concreteMassText(analysis.mass));
     out << ",\"H0_critical\":";
     writeJsonString(out, design::criticalLevelText(analysis.level));
+    writeUncomputableJson(out, analysis);
     out << ",\"sensitivity\":[";
     for (size_t i = 0; i < analysis.sensitivity.size(); ++i) {
         const design::SensitivityRow& row = analysis.sensitivity[i];
@@ -172,8 +209,11 @@ void writeDesignJson(OutputBuffer& out, const design::DesignAnalysis& analysis)
         writeSensitivityCase(out, row.minus);
         out << ",\"plus\":";
         writeSensitivityCase(out, row.plus);
-        out << ",\"effect\":";
-        writeJsonString(out, design::effectText(row.effect));
+        out << ",\"smallest_n\":";
+        if (row.smallestFactor)
+            writeJsonString(out, design::smallestFactorText(row));
+        else
+            out << "null";
         out << '}';
     }
     out << "]}";

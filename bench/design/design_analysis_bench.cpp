@@ -1,6 +1,6 @@
 // Cost of the design answers of one well: the whole analysis (mass, level,
-// chart, sensitivity) and each part alone, on the window's default well and
-// on a well that needs a mass and has a critical level.
+// chart, sensitivity) and each part alone, on the window's default well, on
+// a well that needs a mass and has a critical level, and on deep ones.
 
 #include "design/DesignAnalysis.h"
 #include "tests/support/CalcFixtures.h"
@@ -16,11 +16,9 @@ calc::InputTexts weakSoil()
     return t;
 }
 
-// A deeper well: the level scan grows with H.
-calc::InputTexts deepWell()
+calc::InputTexts withHeight(calc::InputTexts t, const char* height)
 {
-    calc::InputTexts t = weakSoil();
-    t.wellHeight = "6";
+    t.wellHeight = height;
     return t;
 }
 
@@ -32,7 +30,12 @@ void BM_AnalyseDesign(benchmark::State& state, calc::InputTexts texts)
 BENCHMARK_CAPTURE(BM_AnalyseDesign, default_well_H2, calc::testing::defaultTexts())
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AnalyseDesign, weak_soil_H2, weakSoil())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_AnalyseDesign, weak_soil_H6, deepWell())->Unit(benchmark::kMillisecond);
+// Deeper wells: the level search stays within a few dozen runs.
+BENCHMARK_CAPTURE(BM_AnalyseDesign, weak_soil_H6, withHeight(weakSoil(), "6"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AnalyseDesign, default_well_H1E7,
+                  withHeight(calc::testing::defaultTexts(), "10000000"))
+    ->Unit(benchmark::kMillisecond);
 
 // The analysis the batch checker makes: no chart.
 void BM_AnalyseDesignWithoutChart(benchmark::State& state)

@@ -61,9 +61,7 @@ void appendDesignAppendix(QTextDocument& document, const design::DesignAnalysis&
         line(text(chart::describeStabilityChart(analysis.chart, analysis.level)) +
              QStringLiteral("."));
 
-        line(QStringLiteral("Чувствительность nвс к исходным данным (удельный вес грунта ± 5 %, "
-                            "углы трения ± 2°, уровень грунтовых вод ± 0,5 м), по убыванию "
-                            "влияния:"));
+        line(text(design::sensitivityHeading()));
         for (const design::SensitivityRow& row : analysis.sensitivity)
             line(text(design::sensitivitySentence(row)));
     }

@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -93,12 +95,42 @@ TEST_F(AnalysisTest, AFailingWellGetsItsMassAndLevelAndTheWindowFollowsTheInputs
     EXPECT_TRUE(window->levelLabel->text().contains("нет ответа"));
     EXPECT_FALSE(window->toReportButton->isEnabled());
 
-    // The ballast density is the engineer's to change.
+    // The ballast density is the engineer's to change, within what a ballast can weigh.
     soilGrid()->setText(2, 1, "10");
+    window->densityEdit->setText("1e308");
+    emit window->densityEdit->textEdited("1e308");
+    EXPECT_EQ(window->concreteLabel->text(),
+              "Плотность пригруза должна быть числом от 1100 до 25000 кг/м³.");
     window->densityEdit->setText("2000");
     emit window->densityEdit->textEdited("2000");
     EXPECT_TRUE(window->concreteLabel->text().contains("ρб = 2000 кг/м³, в 2,00 раза"))
         << window->concreteLabel->text().toStdString();
+}
+
+// A cone of height 0 cannot be computed with the water at its foot: no
+// failure, named in words; the table says how far H0 moves and how the rows
+// are ranked.
+TEST_F(AnalysisTest, ALevelThatCannotBeComputedIsNamed)
+{
+    enterFreeWell({"247,7", "100,4", "114,7", "0,40", "0,93", "0,00", "0,43", "0,90", "0,70"});
+    edit("Hkol")->setText("3,988");
+    edit("UGV")->setText("0");
+    tick(true);
+    edit("Dop_m")->setText("486");
+    AnalysisWindow* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->levelLabel->text(),
+              "Условие выполняется при любом уровне грунтовых вод (не рассчитывается при H0 = "
+              "0,430 м: высота конуса равна нулю).");
+    const QLabel* caption = nullptr;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->buddy() == window->sensitivityTable)
+            caption = label;
+    }
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->text().contains(
+        "уровень грунтовых вод ± 0,5 м (в пределах колодца, 0 ≤ H0 < H)"));
+    EXPECT_EQ(window->sensitivityTable->columnCount(), 7);
 }
 
 TEST_F(AnalysisTest, RefusedInputsAreRefusedAsByTheCalculation)
@@ -140,6 +172,7 @@ TEST_F(AnalysisTest, ToReportAppendsTheAnswersWithTheChartAndTheyOutliveSaving)
     EXPECT_TRUE(text.contains(reportappendix::kDesignAppendixTitle))
         << (boxes.shown().empty() ? std::string() : boxes.shown()[0].text.toStdString());
     EXPECT_TRUE(text.contains("Требуемая дополнительная масса mдоп = "));
+    EXPECT_TRUE(text.contains("уровень грунтовых вод ± 0,5 м (в пределах колодца, 0 ≤ H0 < H)"));
     EXPECT_EQ(pictures, 1);
     ASSERT_TRUE(QFile::exists(file));
 

@@ -54,6 +54,22 @@ const ImpossibleWell kImpossibleWells[]{
     {"NegativeFrictionAngle", [](InputTexts& t) { t.soil[frictionInnerGw] = "-90"; },
      Input::FrictionInnerGw,
      "Параметры грунта, ϕ': угол трения должен быть не меньше 0° и меньше 90° (-90)"},
+    {"WithoutDiameter",
+     [](InputTexts& t) {
+         t.well[diameterOuter] = "0";
+         t.well[diameterTelescope] = "0";
+     },
+     Input::DiameterOuter, "Характеристики колодца, D: значение должно быть не меньше 0,001 м (0)"},
+    {"EverySizeOfATenToTheMinusThirtiethMetre",
+     [](InputTexts& t) {
+         for (int row : {heightKineta, heightRing, heightCone, heightTelescope, diameterOuter,
+                         diameterTelescope})
+             t.well[row] = "1E-30";
+         t.wellHeight = "1E-30";
+         t.waterLevel = "0";
+     },
+     Input::DiameterOuter,
+     "Характеристики колодца, D: значение должно быть не меньше 0,001 м (1E-30)"},
     {"ShorterThanItsParts",
      [](InputTexts& t) {
          t.wellHeight = "1";

@@ -38,19 +38,23 @@ TEST(ChartDescription, NamesTheEnteredLevelTheBandAndTheCriticalLevel)
                               "H0 = 1,2 м nвс = 2,35; нет всплывающей силы сверх веса при H0 от "
                               "1,500 до 2 м";
     struct Case {
-        CriticalLevel level;
+        CriticalLevel::Status status;
         std::string end;
     };
     const std::vector<Case> cases{
-        {{CriticalLevel::Status::Found, 0.813f, 813}, "; условие выполняется при H0 ≥ 0,813 м"},
-        {{CriticalLevel::Status::AnyLevel, 0, 0},
-         "; условие выполняется при любом уровне грунтовых вод"},
-        {{CriticalLevel::Status::NoLevel, 0, 0},
+        {CriticalLevel::Status::Found, "; условие выполняется при H0 ≥ 0,813 м"},
+        {CriticalLevel::Status::AnyLevel, "; условие выполняется при любом уровне грунтовых вод"},
+        {CriticalLevel::Status::NoLevel,
          "; условие не выполняется ни при каком уровне грунтовых вод"},
-        {{}, ""},
+        {CriticalLevel::Status::TooTall, ""},
+        {CriticalLevel::Status::NoAnswer, ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(describeStabilityChart(sampleChart(), c.level), start + c.end);
+    for (const Case& c : cases) {
+        CriticalLevel level;
+        level.status = c.status;
+        level.millimetres = 813;
+        EXPECT_EQ(describeStabilityChart(sampleChart(), level), start + c.end);
+    }
 }
 
 TEST(ChartDescription, SaysWhatIsMissing)

@@ -84,8 +84,20 @@ out=$(printf 'name;H0\nA;1,5\n' | "$check" --design); rc=$?
 out=$(printf 'name;soil;phi;phi0;phi_gw;phi0_gw;gamma;gamma_gw;H0\nA;произвольный;10;10;5;5;18;12;0,35\n' \
     | "$check" --design --ballast-density 2000 | sed -n 2p)
 [ "${out##*;;}" = "106,0;212,0;0,578" ] || fail "--ballast-density 2000 prints: $out"
-printf 'name;H0\nA;1,5\n' | "$check" --design --ballast-density 1000 >/dev/null 2>&1; rc=$?
-[ "$rc" = 2 ] || fail "a ballast lighter than water exits $rc, not 2"
+for density in 1000 1e308; do
+    printf 'name;H0\nA;1,5\n' | "$check" --design --ballast-density "$density" >/dev/null 2>&1; rc=$?
+    [ "$rc" = 2 ] || fail "a ballast of $density kg/m³ exits $rc, not 2"
+done
+err=$(printf 'name;H0\nA;1,5\n' | "$check" --ballast-density 2400 2>&1 >/dev/null); rc=$?
+[ "$rc" = 2 ] || fail "--ballast-density without --design exits $rc, not 2"
+case $err in *"--ballast-density действует только вместе с --design"*) ;;
+    *) fail "--ballast-density without --design says: $err" ;; esac
+# A well ten thousand kilometres deep is answered like any other, and the
+# rows after it are not lost.
+out=$(printf 'name;H;H0\nглубокий;10000000;1,5\nA;2;1,5\n' | "$check" --design); rc=$?
+[ "$rc" = 0 ] || fail "--design on a tall well exits $rc"
+[ "$(echo "$out" | sed -n 3p)" = "A;3;3;0,621;0,709;1,559;8,150;35,74;> 1.5;выполняется;;0,0;0,0;0,005" ] \
+    || fail "--design after a tall well prints: $out"
 
 # Pictures: made without a display, named after the rows, never replacing a
 # file; a picture that cannot be drawn is the row's error.

@@ -3,6 +3,8 @@
 
 #include "calc/NumberText.h"
 #include "design/DesignAnalysis.h"
+#include "design/DesignSentences.h"
+#include "design/DesignTexts.h"
 #include "tests/design/DesignWells.h"
 
 #include <gtest/gtest.h>
@@ -45,8 +47,10 @@ void expectCaseMatchesTexts(const calc::InputTexts& texts, SensitiveInput input,
     const auto c = computedRecord(withInput(texts, input, moved.value));
     ASSERT_EQ(moved.computed, c.has_value()) << static_cast<int>(input);
     if (c) {
+        const calc::Verdict verdict = calc::decideVerdict(*c);
         EXPECT_EQ(moved.stabilityFactor, c->stabilityFactor) << static_cast<int>(input);
-        EXPECT_EQ(moved.met, calc::decideVerdict(*c).met) << static_cast<int>(input);
+        EXPECT_EQ(moved.verdict.met, verdict.met) << static_cast<int>(input);
+        EXPECT_EQ(moved.verdict.reasonShown, verdict.reasonShown) << static_cast<int>(input);
     }
 }
 
@@ -60,9 +64,43 @@ TEST(Sensitivity, EveryCaseIsTheCalculationOnTheMovedInput)
             expectCaseMatchesTexts(texts, row.input, row.minus);
             expectCaseMatchesTexts(texts, row.input, row.plus);
         }
-        EXPECT_TRUE(std::is_sorted(a.sensitivity.begin(), a.sensitivity.end(),
-                                   [](const auto& x, const auto& y) { return x.effect > y.effect; }));
     }
+}
+
+// The rows by danger: the moves that turn a holding check to "не выполняется"
+// first, then by the smallest n_вс reached with a buoyant force beyond the
+// weight; H0 raised to the bottom of the default well leaves the weight above
+// the buoyant force, which is no danger, whatever its n_вс of -4,89.
+TEST(Sensitivity, RanksTheRowsByDanger)
+{
+    struct Case {
+        const char* name;
+        calc::InputTexts texts;
+        const char* order;
+        const char* first;  // the first row's sentence
+    };
+    const Case cases[]{
+        {"defaultWell", calc::testing::defaultTexts(), "H0 γ ϕ0' ϕ' ϕ0 ϕ γ'",
+         "H0: 1,000 → nвс = 4,94 (выполняется); 1,9999999 → nвс = -4,89 (выполняется, так как "
+         "(Gk+Ggr)>F)"},
+        {"movesThatTurnIt", weakSoil("0,7"), "H0 ϕ0' ϕ' γ ϕ0 γ' ϕ",
+         "H0: 0,200 → nвс = 0,92 (не выполняется); 1,200 → nвс = 5,38 (выполняется)"},
+        {"failingWell", weakSoil("0,2"), "ϕ0' H0 ϕ' γ' γ ϕ ϕ0",
+         "ϕ0': 3,0 → nвс = 0,57 (не выполняется); 7,0 → nвс = 1,26 (не выполняется)"},
+    };
+    for (const Case& c : cases) {
+        const DesignAnalysis a = analyseDesign(c.texts);
+        std::string order;
+        for (const SensitivityRow& row : a.sensitivity)
+            order += (order.empty() ? "" : " ") + std::string(sensitiveInputSymbol(row.input));
+        EXPECT_EQ(order, c.order) << c.name;
+        ASSERT_FALSE(a.sensitivity.empty());
+        EXPECT_EQ(sensitivitySentence(a.sensitivity.front()), c.first) << c.name;
+    }
+    const DesignAnalysis turned = analyseDesign(weakSoil("0,7"));
+    EXPECT_TRUE(turned.sensitivity[1].turnsFailing);
+    EXPECT_FALSE(turned.sensitivity[2].turnsFailing);
+    EXPECT_EQ(smallestFactorText(turned.sensitivity[2]), "1,72");
 }
 
 TEST(Sensitivity, MovesEachInputByItsUncertainty)
@@ -79,10 +117,6 @@ TEST(Sensitivity, MovesEachInputByItsUncertainty)
     EXPECT_EQ(row(SensitiveInput::FrictionOuterGw).plus.value, 22.0f);
     EXPECT_FLOAT_EQ(row(SensitiveInput::WaterLevel).minus.value, 1.3f);
     EXPECT_EQ(row(SensitiveInput::WaterLevel).plus.value, std::nextafter(2.0f, 0.0f));
-    const SensitivityRow level = row(SensitiveInput::WaterLevel);
-    EXPECT_DOUBLE_EQ(level.effect,
-                     std::max(std::fabs(double(level.minus.stabilityFactor) - a.entered.stabilityFactor),
-                              std::fabs(double(level.plus.stabilityFactor) - a.entered.stabilityFactor)));
 }
 
 TEST(StabilityChart, PointsAreTheCalculationAtTheirLevels)

@@ -44,7 +44,7 @@ TEST(WellEvaluation, GivesTheRecordOfTheTexts)
                 const calc::FlotationCase expected = recordOf(same);
                 ASSERT_TRUE(e.computed()) << level << " " << mass;
                 EXPECT_EQ(computed, expected) << level << " " << mass;
-                EXPECT_EQ(e.met, calc::decideVerdict(expected).met);
+                EXPECT_EQ(e.met(), calc::decideVerdict(expected).met);
                 EXPECT_EQ(e.stabilityFactor, expected.stabilityFactor);
                 EXPECT_EQ(e.waterZone, expected.waterZone);
             }
@@ -74,7 +74,8 @@ TEST(WellEvaluation, RefusalsAndFaultsAreNotMet)
         changed.inputs.*row.member = row.value;
         const Evaluation e = evaluateWell(changed);
         EXPECT_EQ(e.outcome, row.outcome) << row.what;
-        EXPECT_FALSE(e.met) << row.what;
+        EXPECT_FALSE(e.met()) << row.what;
+        EXPECT_FALSE(e.fails()) << row.what;
     }
 }
 

@@ -308,16 +308,47 @@ TEST(BatchCheckerDesign, JsonCarriesTheAnswersAndTheSensitivityTable)
     ASSERT_EQ(r.lines.size(), 2u);
     const std::string& ok = r.lines[0];
     EXPECT_NE(ok.find(",\"design\":{\"m_dop_required\":\"0,0\",\"m_dop_concrete\":\"0,0\","
-                      "\"H0_critical\":\"0,005\",\"sensitivity\":[{\"parameter\":\"H0\","
-                      "\"minus\":{\"value\":1,\"n\":\"4,94\",\"verdict\":\"выполняется\"},"),
+                      "\"H0_critical\":\"0,005\",\"H0_uncomputable\":[],\"m_dop_uncomputable\":[],"
+                      "\"sensitivity\":[{\"parameter\":\"H0\","
+                      "\"minus\":{\"value\":1,\"n\":\"4,94\",\"verdict\":\"выполняется\"},"
+                      "\"plus\":{\"value\":1.99999988,\"n\":\"-4,89\","
+                      "\"verdict\":\"выполняется, так как (Gk+Ggr)>F\"},\"smallest_n\":\"4,94\"},"),
               std::string::npos)
         << ok;
     EXPECT_EQ(ok.substr(ok.size() - 4), "}]}}");
     const std::string& refused = r.lines[1];
     EXPECT_NE(refused.find("\"H0_critical\":\"нет ответа: исходные данные не приняты\","
-                           "\"sensitivity\":[]}}"),
+                           "\"H0_uncomputable\":[],\"m_dop_uncomputable\":[],\"sensitivity\":[]}}"),
               std::string::npos);
     EXPECT_EQ(run("name;H0\nA;1,5\n", true).lines[0].find("design"), std::string::npos);
+}
+
+// A level or a mass where the check cannot be computed: the CSV keeps its
+// words, the JSON lists where and why.
+TEST(BatchCheckerDesign, NamesWhatCannotBeComputed)
+{
+    const std::string table =
+        "name;soil;gamma;phi;phi0;phi_gw;phi0_gw;gamma_gw;diameter;m_kin;m_kol;m_kon;h_kin;h_kol;"
+        "h_kon;h_tel;D;d;H;H0;m_dop\n"
+        "W216;песок;;;;;;;произвольный;247,7;100,4;114,7;0,40;0,93;0,00;0,43;0,90;0,70;3,988;0;486\n"
+        "M;произвольный;18;0;0;0;0;12;произвольный;33,9;9,5;1;0,5;0,5;0,08;0,3;2,33;0,5;2;0,7;\n";
+    const BatchRun csv = run(table, false, true);
+    ASSERT_EQ(csv.lines.size(), 2u);
+    EXPECT_EQ(csv.lines[0].substr(csv.lines[0].rfind(";;") + 2),
+              "0,0;0,0;при любом уровне грунтовых вод");
+    EXPECT_NE(csv.lines[1].find(";не выполняется;;2988,2;5122,7;"), std::string::npos)
+        << csv.lines[1];
+    const BatchRun json = run(table, true, true);
+    ASSERT_EQ(json.lines.size(), 2u);
+    EXPECT_NE(json.lines[0].find("\"H0_critical\":\"при любом уровне грунтовых вод\","
+                                 "\"H0_uncomputable\":[{\"from\":\"0,430\",\"to\":\"0,430\","
+                                 "\"reason\":\"высота конуса равна нулю\"}],\"m_dop_uncomputable\":[]"),
+              std::string::npos)
+        << json.lines[0];
+    EXPECT_NE(json.lines[1].find("\"m_dop_uncomputable\":[{\"from\":\"2988,2\",\"to\":\"2988,2\","
+                                 "\"reason\":\"выталкивающая сила равна весу колодца и грунта\"}]"),
+              std::string::npos)
+        << json.lines[1];
 }
 
 }  // namespace
