@@ -136,6 +136,11 @@ QColor InputGrid::textColour(const QStyleOptionViewItem& cell)
     return cell.palette.color(group, role);
 }
 
+int InputGrid::heightForRows(int rows) const
+{
+    return horizontalHeader()->height() + rows * kRowHeight + 2 * frameWidth();
+}
+
 QString InputGrid::text(int row, int column) const
 {
     const QTableWidgetItem* cell = row == 0 ? horizontalHeaderItem(column) : item(row - 1, column);

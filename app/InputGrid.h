@@ -34,6 +34,8 @@ public:
     InputGrid(int dataRows, QWidget* parent = nullptr);
 
     int dataRows() const { return rowCount(); }
+    // The height at which the header and the first `rows` rows show whole.
+    int heightForRows(int rows) const;
 
     QString text(int row, int column) const;
     void setText(int row, int column, const QString& text);

@@ -1,6 +1,7 @@
 #include "app/TMainForm.h"
 
 #include "app/ComboChange.h"
+#include "app/DrawingPane.h"
 #include "app/ImageSurface.h"
 #include "app/ListDialogs.h"
 #include "app/MainMenu.h"
@@ -29,8 +30,10 @@
 #include "scheme/SchemeCommand.h"
 #include "scheme/SchemeDescription.h"
 #include "spreadsheet/WorkbookReader.h"
+#include "ui/DesignedPlacesLayout.h"
 #include "ui/HandlerGuard.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ScreenFit.h"
 #include "ui/WaitCursor.h"
 
 #include <QApplication>
@@ -47,7 +50,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QUrl>
 
 #include <array>
@@ -81,8 +83,12 @@ std::string filePath(const QString& path) { return path.toStdString(); }
 constexpr QPoint kFirstPosition{251, 162};
 constexpr int kClientWidth = 830;
 constexpr int kClientHeight = 716;
-constexpr int kDrawingWidth = 398;
+constexpr QSize kPanelSize{kClientWidth - DrawingPane::kDesignedWidth, kClientHeight};
 constexpr QSize kDrawingSize{489, 1000};
+// A table on a short screen shows at least its header and this many rows.
+constexpr int kRowsAlwaysShown = 3;
+// Below this the controls scroll rather than come closer together.
+constexpr int kPanelMinimumHeight = 240;
 
 PictureButton* pictureButton(QWidget* parent, const char* name, const QString& caption,
                              const QIcon& picture, QSize pictureSize, QRect place)
@@ -116,16 +122,24 @@ TMainForm::TMainForm(ui::MessageBoxes& messageBoxes, QWidget* parent)
     auto* split = new QHBoxLayout(client);
     split->setContentsMargins(0, 0, 0, 0);
     split->setSpacing(0);
-    Panel1 = new QFrame(client);
+    // The controls' panel scrolls on a screen too short even for its
+    // tables cut short; it never gets narrower than designed.
+    auto* panelScroll = new QScrollArea(client);
+    panelScroll->setObjectName(QStringLiteral("Panel1Scroll"));
+    panelScroll->setFrameStyle(QFrame::NoFrame);
+    panelScroll->setWidgetResizable(true);
+    panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab scrolls it to the control it comes to; the box itself takes no focus.
+    panelScroll->setFocusPolicy(Qt::NoFocus);
+    panelScroll->setMinimumSize(kPanelSize.width(), kPanelMinimumHeight);
+    Panel1 = new QFrame;
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    split->addWidget(Panel1, 1);
+    panelScroll->setWidget(Panel1);
+    split->addWidget(panelScroll, 1);
 
-    ScrollBox1 = new QScrollArea(client);
+    ScrollBox1 = new DrawingPane(client);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setFixedWidth(kDrawingWidth);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->setFocusPolicy(Qt::NoFocus);
     ScrollBox1->setAccessibleName(QStringLiteral("Рисунок колодца"));
     ScrollBox1->setAccessibleDescription(kNoDrawing);
@@ -137,11 +151,13 @@ TMainForm::TMainForm(ui::MessageBoxes& messageBoxes, QWidget* parent)
     setCentralWidget(client);
 
     buildPanel1();
+    keepPanelPlaces();
     connectHandlers();
     setKeyboardOrder();
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(kFirstPosition);
+    ui::fitToScreenWhenShown(*this);
 }
 
 TMainForm::~TMainForm() = default;
@@ -161,6 +177,20 @@ void TMainForm::buildPanel1()
     ButOtch->hide();
     RezPanel = new VerdictPanel(Panel1);
     RezPanel->hide();
+}
+
+void TMainForm::keepPanelPlaces()
+{
+    // Every control stays where it was placed; on a short screen the two
+    // tables give up rows and scroll, and what stands below them moves up.
+    auto* places = new ui::DesignedPlacesLayout(Panel1, kPanelSize);
+    for (QWidget* control : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (auto* grid = qobject_cast<InputGrid*>(control))
+            places->keepPlaceScrolling(grid, grid->heightForRows(kRowsAlwaysShown),
+                                       grid->heightForRows(grid->dataRows()));
+        else
+            places->keepPlace(control);
+    }
 }
 
 void TMainForm::connectHandlers()
@@ -251,10 +281,7 @@ void TMainForm::refreshDrawing() { RisKol->showImage(); }
 
 void TMainForm::setDrawingScrollBarShown(bool shown)
 {
-    ScrollBox1->setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    // Without the bar the user could not scroll back to a drawing's top.
-    if (!shown)
-        ScrollBox1->verticalScrollBar()->setValue(0);
+    ScrollBox1->setVerticalScrollBarWanted(shown);
 }
 
 scheme::SchemeStyle TMainForm::drawingStyle() const
@@ -327,6 +354,7 @@ void TMainForm::ClearResult()
 {
     RezPanel->hideVerdict();
     RisKol->fill(buttonFaceColour());
+    ScrollBox1->setDrawnHeight(0);
     ScrollBox1->setAccessibleDescription(kNoDrawing);
     Shema->show();
     Raschet->show();
@@ -386,6 +414,7 @@ void TMainForm::ShemaClick()
     // sees how tall the drawing is when its scroll bar is set.
     refreshDrawing();
     setDrawingScrollBarShown(plan.verticalScrollBar);
+    ScrollBox1->setDrawnHeight(plan.drawnHeight);
     ScrollBox1->setAccessibleDescription(
         QString::fromStdString(scheme::describeScheme(flotationCase_)));
     Shema->hide();
@@ -567,12 +596,14 @@ bool TMainForm::openList(const QString& path)
         wellList_ = new WellListPanel(this);
         connect(wellList_, &WellListPanel::rowChosen, this, &TMainForm::listRowChosen);
         connect(wellList_, &WellListPanel::listChanged, this, &TMainForm::showListState);
-        // The window grows by the panel, so its own controls keep their
-        // places and sizes.
+        // The window grows by the panel where the screen has room, so its
+        // own controls keep their places and sizes; on a smaller screen the
+        // drawing gives up width.
         const int grow =
             WellListPanel::kWidth + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
         addDockWidget(Qt::RightDockWidgetArea, wellList_);
-        resize(width() + grow, height());
+        ui::resizeWithinScreen(*this, {width() + grow, height()});
+        resizeDocks({wellList_}, {WellListPanel::kWidth}, Qt::Horizontal);
     }
     listPath_ = path;
     // A workbook may hold more than the list (other sheets, formatting):

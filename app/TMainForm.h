@@ -13,6 +13,7 @@
 #include <optional>
 
 class AnalysisWindow;
+class DrawingPane;
 class ListDialogs;
 class QCloseEvent;
 class WellListPanel;
@@ -20,7 +21,6 @@ class ImageSurface;
 class ParameterPanel;
 class PictureButton;
 class QFrame;
-class QScrollArea;
 class QToolButton;
 class SoilTable;
 class VerdictPanel;
@@ -142,6 +142,7 @@ protected:
 
 private:
     void buildPanel1();
+    void keepPanelPlaces();
     void connectHandlers();
     void setKeyboardOrder();
     // Runs a handler, showing whatever it throws in an error box.
@@ -183,7 +184,7 @@ private:
     PictureButton* Raschet = nullptr;
     PictureButton* ButOtch = nullptr;
     VerdictPanel* RezPanel = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
+    DrawingPane* ScrollBox1 = nullptr;
     ImageSurface* RisKol = nullptr;
     std::unique_ptr<MainMenu> menu_;
     AnalysisWindow* analysis_ = nullptr;  // made on first use, owned as a child
