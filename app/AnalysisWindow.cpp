@@ -6,6 +6,7 @@
 #include "design/DesignSentences.h"
 #include "design/DesignTexts.h"
 #include "ui/EnterPressesButton.h"
+#include "ui/ScreenFit.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -81,9 +82,9 @@ AnalysisWindow::AnalysisWindow(InputsSource inputs, QWidget* parent)
     sensitivityTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sensitivityTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     sensitivityTable->horizontalHeader()->setStretchLastSection(true);
-    // All seven rows in sight, no scrolling.
+    // All seven rows in sight where the screen has room; on a short one the
+    // chart and the table give up height and the table scrolls.
     sensitivityTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    sensitivityTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tableCaption->setBuddy(sensitivityTable);
     layout->addWidget(sensitivityTable);
 
@@ -104,6 +105,7 @@ AnalysisWindow::AnalysisWindow(InputsSource inputs, QWidget* parent)
     connect(toReportButton, &QPushButton::clicked, this, &AnalysisWindow::appendixRequested);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
     resize(720, 860);
+    ui::fitToScreenWhenShown(*this);
 }
 
 void AnalysisWindow::recompute()

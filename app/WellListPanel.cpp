@@ -41,7 +41,8 @@ WellListPanel::WellListPanel(QWidget* parent) : QDockWidget(QStringLiteral("Ко
 {
     setObjectName(QStringLiteral("WellListPanel"));
     setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    setMinimumWidth(kWidth);
+    // The main window gives the panel kWidth where the screen has room for
+    // it; on a smaller screen the panel is narrower and its table scrolls.
 
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);

@@ -24,7 +24,8 @@ class WellListPanel : public QDockWidget {
     Q_OBJECT
 
 public:
-    // The panel's width: the main window grows by it.
+    // The panel's width, every column in sight: the main window grows by it
+    // where the screen has room.
     static constexpr int kWidth = 600;
 
     explicit WellListPanel(QWidget* parent);

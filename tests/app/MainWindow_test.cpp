@@ -116,6 +116,9 @@ TEST_F(MainWindowTest, ControlsStandAtTheirPlaces)
     EXPECT_EQ(control("ScrollBox1")->width(), 398);
     EXPECT_EQ(control("ScrollBox1")->height(), 716);
     EXPECT_EQ(form().drawingImage().size(), QSize(489, 1000));
+    // The screen has room for the designed window: it stands where designed.
+    EXPECT_EQ(form().pos(), QPoint(251, 162));
+    EXPECT_EQ(form().centralWidget()->size(), QSize(830, 716));
 }
 
 TEST_F(MainWindowTest, ResizingMovesNoControlAndKeepsTheDrawingWidth)
@@ -311,7 +314,10 @@ TEST_F(MainWindowTest, ReportButtonAndMenuItemOpenTheSameReportWindow)
     EXPECT_EQ(byButton, FormOtchet);
     EXPECT_EQ(byMenu, FormOtchet);
     EXPECT_EQ(FormOtchet->windowTitle(), "Отчет ");
-    EXPECT_EQ(FormOtchet->geometry(), QRect(180, 198, 936, 640)) << "the designed place";
+    // The designed place, where the screen has room for it: the frame's
+    // corner, as the main window's.
+    EXPECT_EQ(FormOtchet->pos(), QPoint(180, 198));
+    EXPECT_EQ(FormOtchet->size(), QSize(936, 640));
     EXPECT_TRUE(inVerdictState());
 
     const ReportInputs inputs = FormOtchet->currentInputs();
