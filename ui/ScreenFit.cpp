@@ -44,16 +44,25 @@ int within(int position, int extent, int first, int room)
 
 void fitToScreen(QWidget& window)
 {
-    // A dialog that Qt centres over its parent has no place of its own yet.
+    // A window not given a place of its own goes where Qt would put it:
+    // centred over its parent, or on its screen. Qt's own placing of a
+    // dialog misses the screen's edge by the frame.
     const bool ownPlace = window.testAttribute(Qt::WA_Moved);
     const QScreen* screen = screenOf(window, ownPlace);
     if (!screen)
         return;
-    const WindowPlace designed{window.pos(), window.size()};
-    const WindowPlace fitted = fitWindowPlace(designed, frameOf(window),
-                                              screen->availableGeometry(), window.minimumSize());
-    if (ownPlace)
-        window.move(fitted.framePosition);
+    const QMargins frame = frameOf(window);
+    const QRect area = screen->availableGeometry();
+    WindowPlace designed{window.pos(), window.size()};
+    if (!ownPlace) {
+        const QSize outer = fitWindowPlace(designed, frame, area, window.minimumSize())
+                                .size.grownBy(frame);
+        const QWidget* parent = window.parentWidget();
+        const QRect over = parent ? parent->window()->frameGeometry() : area;
+        designed.framePosition = over.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    }
+    const WindowPlace fitted = fitWindowPlace(designed, frame, area, window.minimumSize());
+    window.move(fitted.framePosition);
     window.resize(fitted.size);
 }
 

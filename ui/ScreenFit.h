@@ -35,9 +35,9 @@ WindowPlace fitWindowPlace(const WindowPlace& designed, const QMargins& frame,
 
 // Fits `window` to its screen when it is first shown. A window given a
 // place of its own (QWidget::move) keeps it and its size where the screen has
-// room for them; a window that Qt places itself (a dialog centred over its
-// parent) gets a size that fits, and Qt keeps it on the screen. Later
-// showings keep whatever the user made of the window.
+// room for them; any other window is centred over its parent (or on the
+// screen), as Qt centres a dialog. Later showings keep whatever the user
+// made of the window.
 void fitToScreenWhenShown(QWidget& window);
 
 // Resizes a window that is on the screen to `size`, as far as the screen
