@@ -80,6 +80,8 @@ AnalysisWindow::AnalysisWindow(InputsSource inputs, QWidget* parent)
     sensitivityTable->setHorizontalHeaderLabels(kSensitivityColumns);
     sensitivityTable->verticalHeader()->hide();
     sensitivityTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A table to read: Tab goes on to the buttons, the arrows move in it.
+    sensitivityTable->setTabKeyNavigation(false);
     sensitivityTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     sensitivityTable->horizontalHeader()->setStretchLastSection(true);
     // All seven rows in sight where the screen has room; on a short one the
@@ -114,6 +116,11 @@ void AnalysisWindow::recompute()
     options.ballastDensity = ballastDensity_;
     analysis_ = design::analyseDesign(inputs_ ? inputs_() : calc::InputTexts{}, options);
     showAnswers();
+}
+
+void AnalysisWindow::setWellName(const QString& name)
+{
+    setWindowTitle(QStringLiteral("Анализ устойчивости — ") + name);
 }
 
 void AnalysisWindow::densityEdited()

@@ -3,6 +3,7 @@
 #include "app/ComboChange.h"
 #include "app/DrawingPane.h"
 #include "app/ImageSurface.h"
+#include "app/InputMessages.h"
 #include "app/ListDialogs.h"
 #include "app/MainMenu.h"
 #include "app/ParameterPanel.h"
@@ -224,6 +225,14 @@ void TMainForm::connectHandlers()
     connect(PanelParam->UGV, &QLineEdit::textChanged, this, &TMainForm::UGVChange);
     connect(PanelParam->Dop_m, &QLineEdit::textChanged, this, &TMainForm::Dop_mChange);
     connect(PanelParam->CheckDopM, &QCheckBox::toggled, this, &TMainForm::CheckDopMClick);
+    // Enter after typing a value presses «Расчет »; with the verdict shown
+    // there is nothing to calculate.
+    for (QLineEdit* edit : {PanelParam->Hkol, PanelParam->UGV, PanelParam->Dop_m}) {
+        connect(edit, &QLineEdit::returnPressed, this, [this] {
+            if (Raschet->isVisible())
+                Raschet->click();
+        });
+    }
 }
 
 void TMainForm::setKeyboardOrder()
@@ -299,14 +308,13 @@ bool TMainForm::inputsAccepted(const std::function<calc::InputCheckResult()>& re
     try {
         check = readInputs();
     } catch (const calc::InputConversionError& error) {
-        messageBoxes_.error(this, QString::fromUtf8(calc::inputName(error.input())) +
-                                      QStringLiteral(": ") + QString::fromUtf8(error.what()));
+        messageBoxes_.error(this, input_messages::conversionText(error));
         goToInput(error.input());
         return false;
     }
     if (check.status == calc::kInputsAccepted)
         return true;
-    messageBoxes_.information(this, QString::fromStdString(check.message));
+    messageBoxes_.information(this, input_messages::refusalText(check));
     if (check.input)
         goToInput(*check.input);
     return false;
@@ -381,9 +389,22 @@ void TMainForm::AnalizClick()
                 [this] { handle(&TMainForm::analysisToReport); });
     }
     analysis_->recompute();
+    nameAnalysedWell();
     analysis_->show();
     analysis_->raise();
     analysis_->activateWindow();
+}
+
+void TMainForm::nameAnalysedWell()
+{
+    if (!analysis_)
+        return;
+    // The inputs are a list row's while that row is loaded into them.
+    QString name;
+    if (wellList_ && rowLoaded_ && wellList_->currentRow() >= 0)
+        name = QString::fromStdString(wellList_->list().cell(
+            static_cast<size_t>(wellList_->currentRow()), lists::Column::Name));
+    analysis_->setWellName(name.trimmed().isEmpty() ? QStringLiteral("текущие данные") : name);
 }
 
 void TMainForm::analysisToReport()
@@ -543,10 +564,13 @@ void TMainForm::listRowChosen(int row)
     const std::optional<std::string> problem =
         lists::windowInputs(wellList_->list().row(static_cast<size_t>(row)), row + 2, inputs);
     wellList_->showRowProblem(problem ? QString::fromStdString(*problem) : QString());
-    if (problem)
+    if (problem) {
+        nameAnalysedWell();
         return;
+    }
     loadInputs(inputs);
     rowLoaded_ = true;
+    nameAnalysedWell();
 }
 
 void TMainForm::inputsToListRow()
@@ -724,6 +748,7 @@ void TMainForm::showListState()
     const QString name = QFileInfo(listPath_).fileName();
     setWindowTitle(kCaption + QStringLiteral(" — ") + name +
                    (wellList_->list().modified() ? QStringLiteral(" *") : QString()));
+    nameAnalysedWell();  // the row may have been renamed
 }
 
 QStringList TMainForm::recentLists() const

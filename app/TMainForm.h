@@ -155,6 +155,9 @@ private:
     void goToInput(calc::Input input);
     // The analysis window, when it is open, computes again for the inputs.
     void followInputs();
+    // The analysis window's title names the well: the list row whose inputs
+    // the window holds, or «текущие данные».
+    void nameAnalysedWell();
     // True when the open list may be replaced or dropped: unmodified, or
     // saved or given up as the user answered.
     bool listMayBeLost();

@@ -6,6 +6,7 @@
 #include "report/appendix/DesignAppendix.h"
 #include "report/editor/TFormOtchet.h"
 #include "report/rtf/DocumentPictures.h"
+#include "app/WellListPanel.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QCoreApplication>
@@ -14,11 +15,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -59,7 +62,7 @@ TEST_F(AnalysisTest, TheDefaultWellNeedsNoExtraMassAndHoldsAtEveryLevel)
     AnalysisWindow* window = open();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->windowTitle(), "Анализ устойчивости");
+    EXPECT_EQ(window->windowTitle(), "Анализ устойчивости — текущие данные");
     EXPECT_TRUE(window->massLabel->text().startsWith("Дополнительная масса не требуется"));
     EXPECT_TRUE(window->concreteLabel->text().contains("ρб = 2400 кг/м³, в 1,71 раза"));
     EXPECT_FALSE(window->levelLabel->text().isEmpty());
@@ -101,12 +104,52 @@ TEST_F(AnalysisTest, AFailingWellGetsItsMassAndLevelAndTheWindowFollowsTheInputs
         << window->concreteLabel->text().toStdString();
 }
 
+// The sensitivity table is for reading: Tab and Shift+Tab go on from it.
+TEST_F(AnalysisTest, TabLeavesTheSensitivityTable)
+{
+    AnalysisWindow* window = open();
+    ASSERT_NE(window, nullptr);
+    for (const auto& [key, next] : {std::pair{Qt::Key_Tab, static_cast<QWidget*>(window->toReportButton)},
+                                    std::pair{Qt::Key_Backtab, static_cast<QWidget*>(window->densityEdit)}}) {
+        window->sensitivityTable->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(window->sensitivityTable, key);
+        EXPECT_EQ(window->focusWidget(), next);
+    }
+    window->close();
+}
+
 TEST_F(AnalysisTest, RefusedInputsAreRefusedAsByTheCalculation)
 {
     edit("Hkol")->setText("");
     menuItem("Analiz")->trigger();
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(form().analysisWindow(), nullptr);
+}
+
+// The title says whose answers the window shows: the list row's whose
+// inputs the main window holds, or the inputs as typed.
+TEST_F(AnalysisTest, TheTitleNamesTheWell)
+{
+    QTemporaryDir folder;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    QFile list(folder.filePath("line.csv"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("name;soil;diameter;H;H0\nК-1;песок;630;2;1,5\nК-2;песок;800;2;0,2\n"
+               ";песок;630;2;1\n");
+    list.close();
+    AnalysisWindow* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Анализ устойчивости — текущие данные");
+
+    ASSERT_TRUE(form().openList(list.fileName()));
+    EXPECT_EQ(window->windowTitle(), "Анализ устойчивости — К-1");
+    form().wellListPanel()->chooseRow(1);
+    EXPECT_EQ(window->windowTitle(), "Анализ устойчивости — К-2");
+    edit("UGV")->setText("0,3");  // the row follows the inputs: still К-2
+    EXPECT_EQ(window->windowTitle(), "Анализ устойчивости — К-2");
+    form().wellListPanel()->chooseRow(2);
+    EXPECT_EQ(window->windowTitle(), "Анализ устойчивости — текущие данные") << "a row without a name";
+    window->close();
 }
 
 // «В отчет»: the calculation, then the report with the appendix; saved as RTF
