@@ -32,8 +32,8 @@ void DrawingPane::resizeEvent(QResizeEvent* event)
 void DrawingPane::showScrollBars()
 {
     // The image is wider than the box was designed to show: only a box
-    // narrower than designed hides some of the drawing.
-    const bool narrow = width() < kDesignedWidth;
+    // narrower than designed hides some of a drawing.
+    const bool narrow = width() < kDesignedWidth && drawnHeight_ > 0;
     const int barExtent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const int shownRows = height() - 2 * frameWidth() - (narrow ? barExtent : 0);
     const bool tall = verticalBarWanted_ || drawnHeight_ > shownRows;

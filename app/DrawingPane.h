@@ -4,7 +4,8 @@
 
 // The scroll box `ScrollBox1` that shows the well drawing. It is as wide as
 // designed where the window has room and narrower, down to a minimum, where
-// it has not; then its horizontal scroll bar reaches the rest. Its vertical
+// it has not; then its horizontal scroll bar reaches the rest of a drawing
+// (a blank box has none). Its vertical
 // scroll bar shows for a drawing that asks for it (a well higher than 6 m)
 // and also whenever what is drawn reaches below the box; a hidden bar
 // scrolls the drawing back to its top.

@@ -200,4 +200,44 @@ TEST_F(AnalysisTest, ToReportAppendsTheAnswersWithTheChartAndTheyOutliveSaving)
     EXPECT_EQ(reopenedPictures, 1);
 }
 
+// A report saved to a file, then «В отчет»: the new report is no file's, so
+// «Сохранить» asks for a name and the earlier file stays as it was.
+TEST_F(AnalysisTest, TheAppendedReportNeverOverwritesAnEarlierReportsFile)
+{
+    QTemporaryDir folder;
+    const QString previousFolder = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const auto restoreFolder = qScopeGuard([&] { QDir::setCurrent(previousFolder); });
+    ASSERT_TRUE(QFile::copy(FLOTATION_REPORT_TEMPLATE, folder.filePath("mettext.rtf")));
+    const QString earlier = folder.filePath("первый.rtf");
+
+    calculate();
+    QTimer::singleShot(0, [&] {
+        QCoreApplication::processEvents();
+        dialogs.answerSave(earlier);
+        FormOtchet->actions.MSave->trigger();
+        FormOtchet->close();
+    });
+    click(control("ButOtch"));
+    QFile file(earlier);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+
+    enterFailingWell();
+    AnalysisWindow* window = open();
+    ASSERT_NE(window, nullptr);
+    QTimer::singleShot(0, [&] {
+        QCoreApplication::processEvents();
+        dialogs.answerSave(std::nullopt);
+        FormOtchet->actions.MSave->trigger();
+        FormOtchet->close();
+    });
+    window->toReportButton->click();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved);
+    EXPECT_EQ(dialogs.saveDialogNames(), (std::vector<QString>{QString(), QString()}));
+    window->close();
+}
+
 }  // namespace

@@ -231,6 +231,26 @@ TEST_F(SmallScreenTest, AListOpensWithinTheScreenWithEveryColumnInSight)
     expectEveryButtonWhole(&form());
 }
 
+// The drawing of a 6 m well reaches 680 rows down; a pane shorter or
+// narrower than the drawing scrolls to all of it.
+TEST_F(SmallScreenTest, TheDrawingScrollsWhereThePaneIsSmallerThanIt)
+{
+    openList();
+    edit("Hkol")->setText("6");
+    edit("UGV")->setText("5");
+    auto* pane = control<QScrollArea>("ScrollBox1");
+    EXPECT_FALSE(pane->horizontalScrollBar()->isVisible()) << "nothing drawn yet";
+    click(control("Shema"));
+    ASSERT_FALSE(drawingIsBlank());
+    QApplication::processEvents();
+    EXPECT_LT(pane->width(), 398) << "the list takes width from the drawing";
+    EXPECT_TRUE(pane->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(pane->verticalScrollBar()->isVisible(), pane->viewport()->height() < 680);
+    if (pane->verticalScrollBar()->isVisible()) {
+        EXPECT_GE(pane->verticalScrollBar()->maximum() + pane->viewport()->height(), 680);
+    }
+}
+
 TEST_F(SmallScreenTest, AnalysisWindowShowsItsButtons)
 {
     menuItem("Analiz")->trigger();
