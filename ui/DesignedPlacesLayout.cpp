@@ -92,7 +92,7 @@ void DesignedPlacesLayout::setGeometry(const QRect& rect)
     int share = 0;
     for (size_t i = 0; i < places_.size(); ++i) {
         const int spare = places_[i].designed.height() - places_[i].minimumHeight;
-        if (spare == 0 || canGive == 0)
+        if (spare == 0)
             continue;
         given[i] = lacking * spare / canGive;
         share += given[i];
