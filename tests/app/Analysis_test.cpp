@@ -10,11 +10,9 @@
 #include "tests/app/MainWindowFixture.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -156,12 +154,7 @@ TEST_F(AnalysisTest, TheTitleNamesTheWell)
 // and opened again, the chart is still a picture in the document.
 TEST_F(AnalysisTest, ToReportAppendsTheAnswersWithTheChartAndTheyOutliveSaving)
 {
-    // The report template where the program looks first: the working folder.
-    QTemporaryDir folder;
-    const QString previousFolder = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    const auto restoreFolder = qScopeGuard([&] { QDir::setCurrent(previousFolder); });
-    ASSERT_TRUE(QFile::copy(FLOTATION_REPORT_TEMPLATE, folder.filePath("mettext.rtf")));
+    const TemplateFolder folder(FLOTATION_REPORT_TEMPLATE);
     enterFailingWell();
     AnalysisWindow* window = open();
     ASSERT_NE(window, nullptr);
@@ -204,11 +197,7 @@ TEST_F(AnalysisTest, ToReportAppendsTheAnswersWithTheChartAndTheyOutliveSaving)
 // «Сохранить» asks for a name and the earlier file stays as it was.
 TEST_F(AnalysisTest, TheAppendedReportNeverOverwritesAnEarlierReportsFile)
 {
-    QTemporaryDir folder;
-    const QString previousFolder = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    const auto restoreFolder = qScopeGuard([&] { QDir::setCurrent(previousFolder); });
-    ASSERT_TRUE(QFile::copy(FLOTATION_REPORT_TEMPLATE, folder.filePath("mettext.rtf")));
+    const TemplateFolder folder(FLOTATION_REPORT_TEMPLATE);
     const QString earlier = folder.filePath("первый.rtf");
 
     calculate();

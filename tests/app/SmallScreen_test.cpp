@@ -11,18 +11,15 @@
 #include "tests/app/ScriptedListDialogs.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -94,14 +91,7 @@ void expectEveryButtonWhole(const QWidget* window)
 // list of a dozen wells at hand.
 class SmallScreenTest : public MainWindowTest {
 public:
-    SmallScreenTest()
-    {
-        previousFolder_ = QDir::currentPath();
-        QDir::setCurrent(folder.path());
-        EXPECT_TRUE(QFile::copy(FLOTATION_REPORT_TEMPLATE, folder.filePath("mettext.rtf")));
-        form().setListDialogs(listDialogs);
-    }
-    ~SmallScreenTest() override { QDir::setCurrent(previousFolder_); }
+    SmallScreenTest() { form().setListDialogs(listDialogs); }
 
     void openList()
     {
@@ -138,11 +128,8 @@ public:
         EXPECT_TRUE(checked);
     }
 
-    QTemporaryDir folder;
+    const TemplateFolder folder{FLOTATION_REPORT_TEMPLATE};
     ScriptedListDialogs listDialogs;
-
-private:
-    QString previousFolder_;
 };
 
 TEST_F(SmallScreenTest, IsTheScreenTheTestIsBuiltFor)

@@ -17,6 +17,19 @@ namespace {
 using Kind = ui::ScriptedMessageBoxes::Kind;
 const QString kAskToSave = QStringLiteral("Текст в окне был изменен. Сохранить его?");
 
+// The one box shown was the question whether to save the text, or no box
+// was shown.
+void expectAskedToSave(const ui::ScriptedMessageBoxes& boxes, bool asked)
+{
+    if (!asked) {
+        EXPECT_TRUE(boxes.shown().empty());
+        return;
+    }
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].kind, Kind::QuestionYesNoCancel);
+    EXPECT_EQ(boxes.shown()[0].text, kAskToSave);
+}
+
 QString statusPanel(const TFormOtchet& editor, const char* name)
 {
     return editor.findChild<QLabel*>(QString::fromLatin1(name))->text();
@@ -137,13 +150,7 @@ TEST_P(ClosingTheWindow, AsksAboutEditsAndNeverLosesThemUnasked)
     else
         editor.close();
 
-    if (c.answer) {
-        ASSERT_EQ(boxes.shown().size(), 1u);
-        EXPECT_EQ(boxes.shown()[0].kind, Kind::QuestionYesNoCancel);
-        EXPECT_EQ(boxes.shown()[0].text, kAskToSave);
-    } else {
-        EXPECT_TRUE(boxes.shown().empty());
-    }
+    expectAskedToSave(boxes, c.answer.has_value());
     EXPECT_EQ(editor.isVisible(), !c.closed);
     if (!c.closed) {
         EXPECT_EQ(text(), before);
@@ -292,13 +299,7 @@ TEST_P(NewDocument, AsksForModifiedTextAndNeverLosesItSilently)
         dialogs.answerSave(path(*p.saveAs));
     editor.TBCreateClick();
 
-    if (p.answer) {
-        ASSERT_EQ(boxes.shown().size(), 1u) << p.title;
-        EXPECT_EQ(boxes.shown()[0].kind, Kind::QuestionYesNoCancel);
-        EXPECT_EQ(boxes.shown()[0].text, kAskToSave);
-    } else {
-        EXPECT_TRUE(boxes.shown().empty()) << p.title;
-    }
+    expectAskedToSave(boxes, p.answer.has_value());
     EXPECT_EQ(text().isEmpty(), p.emptied) << p.title;
     if (p.emptied) {
         EXPECT_FALSE(modified()) << p.title;
