@@ -6,6 +6,7 @@
 #include "design/DesignSentences.h"
 #include "design/DesignTexts.h"
 #include "ui/EnterPressesButton.h"
+#include "ui/ScreenFit.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -75,11 +76,13 @@ AnalysisWindow::AnalysisWindow(InputsSource inputs, QWidget* parent)
     sensitivityTable->setHorizontalHeaderLabels(kSensitivityColumns);
     sensitivityTable->verticalHeader()->hide();
     sensitivityTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A table to read: Tab goes on to the buttons, the arrows move in it.
+    sensitivityTable->setTabKeyNavigation(false);
     sensitivityTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     sensitivityTable->horizontalHeader()->setStretchLastSection(true);
-    // All seven rows in sight, no scrolling.
+    // All seven rows in sight where the screen has room; on a short one the
+    // chart and the table give up height and the table scrolls.
     sensitivityTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    sensitivityTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tableCaption->setBuddy(sensitivityTable);
     layout->addWidget(sensitivityTable);
 
@@ -100,6 +103,7 @@ AnalysisWindow::AnalysisWindow(InputsSource inputs, QWidget* parent)
     connect(toReportButton, &QPushButton::clicked, this, &AnalysisWindow::appendixRequested);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
     resize(720, 860);
+    ui::fitToScreenWhenShown(*this);
 }
 
 void AnalysisWindow::recompute()
@@ -108,6 +112,11 @@ void AnalysisWindow::recompute()
     options.ballastDensity = ballastDensity_;
     analysis_ = design::analyseDesign(inputs_ ? inputs_() : calc::InputTexts{}, options);
     showAnswers();
+}
+
+void AnalysisWindow::setWellName(const QString& name)
+{
+    setWindowTitle(QStringLiteral("Анализ устойчивости — ") + name);
 }
 
 void AnalysisWindow::densityEdited()

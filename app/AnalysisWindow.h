@@ -30,6 +30,8 @@ public:
     // Analyses the inputs as they are now and shows the answers; refused
     // inputs show why, in the window, without a message box.
     void recompute();
+    // The well the inputs are of, in the title: «Анализ устойчивости — К-3».
+    void setWellName(const QString& name);
 
     const design::DesignAnalysis& analysis() const { return analysis_; }
     // ρб as typed, when it is a density the ballast can have (above the

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <utility>
 
 // Paints the cells as usual, then lets the grid draw over them; hands every
@@ -136,6 +137,11 @@ QColor InputGrid::textColour(const QStyleOptionViewItem& cell)
     return cell.palette.color(group, role);
 }
 
+int InputGrid::heightForRows(int rows) const
+{
+    return horizontalHeader()->height() + rows * kRowHeight + 2 * frameWidth();
+}
+
 QString InputGrid::text(int row, int column) const
 {
     const QTableWidgetItem* cell = row == 0 ? horizontalHeaderItem(column) : item(row - 1, column);
@@ -191,6 +197,12 @@ void InputGrid::keyPressEvent(QKeyEvent* event)
 
 void InputGrid::focusInEvent(QFocusEvent* event)
 {
+    // Tab and Shift+Tab bring the user to a value, the only cell that takes
+    // typing, not to the name column.
+    const bool tabbed =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (tabbed && currentColumn() != kValueColumn)
+        setCurrentCell(std::max(currentRow(), 0), kValueColumn);
     QTableWidget::focusInEvent(event);
     const bool returnsFromEditor = std::exchange(focusReturnsFromEditor_, false);
     if (!returnsFromEditor && comesFromAnotherControl(event->reason()))

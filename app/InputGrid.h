@@ -12,9 +12,10 @@ class QStyleOptionViewItem;
 // n hold the values. Rows are numbered here as the tables number them, the
 // header being row 0.
 //
-// Only column 1 (the values) can be edited. Every character typed into the
-// grid or into its cell editor goes through a key-press handler first, which
-// may discard it. Blocks of cells can be selected; that has no effect.
+// Only column 1 (the values) can be edited, and Tab or Shift+Tab entering
+// the grid lands there. Every character typed into the grid or into its cell
+// editor goes through a key-press handler first, which may discard it.
+// Blocks of cells can be selected; that has no effect.
 class InputGrid : public QTableWidget {
     Q_OBJECT
 
@@ -34,6 +35,8 @@ public:
     InputGrid(int dataRows, QWidget* parent = nullptr);
 
     int dataRows() const { return rowCount(); }
+    // The height at which the header and the first `rows` rows show whole.
+    int heightForRows(int rows) const;
 
     QString text(int row, int column) const;
     void setText(int row, int column, const QString& text);

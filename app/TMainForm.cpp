@@ -1,7 +1,9 @@
 #include "app/TMainForm.h"
 
 #include "app/ComboChange.h"
+#include "app/DrawingPane.h"
 #include "app/ImageSurface.h"
+#include "app/InputMessages.h"
 #include "app/MainMenu.h"
 #include "app/ParameterPanel.h"
 #include "app/PictureButton.h"
@@ -24,8 +26,10 @@
 #include "report/filling/ReportBuild.h"
 #include "scheme/SchemeCommand.h"
 #include "scheme/SchemeDescription.h"
+#include "ui/DesignedPlacesLayout.h"
 #include "ui/HandlerGuard.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ScreenFit.h"
 #include "ui/WaitCursor.h"
 
 #include <QApplication>
@@ -42,7 +46,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QUrl>
 
 #include <array>
@@ -62,8 +65,12 @@ const QString kNoDrawing = QStringLiteral("Рисунок не построен"
 constexpr QPoint kFirstPosition{251, 162};
 constexpr int kClientWidth = 830;
 constexpr int kClientHeight = 716;
-constexpr int kDrawingWidth = 398;
+constexpr QSize kPanelSize{kClientWidth - DrawingPane::kDesignedWidth, kClientHeight};
 constexpr QSize kDrawingSize{489, 1000};
+// A table on a short screen shows at least its header and this many rows.
+constexpr int kRowsAlwaysShown = 3;
+// Below this the controls scroll rather than come closer together.
+constexpr int kPanelMinimumHeight = 240;
 
 PictureButton* pictureButton(QWidget* parent, const char* name, const QString& caption,
                              const QIcon& picture, QSize pictureSize, QRect place)
@@ -95,16 +102,24 @@ TMainForm::TMainForm(ui::MessageBoxes& messageBoxes, QWidget* parent)
     auto* split = new QHBoxLayout(client);
     split->setContentsMargins(0, 0, 0, 0);
     split->setSpacing(0);
-    Panel1 = new QFrame(client);
+    // The controls' panel scrolls on a screen too short even for its
+    // tables cut short; it never gets narrower than designed.
+    auto* panelScroll = new QScrollArea(client);
+    panelScroll->setObjectName(QStringLiteral("Panel1Scroll"));
+    panelScroll->setFrameStyle(QFrame::NoFrame);
+    panelScroll->setWidgetResizable(true);
+    panelScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab scrolls it to the control it comes to; the box itself takes no focus.
+    panelScroll->setFocusPolicy(Qt::NoFocus);
+    panelScroll->setMinimumSize(kPanelSize.width(), kPanelMinimumHeight);
+    Panel1 = new QFrame;
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    split->addWidget(Panel1, 1);
+    panelScroll->setWidget(Panel1);
+    split->addWidget(panelScroll, 1);
 
-    ScrollBox1 = new QScrollArea(client);
+    ScrollBox1 = new DrawingPane(client);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setFixedWidth(kDrawingWidth);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->setFocusPolicy(Qt::NoFocus);
     ScrollBox1->setAccessibleName(QStringLiteral("Рисунок колодца"));
     ScrollBox1->setAccessibleDescription(kNoDrawing);
@@ -117,11 +132,13 @@ TMainForm::TMainForm(ui::MessageBoxes& messageBoxes, QWidget* parent)
 
     buildPanel1();
     wellLists_ = new WellListCommands(*this, *menu_, messageBoxes_);
+    keepPanelPlaces();
     connectHandlers();
     setKeyboardOrder();
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(kFirstPosition);
+    ui::fitToScreenWhenShown(*this);
 }
 
 TMainForm::~TMainForm() = default;
@@ -141,6 +158,20 @@ void TMainForm::buildPanel1()
     ButOtch->hide();
     RezPanel = new VerdictPanel(Panel1);
     RezPanel->hide();
+}
+
+void TMainForm::keepPanelPlaces()
+{
+    // Every control stays where it was placed; on a short screen the two
+    // tables give up rows and scroll, and what stands below them moves up.
+    auto* places = new ui::DesignedPlacesLayout(Panel1, kPanelSize);
+    for (QWidget* control : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (auto* grid = qobject_cast<InputGrid*>(control))
+            places->keepPlaceScrolling(grid, grid->heightForRows(kRowsAlwaysShown),
+                                       grid->heightForRows(grid->dataRows()));
+        else
+            places->keepPlace(control);
+    }
 }
 
 void TMainForm::connectHandlers()
@@ -177,6 +208,14 @@ void TMainForm::connectHandlers()
     connect(PanelParam->UGV, &QLineEdit::textChanged, this, &TMainForm::UGVChange);
     connect(PanelParam->Dop_m, &QLineEdit::textChanged, this, &TMainForm::Dop_mChange);
     connect(PanelParam->CheckDopM, &QCheckBox::toggled, this, &TMainForm::CheckDopMClick);
+    // Enter after typing a value presses «Расчет »; with the verdict shown
+    // there is nothing to calculate.
+    for (QLineEdit* edit : {PanelParam->Hkol, PanelParam->UGV, PanelParam->Dop_m}) {
+        connect(edit, &QLineEdit::returnPressed, this, [this] {
+            if (Raschet->isVisible())
+                Raschet->click();
+        });
+    }
 }
 
 void TMainForm::setKeyboardOrder()
@@ -234,10 +273,7 @@ void TMainForm::refreshDrawing() { RisKol->showImage(); }
 
 void TMainForm::setDrawingScrollBarShown(bool shown)
 {
-    ScrollBox1->setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    // Without the bar the user could not scroll back to a drawing's top.
-    if (!shown)
-        ScrollBox1->verticalScrollBar()->setValue(0);
+    ScrollBox1->setVerticalScrollBarWanted(shown);
 }
 
 scheme::SchemeStyle TMainForm::drawingStyle() const
@@ -255,14 +291,13 @@ bool TMainForm::inputsAccepted(const std::function<calc::InputCheckResult()>& re
     try {
         check = readInputs();
     } catch (const calc::InputConversionError& error) {
-        messageBoxes_.error(this, QString::fromUtf8(calc::inputName(error.input())) +
-                                      QStringLiteral(": ") + QString::fromUtf8(error.what()));
+        messageBoxes_.error(this, input_messages::conversionText(error));
         goToInput(error.input());
         return false;
     }
     if (check.status == calc::kInputsAccepted)
         return true;
-    messageBoxes_.information(this, QString::fromStdString(check.message));
+    messageBoxes_.information(this, input_messages::refusalText(check));
     if (check.input)
         goToInput(*check.input);
     return false;
@@ -310,6 +345,7 @@ void TMainForm::ClearResult()
 {
     RezPanel->hideVerdict();
     RisKol->fill(buttonFaceColour());
+    ScrollBox1->setDrawnHeight(0);
     ScrollBox1->setAccessibleDescription(kNoDrawing);
     Shema->show();
     Raschet->show();
@@ -336,9 +372,18 @@ void TMainForm::AnalizClick()
                 [this] { handle(&TMainForm::analysisToReport); });
     }
     analysis_->recompute();
+    nameAnalysedWell();
     analysis_->show();
     analysis_->raise();
     analysis_->activateWindow();
+}
+
+void TMainForm::nameAnalysedWell()
+{
+    if (!analysis_)
+        return;
+    const QString name = wellLists_->chosenWellName();
+    analysis_->setWellName(name.trimmed().isEmpty() ? QStringLiteral("текущие данные") : name);
 }
 
 void TMainForm::analysisToReport()
@@ -369,6 +414,7 @@ void TMainForm::ShemaClick()
     // sees how tall the drawing is when its scroll bar is set.
     refreshDrawing();
     setDrawingScrollBarShown(plan.verticalScrollBar);
+    ScrollBox1->setDrawnHeight(plan.drawnHeight);
     ScrollBox1->setAccessibleDescription(
         QString::fromStdString(scheme::describeScheme(flotationCase_)));
     Shema->hide();
@@ -508,4 +554,5 @@ void TMainForm::showListTitle()
 {
     const QString list = wellLists_->listTitle();
     setWindowTitle(list.isEmpty() ? kCaption : kCaption + QStringLiteral(" — ") + list);
+    nameAnalysedWell();  // another row, or the row renamed
 }

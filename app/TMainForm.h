@@ -13,13 +13,13 @@
 #include <optional>
 
 class AnalysisWindow;
+class DrawingPane;
 class QCloseEvent;
 class WellListCommands;
 class ImageSurface;
 class ParameterPanel;
 class PictureButton;
 class QFrame;
-class QScrollArea;
 class QToolButton;
 class SoilTable;
 class VerdictPanel;
@@ -127,6 +127,7 @@ protected:
 
 private:
     void buildPanel1();
+    void keepPanelPlaces();
     void connectHandlers();
     void setKeyboardOrder();
     // Runs a handler, showing whatever it throws in an error box.
@@ -141,6 +142,9 @@ private:
     void followInputs();
     // The caption, with the open list's name.
     void showListTitle();
+    // The analysis window's title names the well: the list row whose inputs
+    // the window holds, or «текущие данные».
+    void nameAnalysedWell();
     // The drawing's background, soil colour and label font, from the window.
     scheme::SchemeStyle drawingStyle() const;
 
@@ -158,7 +162,7 @@ private:
     PictureButton* Raschet = nullptr;
     PictureButton* ButOtch = nullptr;
     VerdictPanel* RezPanel = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
+    DrawingPane* ScrollBox1 = nullptr;
     ImageSurface* RisKol = nullptr;
     std::unique_ptr<MainMenu> menu_;
     AnalysisWindow* analysis_ = nullptr;  // made on first use, owned as a child

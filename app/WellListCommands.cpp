@@ -12,6 +12,7 @@
 #include "spreadsheet/WorkbookReader.h"
 #include "ui/HandlerGuard.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ScreenFit.h"
 #include "ui/WaitCursor.h"
 #include "welltable/ResultFiles.h"
 #include "welltable/TableFiles.h"
@@ -122,12 +123,14 @@ void WellListCommands::showPanel()
     const auto showLater = qScopeGuard([this] { panel_->show(); });
     panel_ = new WellListPanel(*model_, &window_);
     connect(panel_, &WellListPanel::rowChosen, this, &WellListCommands::rowChosen);
-    // The window grows by the panel, so its own controls keep their places
-    // and sizes.
+    // The window grows by the panel where the screen has room, so its own
+    // controls keep their places and sizes; on a smaller screen the drawing
+    // gives up width.
     const int grow = WellListPanel::kWidth +
                      window_.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
     window_.addDockWidget(Qt::RightDockWidgetArea, panel_);
-    window_.resize(window_.width() + grow, window_.height());
+    ui::resizeWithinScreen(window_, {window_.width() + grow, window_.height()});
+    window_.resizeDocks({panel_}, {WellListPanel::kWidth}, Qt::Horizontal);
 }
 
 std::optional<QString> WellListCommands::chooseSheet(const QString& book)
@@ -256,10 +259,11 @@ void WellListCommands::rowChosen(int row)
         welltable::windowInputs(list.row(static_cast<size_t>(row)), WellListModel::lineOf(row),
                                 inputs, list.rowLayout());
     panel_->showRowProblem(problem ? QString::fromStdString(*problem) : QString());
-    if (problem)
-        return;
-    window_.loadInputs(inputs);
-    rowLoaded_ = true;
+    if (!problem) {
+        window_.loadInputs(inputs);
+        rowLoaded_ = true;
+    }
+    emit listStateChanged();  // the analysis window names the well chosen
 }
 
 void WellListCommands::rowInputsEdited(int row)
@@ -280,7 +284,8 @@ void WellListCommands::inputsChanged()
 
 QString WellListCommands::chosenWellName() const
 {
-    if (!panel_ || panel_->currentRow() < 0)
+    // The inputs are a list row's while that row is loaded into them.
+    if (!panel_ || !rowLoaded_ || panel_->currentRow() < 0)
         return {};
     return QString::fromStdString(
         model_->list().cell(static_cast<size_t>(panel_->currentRow()), welltable::Column::Name));

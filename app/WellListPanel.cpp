@@ -64,6 +64,8 @@ WellListPanel::WellListPanel(WellListModel& model, QWidget* parent)
 {
     setObjectName(QStringLiteral("WellListPanel"));
     setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    // The main window gives the panel kWidth where the screen has room for
+    // it; on a smaller screen the panel is narrower and its table scrolls.
 
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);

@@ -17,7 +17,8 @@ class WellListPanel : public QDockWidget {
     Q_OBJECT
 
 public:
-    // The panel's width at 96 dpi where the screen has room for it.
+    // The panel's width, every column in sight: the main window grows by it
+    // where the screen has room.
     static constexpr int kWidth = 600;
 
     WellListPanel(WellListModel& model, QWidget* parent);

@@ -46,8 +46,9 @@ SchemePlan prepareWellScheme(calc::FlotationCase& c, const calc::InputTexts& tex
         return plan;
 
     const float originX = calc::storeAsFloat(0.35 * imageWidth + 10.0 * c.diameterOuter);
+    plan.drawnHeight = imageHeightFor(c.wellHeight);
     if (c.wellHeight > kScrollingWellHeight) {
-        plan.imageHeight = imageHeightFor(c.wellHeight);
+        plan.imageHeight = plan.drawnHeight;
         plan.verticalScrollBar = true;
     }
     state.drawOriginX = originX;

@@ -40,6 +40,9 @@ struct SchemePlan {
     std::optional<int> imageHeight;
     // Whether the scroll box shows its vertical scroll bar.
     bool verticalScrollBar = false;
+    // How far down the image the drawing reaches, in rows: a window that
+    // shows less of the image than that must let the user scroll to it.
+    int drawnHeight = 0;
 
     bool accepted() const { return check.status == calc::kInputsAccepted; }
 };
@@ -51,7 +54,7 @@ struct SchemePlan {
 //  4. sets the origin in `state`: x0 = 0.35 × imageWidth + 10 × D, y0 = 30;
 //  5. plans the image: a well higher than 6 m makes it trunc(100·H + 80) px
 //     high with the vertical scroll bar shown; otherwise the height stays and
-//     the scroll bar is hidden.
+//     the scroll bar is hidden. Either way the drawing reaches that far down.
 // Throws calc::ConversionError for a text that is not a number,
 // calc::FloatingPointError (a ring height of 0, for one), and SchemeError for
 // an image taller than kMaxImageHeight; `state` changes only when the plan is

@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace reporteditor {
 
@@ -12,6 +13,15 @@ namespace {
 const QStringList kFilters{QStringLiteral("файлы формата RTF (*.rtf)"),
                            QStringLiteral("тектовые файлы ( .txt) (*.txt)"),
                            QStringLiteral("все файлы (*.*)")};
+
+// The extension a name typed without one gets under `filter`: the filter's
+// own, or for «все файлы» that of RTF, which the document is written as.
+QString suffixOf(const QString& filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QStringLiteral("rtf");
+}
 
 std::optional<QString> runFileDialog(QFileDialog& dialog, QString& lastFolder)
 {
@@ -41,8 +51,11 @@ std::optional<QString> QtEditorDialogs::chooseFileToSave(QWidget* parent, const 
     QFileDialog dialog(parent, QStringLiteral("Сохранить"), lastFolder_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    // The document is written as RTF whatever name or filter is chosen.
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    // The document is written as RTF whatever name or filter is chosen; a
+    // name typed without an extension gets the chosen filter's.
+    dialog.setDefaultSuffix(suffixOf(kFilters.front()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
     if (!fileName.isEmpty())
         dialog.selectFile(fileName);
     return runFileDialog(dialog, lastFolder_);

@@ -3,11 +3,16 @@
 #include "report/print/PrintError.h"
 #include "report/print/ReportPageGeometry.h"
 #include "report/print/TQRep.h"
+#include "ui/ScreenFit.h"
 
 #include <QPrintPreviewDialog>
 #include <QProgressDialog>
 
 namespace {
+
+// The preview's size where the screen has room: a page at a readable zoom.
+// Qt centres it over the report window and keeps it on the screen.
+constexpr QSize kPreviewSize{660, 666};
 
 [[noreturn]] void throwPrinterFailure(const QPrinter& printer)
 {
@@ -43,7 +48,11 @@ bool ReportPrinter::hasUsablePrinter() const
 void ReportPrinter::print(const QTextDocument& document)
 {
     if (!hasUsablePrinter())
-        return;
+        throw PrintError(
+            QStringLiteral("Отчет не напечатан: принтер не найден. Принтер или печать в файл "
+                           "PDF можно выбрать в окне «Предварительный просмотр» (кнопка "
+                           "печати).")
+                .toStdString());
 
     QProgressDialog progress(QStringLiteral("Подготовка отчета к печати…"),
                              QStringLiteral("Отмена"), 0, 0, dialogParent_);
@@ -73,6 +82,8 @@ std::unique_ptr<QPrintPreviewDialog> ReportPrinter::createPreview(const QTextDoc
 {
     auto dialog = std::make_unique<QPrintPreviewDialog>(&printer_, dialogParent_);
     dialog->setWindowTitle(QStringLiteral("Предварительный просмотр"));
+    dialog->resize(kPreviewSize);
+    ui::fitToScreenWhenShown(*dialog);
     QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested, dialog.get(),
                      [this, &document](QPrinter* printer) {
                          // The preview paints on its own engine; printing

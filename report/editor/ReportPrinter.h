@@ -18,9 +18,9 @@ public:
     explicit ReportPrinter(const TQRep& layout, QWidget* dialogParent = nullptr);
 
     // Sends `document` to the printer without a dialog, with a progress
-    // window while the pages go out; its Cancel stops the job. Without a
-    // usable printer it ends silently and sends nothing. Throws PrintError
-    // when the printer reports a failure.
+    // window while the pages go out; its Cancel stops the job. Throws
+    // PrintError, sending nothing, when there is no usable printer, and when
+    // the printer reports a failure.
     void print(const QTextDocument& document);
 
     // Shows the print preview of `document` (zoom, page navigation, page

@@ -8,6 +8,7 @@
 #include "report/print/TQRep.h"
 #include "ui/HandlerGuard.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ScreenFit.h"
 
 #include <QEvent>
 #include <QRect>
@@ -41,7 +42,12 @@ QLabel* addStatusPanel(QStatusBar& bar, const char* name)
     return panel;
 }
 
-constexpr QRect kDesignedPlace{180, 198, 936, 640};
+// Where the window stands on a screen that has room for it (its frame's
+// top-left corner) and its size; on a smaller screen it is fitted in, and
+// the user may make it smaller still, its tool bar folding into a menu.
+constexpr QPoint kDesignedPosition{180, 198};
+constexpr QSize kDesignedSize{936, 640};
+constexpr QSize kMinimumSize{480, 320};
 
 }  // namespace
 
@@ -56,7 +62,10 @@ TFormOtchet::TFormOtchet(ui::MessageBoxes& messageBoxes, reporteditor::EditorDia
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     // The designed place on the screen, which the window manager may
     // overrule; a dialog would otherwise be centred over the main window.
-    setGeometry(kDesignedPlace);
+    resize(kDesignedSize);
+    move(kDesignedPosition);
+    setMinimumSize(kMinimumSize);
+    ui::fitToScreenWhenShown(*this);
 
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setFixedHeight(kToolBarHeight);
@@ -72,6 +81,9 @@ TFormOtchet::TFormOtchet(ui::MessageBoxes& messageBoxes, reporteditor::EditorDia
     RichEdit->installEventFilter(this);
     RichEdit->viewport()->installEventFilter(this);
     RichEdit->viewport()->setMouseTracking(true);
+    // The first edit of a built report makes it the user's own text.
+    connect(RichEdit->document(), &QTextDocument::undoCommandAdded, this,
+            [this] { builtReportShown_ = false; });
 
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFixedHeight(kStatusBarHeight);
@@ -160,9 +172,29 @@ void TFormOtchet::FormActivate()
     }
     if (addition)
         addition(document);
-    // A fresh report is saved nowhere yet: discarding it asks first.
+    // A fresh report is saved nowhere yet: discarding it asks first. It is
+    // no file's document either, so that saving it never writes over the
+    // file of a report saved earlier.
     document.setModified(true);
+    documentFileName_.clear();
+    builtReportShown_ = true;
     RichEdit->moveCursor(QTextCursor::Start);
+}
+
+bool TFormOtchet::hasUnsavedEdits() const
+{
+    return RichEdit->document()->isModified() && !builtReportShown_;
+}
+
+void TFormOtchet::reject()
+{
+    // Escape and the close box come here. A report as it was built is built
+    // again at the next opening; text the user changed would be lost.
+    bool mayClose = !hasUnsavedEdits();
+    if (!mayClose)
+        ui::runHandler(messageBoxes_, this, [this, &mayClose] { mayClose = mayDiscardText(); });
+    if (mayClose)
+        QDialog::reject();
 }
 
 bool TFormOtchet::mayDiscardText()
@@ -187,6 +219,7 @@ void TFormOtchet::TBCreateClick()
     RichEdit->clear();
     RichEdit->document()->setModified(false);
     documentFileName_.clear();
+    builtReportShown_ = false;
 }
 
 void TFormOtchet::TBOpenClick()
@@ -201,6 +234,7 @@ void TFormOtchet::TBOpenClick()
     reporteditor::openReportFile(*chosen, *RichEdit->document());
     documentFileName_ = *chosen;
     RichEdit->document()->setModified(false);
+    builtReportShown_ = false;
 }
 
 void TFormOtchet::MSaveClick() { saveDocument(); }

@@ -49,6 +49,9 @@ public:
 
     // The file the document belongs to; empty for a new or built report.
     const QString& documentFileName() const { return documentFileName_; }
+    // The text was changed since it was opened or saved, and is not the
+    // report as it was built (which the next opening builds again).
+    bool hasUnsavedEdits() const;
 
     // The window's controls, by the names they are known by.
     QToolBar* ToolBar1;
@@ -90,6 +93,10 @@ public:
     // The caret's line and column and the modified mark in the status bar.
     void ShowCaretStatus();
 
+    // Closing (Escape, the close box) with unsaved edits asks whether to
+    // save them first, as New and Open do; Cancel keeps the window open.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -119,6 +126,7 @@ private:
     QLabel* caretPanel_;
     QLabel* modifiedPanel_;
     bool picturesLoaded_ = false;
+    bool builtReportShown_ = false;  // the text is the report as it was built
 };
 
 // The one report window of the program, created at start-up.

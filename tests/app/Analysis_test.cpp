@@ -2,25 +2,27 @@
 // while open, and «В отчет» appending them, with the chart as a picture, to
 // the report.
 #include "app/AnalysisWindow.h"
+#include "app/WellListCommands.h"
 #include "app/StabilityChartView.h"
 #include "report/appendix/DesignAppendix.h"
 #include "report/editor/TFormOtchet.h"
 #include "report/rtf/DocumentPictures.h"
+#include "app/WellListPanel.h"
 #include "tests/app/MainWindowFixture.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -61,7 +63,7 @@ TEST_F(AnalysisTest, TheDefaultWellNeedsNoExtraMassAndHoldsAtEveryLevel)
     AnalysisWindow* window = open();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->windowTitle(), "Анализ устойчивости");
+    EXPECT_EQ(window->windowTitle(), "Анализ устойчивости — текущие данные");
     EXPECT_TRUE(window->massLabel->text().startsWith("Дополнительная масса не требуется"));
     EXPECT_TRUE(window->concreteLabel->text().contains("ρб = 2400 кг/м³, в 1,71 раза"));
     EXPECT_FALSE(window->levelLabel->text().isEmpty());
@@ -133,6 +135,20 @@ TEST_F(AnalysisTest, ALevelThatCannotBeComputedIsNamed)
     EXPECT_EQ(window->sensitivityTable->columnCount(), 7);
 }
 
+// The sensitivity table is for reading: Tab and Shift+Tab go on from it.
+TEST_F(AnalysisTest, TabLeavesTheSensitivityTable)
+{
+    AnalysisWindow* window = open();
+    ASSERT_NE(window, nullptr);
+    for (const auto& [key, next] : {std::pair{Qt::Key_Tab, static_cast<QWidget*>(window->toReportButton)},
+                                    std::pair{Qt::Key_Backtab, static_cast<QWidget*>(window->densityEdit)}}) {
+        window->sensitivityTable->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(window->sensitivityTable, key);
+        EXPECT_EQ(window->focusWidget(), next);
+    }
+    window->close();
+}
+
 TEST_F(AnalysisTest, RefusedInputsAreRefusedAsByTheCalculation)
 {
     edit("Hkol")->setText("");
@@ -141,16 +157,37 @@ TEST_F(AnalysisTest, RefusedInputsAreRefusedAsByTheCalculation)
     EXPECT_EQ(form().analysisWindow(), nullptr);
 }
 
+// The title says whose answers the window shows: the list row's whose
+// inputs the main window holds, or the inputs as typed.
+TEST_F(AnalysisTest, TheTitleNamesTheWell)
+{
+    QTemporaryDir folder;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    QFile list(folder.filePath("line.csv"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("name;soil;diameter;H;H0\nК-1;песок;630;2;1,5\nК-2;песок;800;2;0,2\n"
+               ";песок;630;2;1\n");
+    list.close();
+    AnalysisWindow* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Анализ устойчивости — текущие данные");
+
+    ASSERT_TRUE(form().wellLists().openList(list.fileName()));
+    EXPECT_EQ(window->windowTitle(), "Анализ устойчивости — К-1");
+    form().wellLists().panel()->chooseRow(1);
+    EXPECT_EQ(window->windowTitle(), "Анализ устойчивости — К-2");
+    edit("UGV")->setText("0,3");  // the row follows the inputs: still К-2
+    EXPECT_EQ(window->windowTitle(), "Анализ устойчивости — К-2");
+    form().wellLists().panel()->chooseRow(2);
+    EXPECT_EQ(window->windowTitle(), "Анализ устойчивости — текущие данные") << "a row without a name";
+    window->close();
+}
+
 // «В отчет»: the calculation, then the report with the appendix; saved as RTF
 // and opened again, the chart is still a picture in the document.
 TEST_F(AnalysisTest, ToReportAppendsTheAnswersWithTheChartAndTheyOutliveSaving)
 {
-    // The report template where the program looks first: the working folder.
-    QTemporaryDir folder;
-    const QString previousFolder = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    const auto restoreFolder = qScopeGuard([&] { QDir::setCurrent(previousFolder); });
-    ASSERT_TRUE(QFile::copy(FLOTATION_REPORT_TEMPLATE, folder.filePath("mettext.rtf")));
+    const TemplateFolder folder(FLOTATION_REPORT_TEMPLATE);
     enterFailingWell();
     AnalysisWindow* window = open();
     ASSERT_NE(window, nullptr);
@@ -188,6 +225,42 @@ TEST_F(AnalysisTest, ToReportAppendsTheAnswersWithTheChartAndTheyOutliveSaving)
     });
     menuItem("Otchet")->trigger();
     EXPECT_EQ(reopenedPictures, 1);
+}
+
+// A report saved to a file, then «В отчет»: the new report is no file's, so
+// «Сохранить» asks for a name and the earlier file stays as it was.
+TEST_F(AnalysisTest, TheAppendedReportNeverOverwritesAnEarlierReportsFile)
+{
+    const TemplateFolder folder(FLOTATION_REPORT_TEMPLATE);
+    const QString earlier = folder.filePath("первый.rtf");
+
+    calculate();
+    QTimer::singleShot(0, [&] {
+        QCoreApplication::processEvents();
+        dialogs.answerSave(earlier);
+        FormOtchet->actions.MSave->trigger();
+        FormOtchet->close();
+    });
+    click(control("ButOtch"));
+    QFile file(earlier);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+
+    enterFailingWell();
+    AnalysisWindow* window = open();
+    ASSERT_NE(window, nullptr);
+    QTimer::singleShot(0, [&] {
+        QCoreApplication::processEvents();
+        dialogs.answerSave(std::nullopt);
+        FormOtchet->actions.MSave->trigger();
+        FormOtchet->close();
+    });
+    window->toReportButton->click();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved);
+    EXPECT_EQ(dialogs.saveDialogNames(), (std::vector<QString>{QString(), QString()}));
+    window->close();
 }
 
 }  // namespace

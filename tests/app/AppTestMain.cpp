@@ -1,6 +1,9 @@
 // The main() of the window tests: one application object for the whole run,
-// on the offscreen platform unless a display is asked for. Errors that
-// escape an event reach the scripted boxes, where a test can find them.
+// on the offscreen platform unless a display is asked for. The offscreen
+// screen is the one the test program is built for (screens/*.json): its
+// size is all the windows have, as on a real screen less its task bar.
+// Errors that escape an event reach the scripted boxes, where a test can
+// find them.
 #include "tests/app/AppTestMain.h"
 
 #include "app/FlotationApplication.h"
@@ -20,8 +23,9 @@ ui::ScriptedMessageBoxes& applicationMessageBoxes() { return *applicationBoxes; 
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" FLOTATION_TEST_SCREEN);
     ::testing::InitGoogleTest(&argc, argv);
     ui::ScriptedMessageBoxes boxes;
     apptest::applicationBoxes = &boxes;

@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 MainWindowTest::MainWindowTest()
@@ -110,3 +112,11 @@ void MainWindowTest::expectOneBox(ui::ScriptedMessageBoxes::Kind kind, const QSt
 }
 
 std::string refusalName(const ::testing::TestParamInfo<Refusal>& row) { return row.param.name; }
+
+TemplateFolder::TemplateFolder(const QString& reportTemplate) : previous_(QDir::currentPath())
+{
+    QDir::setCurrent(folder_.path());
+    EXPECT_TRUE(QFile::copy(reportTemplate, filePath(QStringLiteral("mettext.rtf"))));
+}
+
+TemplateFolder::~TemplateFolder() { QDir::setCurrent(previous_); }

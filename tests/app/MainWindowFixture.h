@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -71,6 +72,23 @@ public:
 
 private:
     std::unique_ptr<startup::ProgramWindows> windows_;
+};
+
+// A temporary working folder holding the report template `reportTemplate`,
+// where the program looks for it first; the working folder before it comes
+// back when it goes.
+class TemplateFolder {
+public:
+    explicit TemplateFolder(const QString& reportTemplate);
+    ~TemplateFolder();
+    TemplateFolder(const TemplateFolder&) = delete;
+    TemplateFolder& operator=(const TemplateFolder&) = delete;
+
+    QString filePath(const QString& name) const { return folder_.filePath(name); }
+
+private:
+    QTemporaryDir folder_;
+    QString previous_;
 };
 
 // Inputs that a command refuses or fails on, and the one box it shows then:

@@ -116,6 +116,9 @@ TEST_F(MainWindowTest, ControlsStandAtTheirPlaces)
     EXPECT_EQ(control("ScrollBox1")->width(), 398);
     EXPECT_EQ(control("ScrollBox1")->height(), 716);
     EXPECT_EQ(form().drawingImage().size(), QSize(489, 1000));
+    // The screen has room for the designed window: it stands where designed.
+    EXPECT_EQ(form().pos(), QPoint(251, 162));
+    EXPECT_EQ(form().centralWidget()->size(), QSize(830, 716));
 }
 
 TEST_F(MainWindowTest, ResizingMovesNoControlAndKeepsTheDrawingWidth)
@@ -190,6 +193,50 @@ TEST_F(MainWindowTest, TabFollowsTheKeyboardOrder)
         ASSERT_NE(focused, nullptr);
         EXPECT_TRUE(focused == control(order[i]) || focused->parentWidget() == control(order[i]))
             << "after " << order[i - 1] << " came " << focused->objectName().toStdString();
+    }
+}
+
+// Tab and Shift+Tab into an open table land on a value, so that typing
+// goes into it, never on the name column.
+TEST_F(MainWindowTest, TabIntoAnOpenTableLandsOnAValue)
+{
+    choose(soilType(), 1);
+    choose(diameter(), 3);
+    tabFrom(soilType());
+    ASSERT_EQ(QApplication::focusWidget(), soilGrid());
+    EXPECT_EQ(soilGrid()->currentColumn(), 1);
+    QTest::keyClick(soilGrid(), Qt::Key_1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();  // the editor hands its text over after the key
+    EXPECT_EQ(soilGrid()->text(soilGrid()->currentRow() + 1, 1), "17");
+
+    wellGrid()->setCurrentCell(4, 0);  // a click left the name column current
+    tabFrom(control("Shema"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), wellGrid()) << "Shift+Tab from the height";
+    EXPECT_EQ(wellGrid()->currentRow(), 4);
+    EXPECT_EQ(wellGrid()->currentColumn(), 1);
+}
+
+// Enter in the height, the groundwater level or the additional mass presses
+// «Расчет ».
+TEST_F(MainWindowTest, EnterInAnEditCalculates)
+{
+    tick(true);
+    for (const char* name : {"Hkol", "UGV", "Dop_m"}) {
+        SCOPED_TRACE(name);
+        edit(name)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(edit(name), Qt::Key_End);
+        QTest::keyClick(edit(name), Qt::Key_Backspace);
+        QTest::keyClick(edit(name), Qt::Key_3);
+        ASSERT_TRUE(inInputState());
+        boxes.clear();
+        QTest::keyClick(edit(name), Qt::Key_Return);
+        EXPECT_TRUE(inVerdictState());
+        EXPECT_TRUE(boxes.shown().empty());
+        EXPECT_EQ(QApplication::focusWidget(), edit(name)) << "the focus stays for the next value";
     }
 }
 
@@ -311,7 +358,10 @@ TEST_F(MainWindowTest, ReportButtonAndMenuItemOpenTheSameReportWindow)
     EXPECT_EQ(byButton, FormOtchet);
     EXPECT_EQ(byMenu, FormOtchet);
     EXPECT_EQ(FormOtchet->windowTitle(), "Отчет ");
-    EXPECT_EQ(FormOtchet->geometry(), QRect(180, 198, 936, 640)) << "the designed place";
+    // The designed place, where the screen has room for it: the frame's
+    // corner, as the main window's.
+    EXPECT_EQ(FormOtchet->pos(), QPoint(180, 198));
+    EXPECT_EQ(FormOtchet->size(), QSize(936, 640));
     EXPECT_TRUE(inVerdictState());
 
     const ReportInputs inputs = FormOtchet->currentInputs();

@@ -186,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
     RefusalsAndErrors, FailedDrawingTest,
     ::testing::Values(
         Refusal{"EmptySoilCell", [](MainWindowTest& t) { t.choose(t.soilType(), 1); },
-                Kind::Information, "Некорректные исходные данные"},
+                Kind::Information,
+                "Некорректные исходные данные: Параметры грунта, γ — значение не задано"},
         Refusal{"WaterAtTheBottom", [](MainWindowTest& t) { t.edit("UGV")->setText("12"); },
                 Kind::Information, "Уровень воды слишком глубок "},
         Refusal{"WaterAboveTheGround", [](MainWindowTest& t) { t.edit("UGV")->setText("-1"); },

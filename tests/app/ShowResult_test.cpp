@@ -95,13 +95,23 @@ INSTANTIATE_TEST_SUITE_P(
                     t.choose(t.soilType(), 1);
                     t.edit("UGV")->setText("3");
                 },
-                Kind::Information, "Некорректные исходные данные"},
+                Kind::Information,
+                "Некорректные исходные данные: Параметры грунта, γ — значение не задано"},
         Refusal{"EmptyAdditionalMass",
                 [](MainWindowTest& t) {
                     t.tick(true);
                     t.edit("Dop_m")->clear();
                 },
-                Kind::Information, "Некорректные исходные данные"},
+                Kind::Information,
+                "Некорректные исходные данные: Дополнительная масса m_доп — значение не "
+                "задано"},
+        Refusal{"EmptyCellOfTheWellTableNamed",
+                [](MainWindowTest& t) {
+                    t.enterFreeWell({"33,9", "9,5", "1", "0,5", "0,5", "0,08", "", "0,63", "0,5"});
+                },
+                Kind::Information,
+                "Некорректные исходные данные: Характеристики колодца, h_тел — значение не "
+                "задано"},
         Refusal{"WaterLevelInLetters", [](MainWindowTest& t) { t.edit("UGV")->setText("abc"); },
                 Kind::Error, "Уровень грунтовых вод H0: Значение «abc» не является числом"},
         Refusal{"EmptyHeight", [](MainWindowTest& t) { t.edit("Hkol")->clear(); }, Kind::Error,
@@ -193,6 +203,15 @@ INSTANTIATE_TEST_SUITE_P(
                       t.soilGrid()->setText(3, 1, " ");
                   },
                   "ParamGrunt", 3, " "},
+        FocusCase{"EmptySoilTable", [](MainWindowTest& t) { t.choose(t.soilType(), 1); },
+                  "ParamGrunt", 1, ""},
+        FocusCase{"EmptySoilCell",
+                  [](MainWindowTest& t) {
+                      t.choose(t.soilType(), 1);
+                      for (int row = 1; row <= 6; ++row)
+                          t.soilGrid()->setText(row, 1, row == 4 ? "" : "20");
+                  },
+                  "ParamGrunt", 4, ""},
         FocusCase{"FirstEmptyCellOfTheFreeWell",
                   [](MainWindowTest& t) {
                       t.enterFreeWell({"33,9", "9,5", "1", "0,5", "", "0,08", "0,3", "0,63", ""});

@@ -44,6 +44,7 @@ TEST(SchemeCommand, SetsOriginCylinderAndRingsOfTheDefaultWell)
     EXPECT_EQ(c.unitWeight, 0) << "the soil is not read for a drawing";
 }
 
+// The drawing reaches 100·H + 80 rows down whatever the image's height.
 TEST(SchemeCommand, ImageGrowsOnlyForWellsHigherThanSixMetres)
 {
     struct Case {
@@ -51,9 +52,11 @@ TEST(SchemeCommand, ImageGrowsOnlyForWellsHigherThanSixMetres)
         std::optional<int> planned;
         bool scrollBar;
         int imageHeight;
+        int drawnHeight;
     };
-    for (const Case& t : {Case{"6", std::nullopt, false, 1000}, Case{"6,01", 681, true, 681},
-                          Case{"30", 3080, true, 3080}}) {
+    for (const Case& t : {Case{"2", std::nullopt, false, 1000, 280},
+                          Case{"6", std::nullopt, false, 1000, 680},
+                          Case{"6,01", 681, true, 681, 681}, Case{"30", 3080, true, 3080, 3080}}) {
         QImage image = windowImage();
         calc::FlotationCase c;
         DrawingState state;
@@ -61,6 +64,7 @@ TEST(SchemeCommand, ImageGrowsOnlyForWellsHigherThanSixMetres)
             image, c, withHeights(calc::testing::defaultTexts(), t.wellHeight, "1,5"), {}, state);
         EXPECT_EQ(plan.imageHeight, t.planned) << "H " << t.wellHeight;
         EXPECT_EQ(plan.verticalScrollBar, t.scrollBar) << "H " << t.wellHeight;
+        EXPECT_EQ(plan.drawnHeight, t.drawnHeight) << "H " << t.wellHeight;
         EXPECT_EQ(image.size(), QSize(489, t.imageHeight)) << "H " << t.wellHeight;
         EXPECT_NE(image.pixel(5, 5), qRgb(1, 2, 3)) << "drawn over";
     }

@@ -1,4 +1,5 @@
 #include "report/editor/ReportPrinter.h"
+#include "report/print/PrintError.h"
 #include "report/print/TQRep.h"
 #include "tests/support/print/PdfFile.h"
 #include "tests/support/print/SampleReport.h"
@@ -41,12 +42,19 @@ TEST_F(ReportPrinterCommands, PrintSendsEveryPageWithoutADialog)
     EXPECT_EQ(commands.printer().printerState(), QPrinter::Idle);
 }
 
-TEST_F(ReportPrinterCommands, PrintWithoutUsablePrinterEndsSilently)
+TEST_F(ReportPrinterCommands, PrintWithoutUsablePrinterSaysSoAndSendsNothing)
 {
     commands.printer().setOutputFileName(QString());
     const QString before = QDir::currentPath();
 
-    EXPECT_NO_THROW(commands.print(*report));
+    try {
+        commands.print(*report);
+        ADD_FAILURE() << "printing without a printer must say so";
+    } catch (const PrintError& error) {
+        EXPECT_STREQ(error.what(),
+                     "Отчет не напечатан: принтер не найден. Принтер или печать в файл PDF можно "
+                     "выбрать в окне «Предварительный просмотр» (кнопка печати).");
+    }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
     EXPECT_EQ(QDir::currentPath(), before);
 }

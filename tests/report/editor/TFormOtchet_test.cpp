@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPrinterInfo>
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
@@ -15,6 +16,19 @@ namespace {
 
 using Kind = ui::ScriptedMessageBoxes::Kind;
 const QString kAskToSave = QStringLiteral("Текст в окне был изменен. Сохранить его?");
+
+// The one box shown was the question whether to save the text, or no box
+// was shown.
+void expectAskedToSave(const ui::ScriptedMessageBoxes& boxes, bool asked)
+{
+    if (!asked) {
+        EXPECT_TRUE(boxes.shown().empty());
+        return;
+    }
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].kind, Kind::QuestionYesNoCancel);
+    EXPECT_EQ(boxes.shown()[0].text, kAskToSave);
+}
 
 QString statusPanel(const TFormOtchet& editor, const char* name)
 {
@@ -81,6 +95,97 @@ TEST_F(EditorTest, SaveWritesRtfUnderAnyNameAndTheNextSaveWritesSilentlyFirst)
     EXPECT_EQ(saved.toPlainText(), "исправлено") << "written before the dialog";
     EXPECT_TRUE(modified()) << "a cancelled dialog leaves the flag";
     EXPECT_EQ(dialogs.saveDialogNames(), (std::vector<QString>{QString(), file}));
+}
+
+// The report is built anew at every opening: the file the last one was
+// saved in is not this one's, and saving it asks for a name.
+TEST_F(EditorTest, ABuiltReportBelongsToNoFileAndNeverOverwritesAnEarlierOne)
+{
+    open();
+    const QString earlier = path("первый отчет.rtf");
+    dialogs.answerSave(earlier);
+    editor.MSaveClick();
+    ASSERT_EQ(editor.documentFileName(), earlier);
+    const QByteArray saved = contents(earlier);
+    editor.hide();
+
+    editor.setInputsSource([] { return reporttest::reportInputsFor("0,5"); });
+    open();
+    EXPECT_TRUE(editor.documentFileName().isEmpty());
+    dialogs.answerSave(std::nullopt);
+    editor.MSaveClick();
+    EXPECT_EQ(contents(earlier), saved) << "the other report was not written over it";
+    EXPECT_EQ(dialogs.saveDialogNames(), (std::vector<QString>{QString(), QString()}));
+    EXPECT_TRUE(modified());
+}
+
+struct CloseCase {
+    const char* name;
+    bool edited;
+    bool byEscape;  // otherwise the close box
+    std::optional<ui::Answer> answer;  // none: no question expected
+    std::optional<const char*> saveAs;  // the save dialog's answer; none: cancelled
+    bool closed;
+};
+
+class ClosingTheWindow : public EditorTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ClosingTheWindow, AsksAboutEditsAndNeverLosesThemUnasked)
+{
+    const CloseCase& c = GetParam();
+    open();
+    if (c.edited) {
+        editor.RichEdit->setFocus();
+        editor.RichEdit->moveCursor(QTextCursor::End);
+        editor.RichEdit->insertPlainText(QStringLiteral(" Проверил Иванов."));
+    }
+    if (c.answer)
+        boxes.answerNext(*c.answer);
+    if (c.saveAs)
+        dialogs.answerSave(path(*c.saveAs));
+    const QString before = text();
+
+    if (c.byEscape)
+        QTest::keyClick(editor.RichEdit, Qt::Key_Escape);
+    else
+        editor.close();
+
+    expectAskedToSave(boxes, c.answer.has_value());
+    EXPECT_EQ(editor.isVisible(), !c.closed);
+    if (!c.closed) {
+        EXPECT_EQ(text(), before);
+    }
+    if (c.saveAs) {
+        QTextDocument saved;
+        rtf::readDocument(contents(path(*c.saveAs)), saved);
+        EXPECT_TRUE(saved.toPlainText().contains("Проверил Иванов."));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ClosingTheWindow,
+    ::testing::Values(
+        CloseCase{"BuiltReportClosesUnasked", false, false, std::nullopt, std::nullopt, true},
+        CloseCase{"EscapeOnABuiltReportClosesUnasked", false, true, std::nullopt, std::nullopt,
+                  true},
+        CloseCase{"CancelKeepsTheWindow", true, false, ui::Answer::Cancel, std::nullopt, false},
+        CloseCase{"EscapeThenCancelKeepsTheWindow", true, true, ui::Answer::Cancel,
+                  std::nullopt, false},
+        CloseCase{"NoDropsTheEdits", true, true, ui::Answer::No, std::nullopt, true},
+        CloseCase{"YesSavesThenCloses", true, false, ui::Answer::Yes, "проверен.rtf", true},
+        CloseCase{"YesWithTheSaveCancelledKeepsTheWindow", true, false, ui::Answer::Yes,
+                  std::nullopt, false}),
+    [](const ::testing::TestParamInfo<CloseCase>& row) { return std::string(row.param.name); });
+
+TEST_F(EditorTest, AnOpenedFileClosesUnaskedUntilItIsEdited)
+{
+    open();
+    dialogs.answerSave(path("отчет.rtf"));
+    editor.MSaveClick();
+    boxes.clear();
+    editor.close();
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 TEST_F(EditorTest, AFailedSaveShowsTheErrorAndKeepsTextFlagAndOldFile)
@@ -194,13 +299,7 @@ TEST_P(NewDocument, AsksForModifiedTextAndNeverLosesItSilently)
         dialogs.answerSave(path(*p.saveAs));
     editor.TBCreateClick();
 
-    if (p.answer) {
-        ASSERT_EQ(boxes.shown().size(), 1u) << p.title;
-        EXPECT_EQ(boxes.shown()[0].kind, Kind::QuestionYesNoCancel);
-        EXPECT_EQ(boxes.shown()[0].text, kAskToSave);
-    } else {
-        EXPECT_TRUE(boxes.shown().empty()) << p.title;
-    }
+    expectAskedToSave(boxes, p.answer.has_value());
     EXPECT_EQ(text().isEmpty(), p.emptied) << p.title;
     if (p.emptied) {
         EXPECT_FALSE(modified()) << p.title;
@@ -314,12 +413,18 @@ TEST_F(EditorTest, ToolBarCarriesThirteenButtonsWithTheirTooltips)
     }
 }
 
-TEST_F(EditorTest, PrintingWithoutAPrinterEndsQuietly)
+// The test machine's printers are no business of the test: this runs only
+// where Qt finds none (no print system, or one without printers).
+TEST_F(EditorTest, PrintingWithoutAPrinterSaysSoAndKeepsTheText)
 {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
     open();
     const QString before = text();
     editor.actions.TBPrint->trigger();
-    EXPECT_TRUE(boxes.shown().empty());
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].kind, Kind::Error);
+    EXPECT_TRUE(boxes.shown()[0].text.startsWith("Отчет не напечатан: принтер не найден."));
     EXPECT_EQ(text(), before);
 }
 
