@@ -5,6 +5,7 @@
 // verdict in sight, and what does not fit scrolls.
 #include "app/AnalysisWindow.h"
 #include "app/StabilityChartView.h"
+#include "app/WellListCommands.h"
 #include "app/WellListPanel.h"
 #include "report/editor/TFormOtchet.h"
 #include "tests/app/MainWindowFixture.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QTableView>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -91,7 +93,7 @@ void expectEveryButtonWhole(const QWidget* window)
 // list of a dozen wells at hand.
 class SmallScreenTest : public MainWindowTest {
 public:
-    SmallScreenTest() { form().setListDialogs(listDialogs); }
+    SmallScreenTest() { form().wellLists().setListDialogs(listDialogs); }
 
     void openList()
     {
@@ -107,7 +109,7 @@ public:
         list.close();
         listDialogs.openAnswers.push_back(list.fileName());
         menuItem("OpenList")->trigger();
-        ASSERT_NE(form().wellListPanel(), nullptr);
+        ASSERT_NE(form().wellLists().panel(), nullptr);
         QApplication::processEvents();
     }
 
@@ -202,9 +204,9 @@ TEST_F(SmallScreenTest, AListOpensWithinTheScreenWithEveryColumnInSight)
 {
     openList();
     EXPECT_TRUE(onTheScreen(&form()));
-    WellListPanel* list = form().wellListPanel();
+    WellListPanel* list = form().wellLists().panel();
     EXPECT_TRUE(showsWhole(list));
-    QTableWidget* table = list->table();
+    QTableView* table = list->table();
     QHeaderView* header = table->horizontalHeader();
     const int last = header->count() - 1;
     EXPECT_LE(header->sectionViewportPosition(last) + header->sectionSize(last),
