@@ -1,6 +1,6 @@
 #include "report/rtf/PlainText.h"
 
-#include "report/rtf/CodePageDecoder.h"
+#include "text/TextEncoding.h"
 
 #include <QStringDecoder>
 
@@ -23,20 +23,21 @@ std::optional<QString> decodeUnicode(QByteArrayView bytes, QStringConverter::Enc
     return text;
 }
 
+// UTF-8 or windows-1251 decided as the tables decide it
+// (text/TextEncoding.h), any other byte order mark by Qt.
 std::optional<QString> decodeBytes(QByteArrayView bytes)
 {
-    if (const auto bom = QStringConverter::encodingForData(bytes)) {
-        // The decoder drops the byte order mark itself.
-        return decodeUnicode(bytes, *bom);
+    const std::string_view view(bytes.data(), static_cast<size_t>(bytes.size()));
+    if (!text::byteOrderMark(view)) {
+        if (const auto bom = QStringConverter::encodingForData(bytes))
+            return decodeUnicode(bytes, *bom);  // UTF-32: the decoder drops the mark
     }
-    if (auto utf8 = decodeUnicode(bytes, QStringConverter::Utf8))
-        return utf8;
-    CodePageDecoder decoder;
-    if (!decoder.decodesCleanly(codepage::kCyrillic, bytes))
+    const text::DecodedText decoded = text::decodeText(view);
+    // The one byte windows-1251 leaves undefined marks bytes that are no
+    // text in it either.
+    if (decoded.encoding == text::Encoding::Windows1251 && view.find('\x98') != std::string_view::npos)
         return std::nullopt;
-    QString text;
-    decoder.decode(codepage::kCyrillic, bytes, text);
-    return text;
+    return QString::fromStdString(decoded.text);
 }
 
 }  // namespace
