@@ -66,6 +66,8 @@ flotation_forbid_links(flotation_calc "^Qt6::" "^flotation_")
 flotation_forbid_links(flotation_design "^Qt6::" "^flotation_(platform|rtf|reportfilling|print|scheme|chart|ui|window|report_editor|batch)")
 # Workbooks in and out: plain C++ over the bundled libraries of third_party/.
 flotation_forbid_links(flotation_spreadsheet "^Qt6::" "^flotation_(calc|design|platform|rtf|reportfilling|print|scheme|chart|ui|window|report_editor|batch)")
+# The project card of the title block is plain C++ of its own.
+flotation_forbid_links(flotation_projectcard "^Qt6::" "^flotation_")
 # Documents and pictures: the core and QtGui, never a widget or a window.
 foreach(library flotation_platform flotation_rtf flotation_reportfilling flotation_print
                 flotation_scheme flotation_chart flotation_report_appendix flotation_linereport)
