@@ -52,6 +52,7 @@ PageFrame PageFrame::forDevice(qreal dpiX, qreal dpiY, const QPageLayout& layout
     frame.laterPageTextBottom = toPixels.map(QPointF(0, plan.laterPageTextBottom)).y();
     frame.reachLeft = toPixels.map(QPointF(plan.reachLeft, 0)).x();
     frame.reachRight = toPixels.map(QPointF(plan.reachRight, 0)).x();
+    frame.pageMm_ = layout.fullRect(QPageLayout::Millimeter).size();
     frame.bandOriginMm_ = bandMm.topLeft();
     frame.pixelsPerMmX_ = toPixels.m11();
     frame.pixelsPerMmY_ = toPixels.m22();

@@ -67,6 +67,8 @@ struct PageFrame {
     qreal firstPageTextHeight() const { return firstPageTextBottom - firstPageText.y(); }
     qreal laterPageTextHeight() const { return laterPageTextBottom - laterPageText.y(); }
 
+    // The whole paper, in millimetres.
+    QSizeF pageMm() const { return pageMm_; }
     // A place given in millimetres from the page's own top-left corner, and a
     // length in millimetres, in the device's pixels.
     QRectF onPage(const QRectF& pageMm) const;
@@ -74,6 +76,7 @@ struct PageFrame {
     qreal pixels(qreal mm) const { return mm * pixelsPerMmY_; }
 
 private:
+    QSizeF pageMm_;
     QPointF bandOriginMm_;  // the band's top-left corner on the page
     qreal pixelsPerMmX_ = 0;
     qreal pixelsPerMmY_ = 0;
