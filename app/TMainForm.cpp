@@ -241,8 +241,12 @@ calc::InputTexts TMainForm::inputTexts() const
 
 ReportInputs TMainForm::reportInputs() const
 {
-    return {flotationCase_, soil_->TipGrunta->currentText(), well_->Dkol->currentText(),
-            PanelParam->CheckDopM->isChecked()};
+    ReportInputs inputs;
+    inputs.flotationCase = flotationCase_;
+    inputs.soilTypeText = soil_->TipGrunta->currentText();
+    inputs.diameterText = well_->Dkol->currentText();
+    inputs.extraMassOn = PanelParam->CheckDopM->isChecked();
+    return inputs;
 }
 
 QImage& TMainForm::drawingImage() { return RisKol->image(); }
