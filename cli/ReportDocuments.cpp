@@ -1,12 +1,18 @@
 #include "cli/ReportDocuments.h"
 
 #include "cli/BatchColumns.h"
+#include "calc/Presets.h"
+#include "report/appendix/SchemeAppendix.h"
 #include "report/filling/ReportBuild.h"
+#include "report/filling/ReportDescription.h"
 #include "report/print/PrintError.h"
 #include "report/print/ReportPdf.h"
 #include "report/rtf/RtfWriter.h"
+#include "scheme/SchemePicture.h"
 
 #include <QBuffer>
+
+#include <stdexcept>
 
 namespace cli {
 
@@ -15,6 +21,21 @@ namespace {
 std::string_view bytesOf(const QByteArray& bytes)
 {
     return {bytes.constData(), static_cast<size_t>(bytes.size())};
+}
+
+// The well's drawing, as the window draws it, on the white of the page.
+void appendScheme(QTextDocument& report, const RowInputs& inputs)
+{
+    scheme::SchemeStyle style;
+    style.buttonFace = Qt::white;
+    style.soilColourFactor = inputs.freeSoil ? calc::presets::kFreeSoilColourFactor
+                                             : calc::presets::kSandColourFactor;
+    const scheme::SchemePicture picture = scheme::drawSchemePicture(inputs.texts, style);
+    if (!picture.plan.accepted())
+        throw std::runtime_error("рисунок колодца: " + picture.plan.check.message);
+    reportappendix::appendSchemeAppendix(
+        report, scheme::withoutEmptyRowsBelow(picture.image, style.buttonFace),
+        QString::fromStdString(picture.description) + QStringLiteral("."));
 }
 
 }  // namespace
@@ -29,28 +50,62 @@ ReportInputs reportInputsOf(const calc::FlotationCase& record, const RowInputs& 
     return report;
 }
 
-RowReports::RowReports() : report_(reportdoc::findReportTemplate()) {}
+RowReports::RowReports(ReportExtras extras)
+    : extras_(std::move(extras)), report_(reportdoc::findReportTemplate())
+{
+    if (extras_.withScheme)
+        template_.emplace(report_.document());
+}
 
 const QTextDocument& RowReports::reportOf(const RowOutcome& outcome)
 {
     if (reportLine_ == 0 || reportLine_ != outcome.line) {
         // Marked unfilled first: a fill that throws leaves no row's report.
         reportLine_ = 0;
-        report_.fill(reportInputsOf(outcome.record, *outcome.inputs));
+        fill(outcome);
         reportLine_ = outcome.line;
     }
-    return report_.document();
+    return extras_.withScheme ? withScheme_ : report_.document();
+}
+
+void RowReports::fill(const RowOutcome& outcome)
+{
+    const reportcard::ProjectCard card = extras_.stamp.value_or(reportcard::ProjectCard{});
+    ReportInputs inputs = reportInputsOf(outcome.record, *outcome.inputs);
+    inputs.wellName = QString::fromUtf8(outcome.name.data(), static_cast<qsizetype>(outcome.name.size()));
+    inputs.objectName = QString::fromStdString(card.object);
+    description_ = reportdoc::describeReport(card, inputs.wellName);
+    // A report without a card says nothing of itself, as the window's.
+    const rtf::DocumentInfo info = extras_.stamp ? description_ : rtf::DocumentInfo{};
+    if (extras_.withScheme) {
+        reportdoc::buildReport(withScheme_, inputs, *template_);
+        appendScheme(withScheme_, *outcome.inputs);
+        rtf::setDocumentInfo(withScheme_, info);
+    } else {
+        report_.setDocumentInfo(info);
+        report_.fill(inputs);
+    }
+}
+
+ReportFiles::ReportFiles(OutputFolder& folder, RowReports& reports, ReportFormat format)
+    : folder_(folder), reports_(reports), format_(format)
+{
+    if (reports.extras().stamp)
+        stamp_.emplace(*reports.extras().stamp);
 }
 
 QByteArray ReportFiles::fileBytes(const QTextDocument& report)
 {
     if (format_ == ReportFormat::Rtf)
         return rtf::writeDocument(report);
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
+    const rtf::DocumentInfo& description = reports_.description();
+    const PdfReport pdf{stamp_ ? &*stamp_ : nullptr,
+                        {description.title, description.company, description.subject}};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    writeReportPdf(layout_, report, buffer);
-    return pdf;
+    writeReportPdf(layout_, report, buffer, pdf);
+    return bytes;
 }
 
 std::optional<std::string> ReportFiles::make(const RowOutcome& outcome)
