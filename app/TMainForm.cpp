@@ -31,6 +31,7 @@
 #include "spreadsheet/WorkbookReader.h"
 #include "ui/HandlerGuard.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ProgramSettings.h"
 #include "ui/WaitCursor.h"
 
 #include <QApplication>
@@ -38,7 +39,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStyle>
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,13 +66,6 @@ const QString kNoDrawing = QStringLiteral("Рисунок не построен"
 const QString kRecentListsKey = QStringLiteral("wellLists/recent");
 // Problems of a list shown at once; the rest are counted.
 constexpr int kProblemsShown = 10;
-
-// The settings of the program: the lists opened last.
-QSettings programSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("flotation"),
-                     QStringLiteral("flotation"));
-}
 
 // A path as the file calls of the list take it.
 std::string filePath(const QString& path) { return path.toStdString(); }
@@ -701,7 +694,7 @@ void TMainForm::showListState()
 
 QStringList TMainForm::recentLists() const
 {
-    return programSettings().value(kRecentListsKey).toStringList();
+    return ui::programSettings().value(kRecentListsKey).toStringList();
 }
 
 void TMainForm::rememberList(const QString& path)
@@ -712,7 +705,7 @@ void TMainForm::rememberList(const QString& path)
     recent.prepend(absolute);
     while (recent.size() > kRecentLists)
         recent.removeLast();
-    programSettings().setValue(kRecentListsKey, recent);
+    ui::programSettings().setValue(kRecentListsKey, recent);
 }
 
 void TMainForm::fillRecentLists()

@@ -99,7 +99,7 @@ QByteArray ReportFiles::fileBytes(const QTextDocument& report)
     if (format_ == ReportFormat::Rtf)
         return rtf::writeDocument(report);
     const rtf::DocumentInfo& description = reports_.description();
-    const PdfReport pdf{stamp_ ? &*stamp_ : nullptr,
+    const ReportOutput pdf{stamp_ ? &*stamp_ : nullptr,
                         {description.title, description.company, description.subject}};
     QByteArray bytes;
     QBuffer buffer(&bytes);

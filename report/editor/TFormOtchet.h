@@ -20,6 +20,7 @@ class TQRep;
 
 namespace reporteditor {
 class EditorDialogs;
+class StampControl;
 }
 namespace ui {
 class MessageBoxes;
@@ -90,6 +91,9 @@ public:
     // The caret's line and column and the modified mark in the status bar.
     void ShowCaretStatus();
 
+    // «Рамка и штамп» and «Штамп…»: the stamped pages and their project card.
+    reporteditor::StampControl& stampControl() { return *stamp_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -115,6 +119,7 @@ private:
     QString documentFileName_;
     QString saveDialogFileName_;  // the save dialog remembers the last name chosen in it
     std::unique_ptr<ReportPrinter> printer_;
+    std::unique_ptr<reporteditor::StampControl> stamp_;
     reportdoc::ReportTemplateCache template_;  // parsed once, again only when the file changes
     QLabel* caretPanel_;
     QLabel* modifiedPanel_;

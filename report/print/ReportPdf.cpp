@@ -21,14 +21,14 @@ namespace {
 }  // namespace
 
 void writeReportPdf(const TQRep& layout, const QTextDocument& document, const QString& filePath,
-                    const PdfReport& report)
+                    const ReportOutput& output)
 {
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly))
         fail("Не удалось создать файл «%1»: %2", filePath, file.errorString());
 
     try {
-        writeReportPdf(layout, document, file, report);
+        writeReportPdf(layout, document, file, output);
     } catch (const PrintError&) {
         fail("Не удалось записать отчет в файл «%1»: %2", filePath,
              QStringLiteral("ошибка при создании PDF"));
@@ -38,12 +38,12 @@ void writeReportPdf(const TQRep& layout, const QTextDocument& document, const QS
 }
 
 void writeReportPdf(const TQRep& layout, const QTextDocument& document, QIODevice& device,
-                    const PdfReport& report)
+                    const ReportOutput& output)
 {
     QPdfWriter writer(&device);
     writer.setPageLayout(reportpage::pageLayout());
-    const ReportPages pages = layout.prepare(document, writer, report.decoration);
-    reportpage::preparePdfA(writer, report.metadata);
+    const ReportPages pages = layout.prepare(document, writer, output.decoration);
+    reportpage::preparePdfA(writer, output.metadata);
     if (layout.printPages(pages, writer) != TQRep::Outcome::Printed)
         throw PrintError("Не удалось создать PDF отчета");
 }

@@ -1,33 +1,22 @@
 #pragma once
 
-#include "report/print/PdfMetadata.h"
+#include "report/print/ReportOutput.h"
 
 class QIODevice;
 class QString;
 class QTextDocument;
 class TQRep;
 
-namespace reportpage {
-class PageDecoration;
-}
-
-// How a report is set on its PDF pages beyond the report's page layout, and
-// what the file says about itself.
-struct PdfReport {
-    const reportpage::PageDecoration* decoration = nullptr;  // none: plain pages
-    reportpage::PdfMetadata metadata;
-};
-
 // Writes `document` as a PDF/A-1b file with the report's page layout (A4
-// portrait, 10 mm margins) and `report`'s decoration and metadata. The file
+// portrait, 10 mm margins) and `output`'s decoration and metadata. The file
 // appears only when it is complete: an existing file at `filePath` is either
 // replaced whole or left as it was. Needs a QGuiApplication, no widgets.
 // Throws PrintError, with a message that names the file, when it cannot be
 // written.
 void writeReportPdf(const TQRep& layout, const QTextDocument& document, const QString& filePath,
-                    const PdfReport& report = {});
+                    const ReportOutput& output = {});
 
 // The same PDF written to an open device; throws PrintError when the pages
 // cannot be made.
 void writeReportPdf(const TQRep& layout, const QTextDocument& document, QIODevice& device,
-                    const PdfReport& report = {});
+                    const ReportOutput& output = {});
