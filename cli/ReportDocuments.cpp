@@ -27,15 +27,13 @@ std::string_view bytesOf(const QByteArray& bytes)
 void appendScheme(QTextDocument& report, const RowInputs& inputs)
 {
     scheme::SchemeStyle style;
-    style.buttonFace = Qt::white;
     style.soilColourFactor = inputs.freeSoil ? calc::presets::kFreeSoilColourFactor
                                              : calc::presets::kSandColourFactor;
-    const scheme::SchemePicture picture = scheme::drawSchemePicture(inputs.texts, style);
+    const scheme::SchemePicture picture = scheme::drawReportSchemePicture(inputs.texts, style);
     if (!picture.plan.accepted())
         throw std::runtime_error("рисунок колодца: " + picture.plan.check.message);
     reportappendix::appendSchemeAppendix(
-        report, scheme::withoutEmptyRowsBelow(picture.image, style.buttonFace),
-        QString::fromStdString(picture.description) + QStringLiteral("."));
+        report, picture.image, QString::fromStdString(picture.description) + QStringLiteral("."));
 }
 
 }  // namespace

@@ -35,6 +35,15 @@ SchemePicture drawSchemePicture(const calc::InputTexts& texts, const SchemeStyle
     return picture;
 }
 
+SchemePicture drawReportSchemePicture(const calc::InputTexts& texts, SchemeStyle style)
+{
+    style.buttonFace = Qt::white;
+    SchemePicture picture = drawSchemePicture(texts, style);
+    if (picture.plan.accepted())
+        picture.image = withoutEmptyRowsBelow(picture.image, style.buttonFace);
+    return picture;
+}
+
 QImage withoutEmptyRowsBelow(const QImage& picture, const QColor& background)
 {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);

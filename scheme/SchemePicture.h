@@ -22,6 +22,10 @@ struct SchemePicture {
 // Throws what drawSchemeFromInputs throws.
 SchemePicture drawSchemePicture(const calc::InputTexts& texts, const SchemeStyle& style);
 
+// The picture of the well for a report: drawn on the white of the paper
+// (whatever `style`'s background), without the empty rows below it.
+SchemePicture drawReportSchemePicture(const calc::InputTexts& texts, SchemeStyle style);
+
 // The picture without the rows of `background` below the drawing (a well of
 // 2 m leaves some 700 of its 1000 rows empty), keeping a margin of a few
 // rows. A picture with nothing drawn on it stays as it is.

@@ -15,10 +15,10 @@ calc::InputTexts withWellHeight(const char* height)
     return texts;
 }
 
-// The picture of a well drawn on its own image is the window's drawing; cut
-// for a report, it ends a few rows below the "D" dimension, some 55 px
-// under the bottom of the well, which stands at 30 + 100·H px.
-TEST(SchemePicture, IsTheWindowsDrawingAndEndsBelowItsLowestLineWhenCut)
+// The picture of a well drawn on its own image is the window's drawing; for
+// a report, it is drawn on white and ends a few rows below the "D"
+// dimension, some 55 px under the bottom of the well (30 + 100·H px).
+TEST(SchemePicture, IsTheWindowsDrawingAndForAReportEndsBelowItsLowestLine)
 {
     SchemeStyle style;
     style.buttonFace = Qt::white;
@@ -34,6 +34,7 @@ TEST(SchemePicture, IsTheWindowsDrawingAndEndsBelowItsLowestLineWhenCut)
         EXPECT_GT(cut.height(), wellBottom + 10) << "H " << height;
         EXPECT_LT(cut.height(), wellBottom + 60) << "H " << height;
         EXPECT_EQ(cut.copy(0, 0, 489, cut.height()), picture.image.copy(0, 0, 489, cut.height()));
+        EXPECT_EQ(drawReportSchemePicture(withWellHeight(height), SchemeStyle{}).image, cut);
     }
 }
 
