@@ -1,6 +1,7 @@
 #include "app/TMainForm.h"
 
 #include "app/ComboChange.h"
+#include "app/DrawingReportButton.h"
 #include "app/ImageSurface.h"
 #include "app/ListDialogs.h"
 #include "app/MainMenu.h"
@@ -23,11 +24,13 @@
 #include "platform/DataFiles.h"
 #include "platform/HelpViewer.h"
 #include "report/appendix/DesignAppendix.h"
+#include "report/appendix/SchemeAppendix.h"
 #include "report/editor/TFormOtchet.h"
 #include "report/filling/ReportBuild.h"
 #include "report/line/LineReport.h"
 #include "scheme/SchemeCommand.h"
 #include "scheme/SchemeDescription.h"
+#include "scheme/SchemePicture.h"
 #include "spreadsheet/WorkbookReader.h"
 #include "ui/HandlerGuard.h"
 #include "ui/MessageBoxes.h"
@@ -126,6 +129,7 @@ TMainForm::TMainForm(ui::MessageBoxes& messageBoxes, QWidget* parent)
     RisKol->setObjectName(QStringLiteral("RisKol"));
     RisKol->fill(buttonFaceColour());
     ScrollBox1->setWidget(RisKol);
+    schemeToReport_ = addDrawingReportButton(*ScrollBox1);
     split->addWidget(ScrollBox1);
     setCentralWidget(client);
 
@@ -161,6 +165,8 @@ void TMainForm::connectHandlers()
     connect(Raschet, &QToolButton::clicked, this, [this] { handle(&TMainForm::RaschetClick); });
     connect(Shema, &QToolButton::clicked, this, [this] { handle(&TMainForm::ShemaClick); });
     connect(ButOtch, &QToolButton::clicked, this, [this] { handle(&TMainForm::ButOtchClick); });
+    connect(schemeToReport_, &QToolButton::clicked, this,
+            [this] { handle(&TMainForm::schemeToReport); });
     connect(menu_->OpenList, &QAction::triggered, this, [this] { handle(&TMainForm::OpenListClick); });
     connect(menu_->SaveList, &QAction::triggered, this, [this] { handle(&TMainForm::SaveListClick); });
     connect(menu_->SaveListAs, &QAction::triggered, this,
@@ -325,6 +331,7 @@ void TMainForm::ClearResult()
     RezPanel->hideVerdict();
     RisKol->fill(buttonFaceColour());
     ScrollBox1->setAccessibleDescription(kNoDrawing);
+    schemeToReport_->hide();
     Shema->show();
     Raschet->show();
     ButOtch->hide();
@@ -386,6 +393,26 @@ void TMainForm::ShemaClick()
     ScrollBox1->setAccessibleDescription(
         QString::fromStdString(scheme::describeScheme(flotationCase_)));
     Shema->hide();
+    schemeToReport_->show();
+    schemeToReport_->raise();
+}
+
+void TMainForm::schemeToReport()
+{
+    RaschetClick();
+    // The report menu item is on exactly while a verdict is shown.
+    if (!menu_->Otchet->isEnabled() || !FormOtchet)
+        return;
+    // The drawing shown, as the report's paper shows it.
+    const scheme::SchemePicture picture =
+        scheme::drawReportSchemePicture(inputTexts(), drawingStyle());
+    if (!picture.plan.accepted())
+        return;
+    const QString description = QString::fromStdString(picture.description) + QStringLiteral(".");
+    FormOtchet->addToNextReport([image = picture.image, description](QTextDocument& document) {
+        reportappendix::appendSchemeAppendix(document, image, description);
+    });
+    FormOtchet->exec();
 }
 
 void TMainForm::ButOtchClick()

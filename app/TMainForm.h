@@ -96,6 +96,10 @@ public:
     // «В отчет» of that window: the calculation, then the report window with
     // the answers appended to the report.
     void analysisToReport();
+    // «В отчет» over the drawing: the calculation, then the report window
+    // with the well's drawing appended to the report.
+    void schemeToReport();
+    QToolButton* schemeToReportButton() const { return schemeToReport_; }
     AnalysisWindow* analysisWindow() const { return analysis_; }
     void N3Click();
     void ExitClick();
@@ -185,6 +189,7 @@ private:
     VerdictPanel* RezPanel = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
     ImageSurface* RisKol = nullptr;
+    QToolButton* schemeToReport_ = nullptr;  // shown with a drawing
     std::unique_ptr<MainMenu> menu_;
     AnalysisWindow* analysis_ = nullptr;  // made on first use, owned as a child
     std::unique_ptr<ListDialogs> systemListDialogs_;
