@@ -362,18 +362,26 @@ void TMainForm::AnalizClick()
     analysis_->activateWindow();
 }
 
-void TMainForm::analysisToReport()
+void TMainForm::reportWithAppendix(const std::function<ReportAppendix()>& makeAppendix)
 {
     RaschetClick();
     // The report menu item is on exactly while a verdict is shown.
     if (!menu_->Otchet->isEnabled() || !FormOtchet)
         return;
-    const design::DesignAnalysis answers = analysis_->analysis();
-    const double density = analysis_->ballastDensity();
-    FormOtchet->addToNextReport([answers, density](QTextDocument& document) {
-        reportappendix::appendDesignAppendix(document, answers, density);
-    });
+    if (ReportAppendix appendix = makeAppendix())
+        FormOtchet->addToNextReport(std::move(appendix));
     FormOtchet->exec();
+}
+
+void TMainForm::analysisToReport()
+{
+    reportWithAppendix([this]() -> ReportAppendix {
+        const design::DesignAnalysis answers = analysis_->analysis();
+        const double density = analysis_->ballastDensity();
+        return [answers, density](QTextDocument& document) {
+            reportappendix::appendDesignAppendix(document, answers, density);
+        };
+    });
 }
 
 void TMainForm::ShemaClick()
@@ -399,20 +407,18 @@ void TMainForm::ShemaClick()
 
 void TMainForm::schemeToReport()
 {
-    RaschetClick();
-    // The report menu item is on exactly while a verdict is shown.
-    if (!menu_->Otchet->isEnabled() || !FormOtchet)
-        return;
-    // The drawing shown, as the report's paper shows it.
-    const scheme::SchemePicture picture =
-        scheme::drawReportSchemePicture(inputTexts(), drawingStyle());
-    if (!picture.plan.accepted())
-        return;
-    const QString description = QString::fromStdString(picture.description) + QStringLiteral(".");
-    FormOtchet->addToNextReport([image = picture.image, description](QTextDocument& document) {
-        reportappendix::appendSchemeAppendix(document, image, description);
+    reportWithAppendix([this]() -> ReportAppendix {
+        // The drawing shown, as the report's paper shows it.
+        const scheme::SchemePicture picture =
+            scheme::drawReportSchemePicture(inputTexts(), drawingStyle());
+        if (!picture.plan.accepted())
+            return {};
+        const QString description =
+            QString::fromStdString(picture.description) + QStringLiteral(".");
+        return [image = picture.image, description](QTextDocument& document) {
+            reportappendix::appendSchemeAppendix(document, image, description);
+        };
     });
-    FormOtchet->exec();
 }
 
 void TMainForm::ButOtchClick()

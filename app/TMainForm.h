@@ -21,6 +21,7 @@ class ParameterPanel;
 class PictureButton;
 class QFrame;
 class QScrollArea;
+class QTextDocument;
 class QToolButton;
 class SoilTable;
 class VerdictPanel;
@@ -172,6 +173,11 @@ private:
     void fillRecentLists();
     // The drawing's background, soil colour and label font, from the window.
     scheme::SchemeStyle drawingStyle() const;
+    // The calculation, then the report window with what `makeAppendix`
+    // gives (none: nothing) appended to the report; nothing but the refusal
+    // when the inputs are refused.
+    using ReportAppendix = std::function<void(QTextDocument&)>;
+    void reportWithAppendix(const std::function<ReportAppendix()>& makeAppendix);
 
     ui::MessageBoxes& messageBoxes_;
     calc::FlotationCase flotationCase_;

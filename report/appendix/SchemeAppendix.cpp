@@ -1,5 +1,6 @@
 #include "report/appendix/SchemeAppendix.h"
 
+#include "report/appendix/AppendixTitle.h"
 #include "report/rtf/DocumentPictures.h"
 
 #include <QImage>
@@ -20,21 +21,7 @@ QSizeF schemePictureSize(const QSizeF& picture)
 void appendSchemeAppendix(QTextDocument& document, const QImage& drawing,
                           const QString& description)
 {
-    QTextCursor cursor(&document);
-    cursor.movePosition(QTextCursor::End);
-    const QTextCharFormat body = cursor.charFormat();
-    cursor.beginEditBlock();
-
-    QTextBlockFormat titleBlock;
-    titleBlock.setAlignment(Qt::AlignHCenter);
-    titleBlock.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    titleBlock.setBottomMargin(8);
-    QTextCharFormat title = body;
-    title.setFontWeight(QFont::Bold);
-    if (body.fontPointSize() > 0)
-        title.setFontPointSize(body.fontPointSize() + 2);
-    cursor.insertBlock(titleBlock, title);
-    cursor.insertText(kSchemeAppendixTitle, title);
+    auto [cursor, body] = beginAppendix(document, kSchemeAppendixTitle);
 
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);

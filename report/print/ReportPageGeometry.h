@@ -47,19 +47,10 @@ struct PagePlan {
 // of the band and reaching across all of it.
 PagePlan plainPagePlan(const QPageLayout& layout);
 
-// A page plan in the pixels of one paint device, whose origin is the
-// top-left corner of the printable area of the page `layout` describes.
-struct PageFrame {
+// A page plan's places in the pixels of one paint device, whose origin is
+// the top-left corner of the printable area of the page `layout` describes.
+struct PageFrame : PagePlan {
     QSizeF printable;
-    QRectF logo;
-    QRectF rule;
-    QPointF firstPageText;
-    QPointF laterPageText;
-    qreal textWidth = 0;
-    qreal firstPageTextBottom = 0;
-    qreal laterPageTextBottom = 0;
-    qreal reachLeft = 0;
-    qreal reachRight = 0;
 
     static PageFrame forDevice(qreal dpiX, qreal dpiY, const QPageLayout& layout,
                                const PagePlan& plan);

@@ -44,29 +44,27 @@ void SheetDrawing::box(const QRectF& place, SheetLine weight)
 
 void SheetDrawing::text(const QRectF& place, const QString& text, const CellText& style)
 {
-    if (text.isEmpty())
-        return;
-    const QRectF cell = frame_.onPage(place);
-    painter_.save();
-    painter_.translate(cell.topLeft());
-    setText(cell.size(), text, style);
-    painter_.restore();
+    setText(place, text, style, false);
 }
 
 void SheetDrawing::upwardText(const QRectF& place, const QString& text, const CellText& style)
 {
+    setText(place, text, style, true);
+}
+
+void SheetDrawing::setText(const QRectF& place, const QString& text, const CellText& style,
+                           bool upward)
+{
     if (text.isEmpty())
         return;
     const QRectF cell = frame_.onPage(place);
     painter_.save();
-    painter_.translate(cell.bottomLeft());
-    painter_.rotate(-90);
-    setText(cell.size().transposed(), text, style);
-    painter_.restore();
-}
-
-void SheetDrawing::setText(const QSizeF& size, const QString& text, const CellText& style)
-{
+    // Turned a quarter to the left about the cell's bottom-left corner, the
+    // cell's height is the line's width.
+    painter_.translate(upward ? cell.bottomLeft() : cell.topLeft());
+    if (upward)
+        painter_.rotate(-90);
+    const QSizeF size = upward ? cell.size().transposed() : cell.size();
     const QRectF room = QRectF(QPointF(), size)
                             .adjusted(frame_.pixels(kCellPaddingXMm), frame_.pixels(kCellPaddingYMm),
                                       -frame_.pixels(kCellPaddingXMm),
@@ -88,6 +86,7 @@ void SheetDrawing::setText(const QSizeF& size, const QString& text, const CellTe
     painter_.setPen(Qt::black);
     painter_.setClipRect(room, Qt::IntersectClip);
     painter_.drawText(room, flags, shown);
+    painter_.restore();
 }
 
 }  // namespace reportpage

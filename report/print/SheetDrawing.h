@@ -46,9 +46,7 @@ public:
     void upwardText(const QRectF& place, const QString& text, const CellText& style);
 
 private:
-    // Sets `text` into the cell of `size` device pixels at the painter's
-    // origin.
-    void setText(const QSizeF& size, const QString& text, const CellText& style);
+    void setText(const QRectF& place, const QString& text, const CellText& style, bool upward);
 
     QPainter& painter_;
     const PageFrame& frame_;

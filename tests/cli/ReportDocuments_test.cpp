@@ -4,6 +4,7 @@
 #include "report/rtf/RtfReader.h"
 #include "cli/FileSystemCalls.h"
 #include "tests/cli/ScratchFolder.h"
+#include "tests/support/SampleCard.h"
 #include "tests/support/print/PdfFile.h"
 
 #include <QDir>
@@ -123,13 +124,7 @@ TEST_F(ReportDocumentsTest, ARowsReportDoesNotDependOnTheRowsBeforeIt)
 // the card's texts among its file's properties; the PDF is stamped PDF/A.
 TEST_F(ReportDocumentsTest, ACardNamesTheObjectAndStampsThePdf)
 {
-    reportcard::ProjectCard card;
-    card.organization = "ООО «Водоканалпроект»";
-    card.object = "Канализация";
-    card.code = "2024-05-НК.РР";
-    card.title = "Расчет колодцев";
-    card.developer = "Иванов";
-    run("name;H0\nК-1;1,5\n", {card, false});
+    run("name;H0\nК-1;1,5\n", {cardtest::sampleCard(), false});
 
     const QString text = reportText("К-1.rtf");
     EXPECT_EQ(text.section(u'\n', 1, 2), QStringLiteral("Объект: Канализация\nКолодец: К-1"));

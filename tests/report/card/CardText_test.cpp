@@ -1,4 +1,5 @@
 #include "report/card/CardText.h"
+#include "tests/support/SampleCard.h"
 
 #include <gtest/gtest.h>
 
@@ -11,38 +12,22 @@ using reportcard::ProjectCard;
 using reportcard::formatProjectCard;
 using reportcard::parseProjectCard;
 
-ProjectCard fullCard()
-{
-    ProjectCard card;
-    card.organization = "ООО «Водоканалпроект»";
-    card.object = "Канализация микрорайона № 5";
-    card.code = "2024-05-НК.РР";
-    card.stage = "Р";
-    card.title = "Расчет колодцев на всплытие";
-    card.developer = "Иванов";
-    card.checker = "Петров";
-    card.normControl = "Сидорова";
-    card.chiefEngineer = "Кузнецов";
-    card.date = "05.24";
-    return card;
-}
-
 TEST(CardText, ReadsEveryKeyInAnyOrderWithBlanksCommentsAndWindowsLineEnds)
 {
     const std::string text = "\xEF\xBB\xBF# карточка\r\n"
                              "; и так тоже комментарий\r\n"
                              "\r\n"
                              "date=05.24\r\n"
-                             "  title =  Расчет колодцев на всплытие  \r\n"
+                             "  title =  Расчет колодцев  \r\n"
                              "organization\t= ООО «Водоканалпроект»\r\n"
-                             "object = Канализация микрорайона № 5\r\n"
+                             "object = Канализация\r\n"
                              "code = 2024-05-НК.РР\r\n"
                              "stage = Р\r\n"
                              "developer = Иванов\r\n"
                              "checker = Петров\r\n"
                              "norm_control = Сидорова\r\n"
                              "chief_engineer = Кузнецов";
-    EXPECT_EQ(parseProjectCard(text), fullCard());
+    EXPECT_EQ(parseProjectCard(text), cardtest::sampleCard());
 }
 
 TEST(CardText, AValueMayHoldEqualsSignsOrBeEmptyAndAMissingKeyStaysEmpty)
@@ -56,7 +41,7 @@ TEST(CardText, AValueMayHoldEqualsSignsOrBeEmptyAndAMissingKeyStaysEmpty)
 
 TEST(CardText, WrittenTextReadsBackAsTheSameCard)
 {
-    EXPECT_EQ(parseProjectCard(formatProjectCard(fullCard())), fullCard());
+    EXPECT_EQ(parseProjectCard(formatProjectCard(cardtest::sampleCard())), cardtest::sampleCard());
 
     ProjectCard broken;
     broken.title = "Расчет\nколодцев\t ";

@@ -1,5 +1,6 @@
 #include "report/card/CardText.h"
 #include "report/editor/StampDialog.h"
+#include "tests/support/SampleCard.h"
 #include "ui/ScriptedMessageBoxes.h"
 
 #include <QDir>
@@ -12,23 +13,8 @@
 
 namespace {
 
+using cardtest::sampleCard;
 using reportcard::ProjectCard;
-
-ProjectCard fullCard()
-{
-    ProjectCard card;
-    card.organization = "ООО «Водоканалпроект»";
-    card.object = "Канализация микрорайона № 5";
-    card.code = "2024-05-НК.РР";
-    card.stage = "Р";
-    card.title = "Расчет колодцев на всплытие";
-    card.developer = "Иванов";
-    card.checker = "Петров";
-    card.normControl = "Сидорова";
-    card.chiefEngineer = "Кузнецов";
-    card.date = "05.24";
-    return card;
-}
 
 class StampDialogTest : public ::testing::Test {
 protected:
@@ -42,9 +28,9 @@ protected:
 // captions it; what the fields hold is the card, each text one line.
 TEST_F(StampDialogTest, ShowsEveryTextOfTheCardInACaptionedField)
 {
-    reporteditor::StampDialog dialog(fullCard(), boxes);
+    reporteditor::StampDialog dialog(sampleCard(), boxes);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Штамп"));
-    EXPECT_EQ(dialog.card(), fullCard());
+    EXPECT_EQ(dialog.card(), sampleCard());
     const std::pair<const char*, const char*> captions[] = {
         {"organization", "Организация"}, {"object", "Объект"}, {"code", "Шифр"},
         {"stage", "Стадия"}, {"title", "Наименование документа"}, {"developer", "Разраб."},
@@ -61,12 +47,12 @@ TEST_F(StampDialogTest, ShowsEveryTextOfTheCardInACaptionedField)
 
 TEST_F(StampDialogTest, ACardSavedToAFileOpensAgainInAnotherDialog)
 {
-    reporteditor::StampDialog first(fullCard(), boxes);
+    reporteditor::StampDialog first(sampleCard(), boxes);
     first.saveCardFile(path("проект.ini"));
 
     reporteditor::StampDialog second(ProjectCard{}, boxes);
     second.openCardFile(path("проект.ini"));
-    EXPECT_EQ(second.card(), fullCard());
+    EXPECT_EQ(second.card(), sampleCard());
     EXPECT_TRUE(boxes.shown().empty());
 }
 
@@ -77,10 +63,10 @@ TEST_F(StampDialogTest, AFileThatIsNoCardIsSaidAndTheFieldsStay)
     file.write("code = 1\nname;H;H0\n");
     file.close();
 
-    reporteditor::StampDialog dialog(fullCard(), boxes);
+    reporteditor::StampDialog dialog(sampleCard(), boxes);
     dialog.openCardFile(path("список.csv"));
     dialog.saveCardFile(path("нет такой папки/проект.ini"));
-    EXPECT_EQ(dialog.card(), fullCard());
+    EXPECT_EQ(dialog.card(), sampleCard());
     ASSERT_EQ(boxes.shown().size(), 2u);
     EXPECT_EQ(boxes.shown()[0].text,
               QStringLiteral("Не удалось прочитать карточку штампа «%1»: строка 2: ожидается «ключ "

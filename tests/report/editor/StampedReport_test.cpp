@@ -3,6 +3,7 @@
 #include "report/rtf/DocumentInfo.h"
 #include "report/rtf/RtfReader.h"
 #include "tests/report/editor/EditorFixture.h"
+#include "tests/support/SampleCard.h"
 #include "tests/support/print/PdfFile.h"
 
 #include <QApplication>
@@ -14,16 +15,7 @@
 
 namespace {
 
-reportcard::ProjectCard card()
-{
-    reportcard::ProjectCard card;
-    card.organization = "ООО «Водоканалпроект»";
-    card.object = "Канализация";
-    card.code = "2024-05-НК.РР";
-    card.title = "Расчет колодцев";
-    card.developer = "Иванов";
-    return card;
-}
+using cardtest::sampleCard;
 
 // The report window with the dialog «Штамп» scripted.
 class StampedReportTest : public EditorTest {
@@ -75,9 +67,9 @@ TEST_F(StampedReportTest, TheCardIsEditedInItsDialogAndKeptInTheSettings)
     stampDialogs.answer(std::nullopt);
     QTest::mouseClick(stampButton(), Qt::LeftButton);
     EXPECT_TRUE(editor.stampControl().card().isEmpty()) << "a cancelled dialog keeps the card";
-    stampDialogs.answer(card());
+    stampDialogs.answer(sampleCard());
     QTest::mouseClick(stampButton(), Qt::LeftButton);
-    EXPECT_EQ(editor.stampControl().card(), card());
+    EXPECT_EQ(editor.stampControl().card(), sampleCard());
     QTest::mouseClick(frameAndStamp(), Qt::LeftButton);
     EXPECT_TRUE(frameAndStamp()->isChecked());
     ASSERT_EQ(stampDialogs.shownCards().size(), 2u);
@@ -85,7 +77,7 @@ TEST_F(StampedReportTest, TheCardIsEditedInItsDialogAndKeptInTheSettings)
 
     // The next run of the program finds both as they were left.
     TFormOtchet nextRun(boxes, dialogs);
-    EXPECT_EQ(nextRun.stampControl().card(), card());
+    EXPECT_EQ(nextRun.stampControl().card(), sampleCard());
     EXPECT_TRUE(nextRun.findChild<QCheckBox*>(QStringLiteral("FrameAndStamp"))->isChecked());
 }
 
@@ -103,7 +95,7 @@ TEST_F(StampedReportTest, PreviewPrintAndSaveCarryTheCardWhileTheBoxIsTicked)
                      .contains(QStringLiteral("Изм.")));
     EXPECT_FALSE(text().contains(QStringLiteral("Объект:")));
 
-    stampDialogs.answer(card());
+    stampDialogs.answer(sampleCard());
     editor.stampControl().editCard();
     frameAndStamp()->setChecked(true);
     editor.hide();

@@ -4,6 +4,7 @@
 #include "report/print/ReportPdf.h"
 #include "report/print/StampedPages.h"
 #include "report/print/TQRep.h"
+#include "tests/support/SampleCard.h"
 #include "tests/support/print/PdfFile.h"
 #include "tests/support/print/SampleReport.h"
 
@@ -178,18 +179,7 @@ TEST_F(ReportPdf, IsPdfA1bWithItsMetadataAndEveryFontEmbedded)
 // corner: the frame's bottom-right corner is at (205, 292).
 TEST_F(ReportPdf, StampedPagesCarryTheCardsTextsInTheirColumns)
 {
-    reportcard::ProjectCard card;
-    card.organization = "ООО «Водоканалпроект»";
-    card.object = "Канализация";
-    card.code = "2024-05-НК.РР";
-    card.stage = "Р";
-    card.title = "Расчет колодцев";
-    card.developer = "Иванов";
-    card.checker = "Петров";
-    card.normControl = "Сидорова";
-    card.chiefEngineer = "Кузнецов";
-    card.date = "05.24";
-    const reportpage::StampedPages stamp(card);
+    const reportpage::StampedPages stamp(cardtest::sampleCard());
     writeReportPdf(layout, *sampleReport(15), path("stamped.pdf"), {&stamp, {}});
 
     const int pages = pdffile::pageCount(pdffile::read(path("stamped.pdf")));

@@ -1,5 +1,6 @@
 #include "report/print/StampedPages.h"
 #include "report/print/TQRep.h"
+#include "tests/support/SampleCard.h"
 #include "tests/support/print/PageImages.h"
 #include "tests/support/print/SampleReport.h"
 
@@ -17,17 +18,6 @@ constexpr qreal kFrameLeft = 20, kFrameTop = 5, kFrameRight = 205, kFrameBottom 
 constexpr qreal kFirstBlockTop = 252, kFirstBlockCodeBottom = 267, kLaterBlockTop = 277;
 constexpr qreal kTolerance = 0.3;
 
-reportcard::ProjectCard card()
-{
-    reportcard::ProjectCard card;
-    card.organization = "ООО «Водоканалпроект»";
-    card.object = "Канализация микрорайона № 5";
-    card.code = "2024-05-НК.РР";
-    card.title = "Расчет колодцев на всплытие";
-    card.developer = "Иванов";
-    return card;
-}
-
 void expectLinesAt(const std::vector<qreal>& found, const std::vector<qreal>& expected,
                    const char* what)
 {
@@ -39,7 +29,7 @@ void expectLinesAt(const std::vector<qreal>& found, const std::vector<qreal>& ex
 class StampedPagesTest : public ::testing::Test {
 protected:
     TQRep layout;
-    reportpage::StampedPages stamp{card()};
+    reportpage::StampedPages stamp{cardtest::sampleCard()};
 };
 
 TEST_F(StampedPagesTest, FrameBlocksAndSideColumnsStandAtTheirPlacesOnEverySheet)
