@@ -62,7 +62,10 @@ ReportOutput StampControl::output(const QTextDocument& report) const
 {
     if (!stamped())
         return {};
-    const rtf::DocumentInfo info = rtf::documentInfo(report);
+    // A report built before the box was ticked says nothing of itself yet.
+    rtf::DocumentInfo info = rtf::documentInfo(report);
+    if (info.isEmpty())
+        info = reportdoc::describeReport(card_, {});
     return {&*pages_, {info.title, info.company, info.subject}};
 }
 
