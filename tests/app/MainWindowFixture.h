@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -70,6 +71,7 @@ public:
     reporteditor::ScriptedEditorDialogs dialogs;
 
 private:
+    QTemporaryDir settingsFolder_;
     std::unique_ptr<startup::ProgramWindows> windows_;
 };
 
