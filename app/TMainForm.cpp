@@ -2,6 +2,7 @@
 
 #include "app/ComboChange.h"
 #include "app/DrawingPane.h"
+#include "app/DrawingReportButton.h"
 #include "app/ImageSurface.h"
 #include "app/InputMessages.h"
 #include "app/MainMenu.h"
@@ -22,6 +23,7 @@
 #include "platform/DataFiles.h"
 #include "platform/HelpViewer.h"
 #include "report/appendix/DesignAppendix.h"
+#include "report/appendix/SchemeAppendix.h"
 #include "report/editor/TFormOtchet.h"
 #include "report/filling/ReportBuild.h"
 #include "scheme/SchemeCommand.h"
@@ -30,6 +32,7 @@
 #include "ui/HandlerGuard.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ScreenFit.h"
+#include "scheme/SchemePicture.h"
 #include "ui/WaitCursor.h"
 
 #include <QApplication>
@@ -37,7 +40,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStyle>
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,6 +129,7 @@ TMainForm::TMainForm(ui::MessageBoxes& messageBoxes, QWidget* parent)
     RisKol->setObjectName(QStringLiteral("RisKol"));
     RisKol->fill(buttonFaceColour());
     ScrollBox1->setWidget(RisKol);
+    schemeToReport_ = addDrawingReportButton(*ScrollBox1);
     split->addWidget(ScrollBox1);
     setCentralWidget(client);
 
@@ -179,6 +182,8 @@ void TMainForm::connectHandlers()
     connect(Raschet, &QToolButton::clicked, this, [this] { handle(&TMainForm::RaschetClick); });
     connect(Shema, &QToolButton::clicked, this, [this] { handle(&TMainForm::ShemaClick); });
     connect(ButOtch, &QToolButton::clicked, this, [this] { handle(&TMainForm::ButOtchClick); });
+    connect(schemeToReport_, &QToolButton::clicked, this,
+            [this] { handle(&TMainForm::schemeToReport); });
     const auto listCommand = [this](QAction* action, void (WellListCommands::*command)()) {
         connect(action, &QAction::triggered, this, [this, command] {
             ui::runHandler(messageBoxes_, this, [this, command] { (wellLists_->*command)(); });
@@ -263,8 +268,14 @@ calc::InputTexts TMainForm::inputTexts() const
 
 ReportInputs TMainForm::reportInputs() const
 {
-    return {flotationCase_, soil_->TipGrunta->currentText(), well_->Dkol->currentText(),
-            PanelParam->CheckDopM->isChecked()};
+    ReportInputs inputs;
+    inputs.flotationCase = flotationCase_;
+    inputs.soilTypeText = soil_->TipGrunta->currentText();
+    inputs.diameterText = well_->Dkol->currentText();
+    inputs.extraMassOn = PanelParam->CheckDopM->isChecked();
+    // A well of a list is named in its report.
+    inputs.wellName = wellLists_->chosenWellName();
+    return inputs;
 }
 
 QImage& TMainForm::drawingImage() { return RisKol->image(); }
@@ -347,6 +358,7 @@ void TMainForm::ClearResult()
     RisKol->fill(buttonFaceColour());
     ScrollBox1->setDrawnHeight(0);
     ScrollBox1->setAccessibleDescription(kNoDrawing);
+    schemeToReport_->hide();
     Shema->show();
     Raschet->show();
     ButOtch->hide();
@@ -386,18 +398,26 @@ void TMainForm::nameAnalysedWell()
     analysis_->setWellName(name.trimmed().isEmpty() ? QStringLiteral("текущие данные") : name);
 }
 
-void TMainForm::analysisToReport()
+void TMainForm::reportWithAppendix(const std::function<ReportAppendix()>& makeAppendix)
 {
     RaschetClick();
     // The report menu item is on exactly while a verdict is shown.
     if (!menu_->Otchet->isEnabled() || !FormOtchet)
         return;
-    const design::DesignAnalysis answers = analysis_->analysis();
-    const double density = analysis_->ballastDensity();
-    FormOtchet->addToNextReport([answers, density](QTextDocument& document) {
-        reportappendix::appendDesignAppendix(document, answers, density);
-    });
+    if (ReportAppendix appendix = makeAppendix())
+        FormOtchet->addToNextReport(std::move(appendix));
     FormOtchet->exec();
+}
+
+void TMainForm::analysisToReport()
+{
+    reportWithAppendix([this]() -> ReportAppendix {
+        const design::DesignAnalysis answers = analysis_->analysis();
+        const double density = analysis_->ballastDensity();
+        return [answers, density](QTextDocument& document) {
+            reportappendix::appendDesignAppendix(document, answers, density);
+        };
+    });
 }
 
 void TMainForm::ShemaClick()
@@ -418,6 +438,24 @@ void TMainForm::ShemaClick()
     ScrollBox1->setAccessibleDescription(
         QString::fromStdString(scheme::describeScheme(flotationCase_)));
     Shema->hide();
+    schemeToReport_->show();
+    schemeToReport_->raise();
+}
+
+void TMainForm::schemeToReport()
+{
+    reportWithAppendix([this]() -> ReportAppendix {
+        // The drawing shown, as the report's paper shows it.
+        const scheme::SchemePicture picture =
+            scheme::drawReportSchemePicture(inputTexts(), drawingStyle());
+        if (!picture.plan.accepted())
+            return {};
+        const QString description =
+            QString::fromStdString(picture.description) + QStringLiteral(".");
+        return [image = picture.image, description](QTextDocument& document) {
+            reportappendix::appendSchemeAppendix(document, image, description);
+        };
+    });
 }
 
 void TMainForm::ButOtchClick()

@@ -20,6 +20,8 @@ class ImageSurface;
 class ParameterPanel;
 class PictureButton;
 class QFrame;
+class QScrollArea;
+class QTextDocument;
 class QToolButton;
 class SoilTable;
 class VerdictPanel;
@@ -95,6 +97,10 @@ public:
     // «В отчет» of that window: the calculation, then the report window with
     // the answers appended to the report.
     void analysisToReport();
+    // «В отчет» over the drawing: the calculation, then the report window
+    // with the well's drawing appended to the report.
+    void schemeToReport();
+    QToolButton* schemeToReportButton() const { return schemeToReport_; }
     AnalysisWindow* analysisWindow() const { return analysis_; }
     void N3Click();
     void ExitClick();
@@ -147,6 +153,11 @@ private:
     void nameAnalysedWell();
     // The drawing's background, soil colour and label font, from the window.
     scheme::SchemeStyle drawingStyle() const;
+    // The calculation, then the report window with what `makeAppendix`
+    // gives (none: nothing) appended to the report; nothing but the refusal
+    // when the inputs are refused.
+    using ReportAppendix = std::function<void(QTextDocument&)>;
+    void reportWithAppendix(const std::function<ReportAppendix()>& makeAppendix);
 
     ui::MessageBoxes& messageBoxes_;
     calc::FlotationCase flotationCase_;
@@ -164,6 +175,7 @@ private:
     VerdictPanel* RezPanel = nullptr;
     DrawingPane* ScrollBox1 = nullptr;
     ImageSurface* RisKol = nullptr;
+    QToolButton* schemeToReport_ = nullptr;  // shown with a drawing
     std::unique_ptr<MainMenu> menu_;
     AnalysisWindow* analysis_ = nullptr;  // made on first use, owned as a child
     WellListCommands* wellLists_ = nullptr;

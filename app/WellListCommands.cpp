@@ -12,6 +12,7 @@
 #include "spreadsheet/WorkbookReader.h"
 #include "ui/HandlerGuard.h"
 #include "ui/MessageBoxes.h"
+#include "ui/ProgramSettings.h"
 #include "ui/ScreenFit.h"
 #include "ui/WaitCursor.h"
 #include "welltable/ResultFiles.h"
@@ -33,13 +34,6 @@ namespace {
 const QString kRecentListsKey = QStringLiteral("wellLists/recent");
 // Problems of a list shown at once; the rest are counted.
 constexpr size_t kProblemsShown = 10;
-
-// The settings of the program: the lists opened last.
-QSettings programSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("flotation"),
-                     QStringLiteral("flotation"));
-}
 
 // A path as the file calls of the list take it: UTF-8.
 std::string filePath(const QString& path) { return path.toStdString(); }
@@ -308,7 +302,7 @@ void WellListCommands::showState()
 
 QStringList WellListCommands::recentLists() const
 {
-    return programSettings().value(kRecentListsKey).toStringList();
+    return ui::programSettings().value(kRecentListsKey).toStringList();
 }
 
 void WellListCommands::rememberList(const QString& path)
@@ -319,7 +313,7 @@ void WellListCommands::rememberList(const QString& path)
     recent.prepend(absolute);
     while (recent.size() > kRecentLists)
         recent.removeLast();
-    programSettings().setValue(kRecentListsKey, recent);
+    ui::programSettings().setValue(kRecentListsKey, recent);
 }
 
 void WellListCommands::fillRecentLists()

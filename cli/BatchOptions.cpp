@@ -1,5 +1,7 @@
 #include "cli/BatchOptions.h"
 
+#include "cli/StampCard.h"
+
 #include "calc/CalcErrors.h"
 #include "calc/NumberText.h"
 #include "design/DesignTexts.h"
@@ -52,6 +54,7 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
     BatchOptions options;
     bool inputGiven = false;
     bool ballastDensityGiven = false;
+    std::string stampPath;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -85,6 +88,12 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
                                   : arg == "--reports" ? options.reportsDir
                                                        : options.pdfDir;
             folder = argv[i];
+        } else if (arg == "--stamp") {
+            if (++i == argc || *argv[i] == '\0')
+                throw UsageError("после --stamp нужно имя файла карточки штампа");
+            stampPath = argv[i];
+        } else if (arg == "--with-scheme") {
+            options.withScheme = true;
         } else if (arg == "--line-report") {
             if (++i == argc || *argv[i] == '\0')
                 throw UsageError("после --line-report нужно имя файла .rtf или .pdf");
@@ -107,6 +116,17 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
         if (options.inputPath.empty() || options.inputPath == "-")
             throw UsageError("для --line-report таблицу нужно дать файлом, а не со стандартного ввода");
     }
+    // What goes into the wells' reports needs the reports.
+    const bool wellReports = !options.reportsDir.empty() || !options.pdfDir.empty();
+    if (options.withScheme && !wellReports)
+        throw UsageError("--with-scheme добавляет рисунок колодца к его отчетам: нужен --reports "
+                         "или --pdf");
+    if (!stampPath.empty()) {
+        if (!wellReports)
+            throw UsageError("--stamp оформляет отчеты колодцев по карточке: нужен --reports или "
+                             "--pdf");
+        options.stamp = readStampCard(stampPath);
+    }
     return options;
 }
 
@@ -115,6 +135,7 @@ std::string usageText()
     return R"(Использование: flotation-check [--json] [--design [--ballast-density ρ]]
                        [--out ФАЙЛ] [--sheet ЛИСТ] [--schemes ПАПКА]
                        [--charts ПАПКА] [--reports ПАПКА] [--pdf ПАПКА]
+                       [--stamp КАРТОЧКА] [--with-scheme]
                        [--line-report ФАЙЛ.rtf|ФАЙЛ.pdf] [ФАЙЛ]
        flotation-check --template
        flotation-check --help
@@ -184,7 +205,21 @@ std::string usageText()
                 как у --schemes. Шаблон отчета mettext.rtf ищется, как его
                 ищет программа: в рабочей папке, рядом с программой, в папке
                 её данных.
-  --pdf ПАПКА   то же в виде PDF, с разметкой печатной страницы программы
+  --pdf ПАПКА   то же в виде PDF/A, с разметкой печатной страницы программы
+  --stamp КАРТОЧКА
+                отчеты --pdf — в рамке со штампом (основной надписью)
+                текстового документа: первый лист с подписями, шифром,
+                наименованием и числом листов, следующие — с шифром и
+                номером листа; отчеты --reports и --pdf называют объект под
+                заголовком, а в свойствах файла — наименование, организацию
+                и разработчика. КАРТОЧКА — текст UTF-8 из строк
+                «ключ = значение» с ключами organization, object, code,
+                stage, title, developer, checker, norm_control,
+                chief_engineer, date; строки с «#» — комментарии. Такую
+                карточку сохраняет окно отчета программы («Штамп…»)
+  --with-scheme добавить к отчетам --reports и --pdf рисунок колодца с
+                размерами, как в окне программы, приложением на отдельной
+                странице
   --line-report ФАЙЛ
                 записать один отчет по всей таблице, как «Отчет по списку»
                 программы: сводная таблица колодцев (nвс, вывод, требуемая

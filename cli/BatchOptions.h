@@ -1,5 +1,8 @@
 #pragma once
 
+#include "report/card/ProjectCard.h"
+
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +21,12 @@ struct BatchOptions {
     std::string pdfDir;      // empty: no PDF reports
     // One report of the whole table, .rtf or .pdf; empty: none.
     std::string lineReportPath;
+    // --stamp: the project card read from its file. The PDF reports are
+    // stamped with it, and every report names the card's object, title,
+    // organisation and developer.
+    std::optional<reportcard::ProjectCard> stamp;
+    // --with-scheme: each well's drawing appended to its reports.
+    bool withScheme = false;
     // The design answers of every well (design/DesignAnalysis.h) as more
     // columns, and the density of the concrete ballast they are given for.
     bool design = false;
@@ -29,7 +38,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-BatchOptions parseBatchOptions(int argc, char* argv[]);  // throws UsageError
+// Throws UsageError, also for a --stamp card that cannot be read.
+BatchOptions parseBatchOptions(int argc, char* argv[]);
 
 std::string usageText();
 

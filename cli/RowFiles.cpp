@@ -12,7 +12,7 @@ RowFiles::RowFiles(const BatchOptions& options, char* programName)
     if (!options.chartsDir.empty())
         makers_.push_back(&charts_.emplace(chartFolder_.emplace(options.chartsDir)));
     if (!options.reportsDir.empty() || !options.pdfDir.empty())
-        reports_.emplace();
+        reports_.emplace(ReportExtras{options.stamp, options.withScheme});
     if (!options.reportsDir.empty())
         makers_.push_back(&rtfFiles_.emplace(reportFolder_.emplace(options.reportsDir), *reports_,
                                              ReportFormat::Rtf));

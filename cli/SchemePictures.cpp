@@ -4,7 +4,7 @@
 #include "cli/PngFiles.h"
 
 #include "calc/Presets.h"
-#include "scheme/SchemeCommand.h"
+#include "scheme/SchemePicture.h"
 
 namespace cli {
 
@@ -25,16 +25,11 @@ std::optional<std::string> SchemePictures::make(const welltable::RowOutcome& out
     scheme::SchemeStyle style = style_;
     style.soilColourFactor =
         outcome.inputs->freeSoil ? calc::presets::kFreeSoilColourFactor : calc::presets::kSandColourFactor;
-    QImage image(scheme::kInitialImageWidth, scheme::kInitialImageHeight, QImage::Format_RGB32);
-    image.fill(style.buttonFace);
-    calc::FlotationCase record;
-    scheme::DrawingState drawing;
     try {
-        const scheme::SchemePlan plan =
-            scheme::drawSchemeFromInputs(image, record, outcome.inputs->texts, style, drawing);
-        if (!plan.accepted())
-            return "рисунок: " + plan.check.message;
-        writeRowPicture(folder_, outcome, image);
+        const scheme::SchemePicture picture = scheme::drawSchemePicture(outcome.inputs->texts, style);
+        if (!picture.plan.accepted())
+            return "рисунок: " + picture.plan.check.message;
+        writeRowPicture(folder_, outcome, picture.image);
     } catch (const std::runtime_error& e) {
         // A conversion or floating-point error, a well too tall to draw, a
         // file that cannot be written.

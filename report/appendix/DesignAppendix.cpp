@@ -3,6 +3,7 @@
 #include "chart/ChartDescription.h"
 #include "chart/StabilityChartPainter.h"
 #include "design/DesignSentences.h"
+#include "report/appendix/AppendixTitle.h"
 #include "report/rtf/DocumentPictures.h"
 
 #include <QTextBlockFormat>
@@ -23,21 +24,7 @@ QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 void appendDesignAppendix(QTextDocument& document, const design::DesignAnalysis& analysis,
                           double ballastDensity)
 {
-    QTextCursor cursor(&document);
-    cursor.movePosition(QTextCursor::End);
-    const QTextCharFormat body = cursor.charFormat();
-    cursor.beginEditBlock();
-
-    QTextBlockFormat titleBlock;
-    titleBlock.setAlignment(Qt::AlignHCenter);
-    titleBlock.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    titleBlock.setBottomMargin(8);
-    QTextCharFormat title = body;
-    title.setFontWeight(QFont::Bold);
-    if (body.fontPointSize() > 0)
-        title.setFontPointSize(body.fontPointSize() + 2);
-    cursor.insertBlock(titleBlock, title);
-    cursor.insertText(kDesignAppendixTitle, title);
+    auto [cursor, body] = beginAppendix(document, kDesignAppendixTitle);
 
     QTextBlockFormat paragraph;
     paragraph.setAlignment(Qt::AlignJustify);

@@ -34,6 +34,11 @@ ReportPrinter::ReportPrinter(const TQRep& layout, QWidget* dialogParent)
     printer_.setDuplex(QPrinter::DuplexNone);
     printer_.setPrintRange(QPrinter::AllPages);
     printer_.setPaperSource(QPrinter::Auto);
+    // A PDF file the printer writes is an archival one, as every PDF of the
+    // program. Set once, here: a printer changes its engine for it, which it
+    // must not do while a preview paints on it. A print system's job is
+    // made by the system's own engine and is not touched.
+    printer_.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
 }
 
 bool ReportPrinter::hasUsablePrinter() const
@@ -45,7 +50,17 @@ bool ReportPrinter::hasUsablePrinter() const
     return printer_.isValid() && !printer_.printerName().isEmpty();
 }
 
-void ReportPrinter::print(const QTextDocument& document)
+void ReportPrinter::describeFile(const ReportOutput& output)
+{
+    // The title is the print job's name as well: a report without one keeps
+    // the job's name empty, as it always was. Qt's printer writes the title
+    // and the creator into a PDF's packet; it has no author or subject to
+    // give.
+    printer_.setDocName(output.metadata.title);
+    printer_.setCreator(reportpage::kPdfCreator);
+}
+
+void ReportPrinter::print(const QTextDocument& document, const ReportOutput& output)
 {
     if (!hasUsablePrinter())
         throw PrintError(
@@ -53,6 +68,7 @@ void ReportPrinter::print(const QTextDocument& document)
                            "PDF можно выбрать в окне «Предварительный просмотр» (кнопка "
                            "печати).")
                 .toStdString());
+    describeFile(output);
 
     QProgressDialog progress(QStringLiteral("Подготовка отчета к печати…"),
                              QStringLiteral("Отмена"), 0, 0, dialogParent_);
@@ -73,28 +89,31 @@ void ReportPrinter::print(const QTextDocument& document)
         printer_.abort();
         return false;
     };
-    const TQRep::Outcome outcome = layout_.print(document, printer_, pageSent);
+    const TQRep::Outcome outcome = layout_.print(document, printer_, pageSent, output.decoration);
     if (outcome == TQRep::Outcome::Failed || printer_.printerState() == QPrinter::Error)
         throwPrinterFailure(printer_);
 }
 
-std::unique_ptr<QPrintPreviewDialog> ReportPrinter::createPreview(const QTextDocument& document)
+std::unique_ptr<QPrintPreviewDialog> ReportPrinter::createPreview(const QTextDocument& document,
+                                                                  const ReportOutput& output)
 {
+    describeFile(output);
     auto dialog = std::make_unique<QPrintPreviewDialog>(&printer_, dialogParent_);
     dialog->setWindowTitle(QStringLiteral("Предварительный просмотр"));
     dialog->resize(kPreviewSize);
     ui::fitToScreenWhenShown(*dialog);
     QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested, dialog.get(),
-                     [this, &document](QPrinter* printer) {
+                     [this, &document, output](QPrinter* printer) {
                          // The preview paints on its own engine; printing
                          // from the preview paints on the printer itself.
-                         if (layout_.print(document, *printer) == TQRep::Outcome::Failed)
+                         if (layout_.print(document, *printer, {}, output.decoration) ==
+                             TQRep::Outcome::Failed)
                              throwPrinterFailure(*printer);
                      });
     return dialog;
 }
 
-void ReportPrinter::preview(const QTextDocument& document)
+void ReportPrinter::preview(const QTextDocument& document, const ReportOutput& output)
 {
-    createPreview(document)->exec();
+    createPreview(document, output)->exec();
 }

@@ -4,8 +4,10 @@
 #include "report/editor/EditorDialogs.h"
 #include "report/editor/ReportFiles.h"
 #include "report/editor/ReportPrinter.h"
+#include "report/editor/StampControl.h"
 #include "report/filling/ReportBuild.h"
 #include "report/print/TQRep.h"
+#include "report/rtf/DocumentInfo.h"
 #include "ui/HandlerGuard.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ScreenFit.h"
@@ -99,6 +101,7 @@ TFormOtchet::TFormOtchet(ui::MessageBoxes& messageBoxes, reporteditor::EditorDia
     layout->addWidget(RichEdit, 1);
     layout->addWidget(StatusBar1);
 
+    stamp_ = std::make_unique<reporteditor::StampControl>(*ToolBar1, messageBoxes_, this);
     connectCommands();
 }
 
@@ -164,12 +167,19 @@ void TFormOtchet::FormActivate()
     QTextDocument& document = *RichEdit->document();
     document.clear();
     ReportAddition addition = std::exchange(nextAddition_, nullptr);
+    QString wellName;
     if (ReportBuilder builder = std::exchange(nextBuilder_, nullptr)) {
         builder(document);
     } else {
-        reportdoc::buildReport(document, currentInputs(),
+        ReportInputs inputs = currentInputs();
+        inputs.objectName = stamp_->objectName();
+        wellName = inputs.wellName;
+        reportdoc::buildReport(document, inputs,
                                template_.templateAt(reportdoc::findReportTemplate()));
     }
+    // What the report's file says about itself: the card's texts while the
+    // pages are stamped, nothing otherwise.
+    rtf::setDocumentInfo(document, stamp_->documentInfo(wellName));
     if (addition)
         addition(document);
     // A fresh report is saved nowhere yet: discarding it asks first. It is
@@ -266,9 +276,17 @@ ReportPrinter& TFormOtchet::printer()
     return *printer_;
 }
 
-void TFormOtchet::TBPrintClick() { printer().print(*RichEdit->document()); }
+void TFormOtchet::TBPrintClick()
+{
+    const QTextDocument& document = *RichEdit->document();
+    printer().print(document, stamp_->output(document));
+}
 
-void TFormOtchet::ToolButton1Click() { printer().preview(*RichEdit->document()); }
+void TFormOtchet::ToolButton1Click()
+{
+    const QTextDocument& document = *RichEdit->document();
+    printer().preview(document, stamp_->output(document));
+}
 
 void TFormOtchet::TBCutClick() { RichEdit->cut(); }
 

@@ -20,6 +20,7 @@ class TQRep;
 
 namespace reporteditor {
 class EditorDialogs;
+class StampControl;
 }
 namespace ui {
 class MessageBoxes;
@@ -96,6 +97,8 @@ public:
     // Closing (Escape, the close box) with unsaved edits asks whether to
     // save them first, as New and Open do; Cancel keeps the window open.
     void reject() override;
+    // «Рамка и штамп» and «Штамп…»: the stamped pages and their project card.
+    reporteditor::StampControl& stampControl() { return *stamp_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -122,6 +125,7 @@ private:
     QString documentFileName_;
     QString saveDialogFileName_;  // the save dialog remembers the last name chosen in it
     std::unique_ptr<ReportPrinter> printer_;
+    std::unique_ptr<reporteditor::StampControl> stamp_;
     reportdoc::ReportTemplateCache template_;  // parsed once, again only when the file changes
     QLabel* caretPanel_;
     QLabel* modifiedPanel_;

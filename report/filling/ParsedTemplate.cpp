@@ -1,5 +1,6 @@
 #include "report/filling/ParsedTemplate.h"
 
+#include "report/rtf/DocumentInfo.h"
 #include "report/rtf/PageMargins.h"
 
 #include <QTextBlock>
@@ -9,7 +10,8 @@
 namespace reportdoc {
 
 ParsedTemplate::ParsedTemplate(const QTextDocument& loaded)
-    : pageMargins_(rtf::storedPageMargins(loaded)), defaultFont_(loaded.defaultFont())
+    : pageMargins_(rtf::storedPageMargins(loaded)), info_(rtf::documentInfo(loaded)),
+      defaultFont_(loaded.defaultFont())
 {
     paragraphs_.reserve(static_cast<size_t>(loaded.blockCount()));
     for (QTextBlock block = loaded.begin(); block.isValid(); block = block.next()) {
@@ -47,6 +49,7 @@ void ParsedTemplate::writeInto(QTextDocument& document) const
     cursor.endEditBlock();
     if (pageMargins_)
         rtf::setPageMargins(document, *pageMargins_);
+    rtf::setDocumentInfo(document, info_);
     document.setModified(false);
 }
 

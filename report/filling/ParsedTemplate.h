@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/rtf/DocumentInfo.h"
+
 #include <QFont>
 #include <QMarginsF>
 #include <QString>
@@ -24,7 +26,8 @@ namespace reportdoc {
 class ParsedTemplate {
 public:
     ParsedTemplate() = default;
-    // The paragraphs and page margins of a document the RTF reader loaded.
+    // The paragraphs, page margins and information of a document the RTF
+    // reader loaded.
     explicit ParsedTemplate(const QTextDocument& loaded);
 
     // Replaces the content of `document` with the template, as the reader
@@ -44,6 +47,7 @@ private:
 
     std::vector<Paragraph> paragraphs_;
     std::optional<QMarginsF> pageMargins_;  // see PageMargins.h
+    rtf::DocumentInfo info_;
     QFont defaultFont_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/filling/ReportInputs.h"
+#include "report/rtf/DocumentInfo.h"
 
 #include <QString>
 #include <QTextDocument>
@@ -27,6 +28,10 @@ public:
 
     // The last report filled, or the template before the first fill.
     const QTextDocument& document() const { return document_; }
+
+    // What the document says about itself (DocumentInfo.h), for the fills
+    // from now on.
+    void setDocumentInfo(const rtf::DocumentInfo& info) { rtf::setDocumentInfo(document_, info); }
 
 private:
     void restoreTemplate();

@@ -2,6 +2,7 @@
 
 #include "report/filling/LineEditing.h"
 #include "report/filling/ReportInsertions.h"
+#include "report/filling/ReportSubject.h"
 
 #include <QTextDocument>
 
@@ -37,6 +38,8 @@ void fillReport(QTextDocument& document, const ReportInputs& source)
     KeepZoneSection(document, source.flotationCase.reportSectionLine, source.flotationCase.reportSectionLength);
     insertAll(document, zoneInsertions(source.flotationCase.waterZone, values));
     insertAll(document, verdictInsertions(source.flotationCase, values));
+    // Last, since it adds lines that the places above do not count.
+    nameReportSubject(document, source.objectName, source.wellName);
 }
 
 }  // namespace reportdoc

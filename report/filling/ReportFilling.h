@@ -16,7 +16,8 @@ namespace reportdoc {
 void KeepZoneSection(QTextDocument& document, int sectionLine, int sectionLength);
 
 // Fills a document that holds the loaded template: the head texts, the
-// section selection, the zone section's formulas and the verdict.
+// section selection, the zone section's formulas and the verdict, and under
+// the title the object and the well when the source names them.
 void fillReport(QTextDocument& document, const ReportInputs& source);
 
 }  // namespace reportdoc

@@ -14,4 +14,8 @@ struct ReportInputs {
     QString soilTypeText;      // the soil type box: "песок", "произвольный" or typed
     QString diameterText;      // the diameter box: "630", "800", "1000", ...
     bool extraMassOn = false;  // the additional-mass check box is ticked
+    // What the report is about, named under its title when given: the well's
+    // name in its list and the project's object from the project card.
+    QString wellName;
+    QString objectName;
 };

@@ -13,19 +13,21 @@ ReportFormat reportFormatOf(const std::string& path)
     return files::hasExtension(path, ".pdf") ? ReportFormat::Pdf : ReportFormat::Rtf;
 }
 
-QByteArray reportFileBytes(const QTextDocument& document, ReportFormat format, const TQRep& layout)
+QByteArray reportFileBytes(const QTextDocument& document, ReportFormat format, const TQRep& layout,
+                           const ReportOutput& output)
 {
     if (format == ReportFormat::Rtf)
         return rtf::writeDocument(document);
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
-    writeReportPdf(layout, document, buffer);
+    writeReportPdf(layout, document, buffer, output);
     return pdf;
 }
 
-void writeReportFile(const QTextDocument& document, const std::string& path, const TQRep& layout)
+void writeReportFile(const QTextDocument& document, const std::string& path, const TQRep& layout,
+                     const ReportOutput& output)
 {
-    const QByteArray bytes = reportFileBytes(document, reportFormatOf(path), layout);
+    const QByteArray bytes = reportFileBytes(document, reportFormatOf(path), layout, output);
     files::writeFileAtomically(path, {bytes.constData(), static_cast<size_t>(bytes.size())});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/print/ReportOutput.h"
+
 #include <QByteArray>
 
 #include <string>
@@ -15,10 +17,13 @@ enum class ReportFormat { Rtf, Pdf };
 // PDF for a path ending in ".pdf" (any case), RTF otherwise.
 ReportFormat reportFormatOf(const std::string& path);
 
-// Needs a QGuiApplication. Throws PrintError when the PDF pages cannot be made.
-QByteArray reportFileBytes(const QTextDocument& document, ReportFormat format, const TQRep& layout);
+// `output` decorates the PDF's pages and describes the file. Needs a
+// QGuiApplication. Throws PrintError when the PDF pages cannot be made.
+QByteArray reportFileBytes(const QTextDocument& document, ReportFormat format, const TQRep& layout,
+                           const ReportOutput& output = {});
 
 // Writes the report to `path` in the format of its extension, through a
 // temporary file that replaces `path` only when complete. Throws
 // std::runtime_error (PrintError too).
-void writeReportFile(const QTextDocument& document, const std::string& path, const TQRep& layout);
+void writeReportFile(const QTextDocument& document, const std::string& path, const TQRep& layout,
+                     const ReportOutput& output = {});

@@ -27,20 +27,50 @@ inline constexpr qreal textWidthMm = 180.36;
 inline constexpr const char* defaultFontFamily = "Arial";
 inline constexpr qreal defaultFontPoints = 10.0;
 
-// The same geometry in the pixels of one paint device, whose origin is the
-// top-left corner of the printable area of the page `layout` describes.
-struct PageFrame {
-    QSizeF printable;
-    QRectF logo;
+// The places of a page's parts, in millimetres from the band's top-left
+// corner. The text runs from its top-left point down to its bottom on the
+// first page and on every later one; whatever of it reaches beyond its width
+// (a wide table) is shown as far as `reachLeft` and `reachRight`.
+struct PagePlan {
+    QRectF logo;  // first page only, as the rule
     QRectF rule;
     QPointF firstPageText;
     QPointF laterPageText;
     qreal textWidth = 0;
+    qreal firstPageTextBottom = 0;
+    qreal laterPageTextBottom = 0;
+    qreal reachLeft = 0;
+    qreal reachRight = 0;
+};
 
-    static PageFrame forDevice(qreal dpiX, qreal dpiY, const QPageLayout& layout);
+// The plain page of `layout`: the places above, the text down to the bottom
+// of the band and reaching across all of it.
+PagePlan plainPagePlan(const QPageLayout& layout);
 
-    qreal firstPageTextHeight() const { return printable.height() - firstPageText.y(); }
-    qreal laterPageTextHeight() const { return printable.height() - laterPageText.y(); }
+// A page plan's places in the pixels of one paint device, whose origin is
+// the top-left corner of the printable area of the page `layout` describes.
+struct PageFrame : PagePlan {
+    QSizeF printable;
+
+    static PageFrame forDevice(qreal dpiX, qreal dpiY, const QPageLayout& layout,
+                               const PagePlan& plan);
+
+    qreal firstPageTextHeight() const { return firstPageTextBottom - firstPageText.y(); }
+    qreal laterPageTextHeight() const { return laterPageTextBottom - laterPageText.y(); }
+
+    // The whole paper, in millimetres.
+    QSizeF pageMm() const { return pageMm_; }
+    // A place given in millimetres from the page's own top-left corner, and a
+    // length in millimetres, in the device's pixels.
+    QRectF onPage(const QRectF& pageMm) const;
+    QPointF onPage(const QPointF& pageMm) const;
+    qreal pixels(qreal mm) const { return mm * pixelsPerMmY_; }
+
+private:
+    QSizeF pageMm_;
+    QPointF bandOriginMm_;  // the band's top-left corner on the page
+    qreal pixelsPerMmX_ = 0;
+    qreal pixelsPerMmY_ = 0;
 };
 
 }  // namespace reportpage

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 ReportPages::ReportPages(std::unique_ptr<QTextDocument> text, const reportpage::PageFrame& frame,
-                         std::vector<qreal> pageTops)
-    : text_(std::move(text)), frame_(frame), pageTops_(std::move(pageTops))
+                         std::vector<qreal> pageTops,
+                         const reportpage::PageDecoration* decoration)
+    : text_(std::move(text)), frame_(frame), pageTops_(std::move(pageTops)),
+      decoration_(decoration)
 {
 }
 
@@ -24,6 +26,6 @@ QRectF ReportPages::textWindow(int index) const
     qreal bottom = top + textHeight(index);
     if (index + 1 < count())
         bottom = std::min(bottom, pageTops_.at(index + 1));
-    const qreal left = -textOrigin(index).x();
-    return QRectF(left, top, frame_.printable.width(), bottom - top);
+    const qreal left = frame_.reachLeft - textOrigin(index).x();
+    return QRectF(left, top, frame_.reachRight - frame_.reachLeft, bottom - top);
 }

@@ -20,14 +20,15 @@ namespace {
 
 }  // namespace
 
-void writeReportPdf(const TQRep& layout, const QTextDocument& document, const QString& filePath)
+void writeReportPdf(const TQRep& layout, const QTextDocument& document, const QString& filePath,
+                    const ReportOutput& output)
 {
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly))
         fail("Не удалось создать файл «%1»: %2", filePath, file.errorString());
 
     try {
-        writeReportPdf(layout, document, file);
+        writeReportPdf(layout, document, file, output);
     } catch (const PrintError&) {
         fail("Не удалось записать отчет в файл «%1»: %2", filePath,
              QStringLiteral("ошибка при создании PDF"));
@@ -36,10 +37,13 @@ void writeReportPdf(const TQRep& layout, const QTextDocument& document, const QS
         fail("Не удалось записать файл «%1»: %2", filePath, file.errorString());
 }
 
-void writeReportPdf(const TQRep& layout, const QTextDocument& document, QIODevice& device)
+void writeReportPdf(const TQRep& layout, const QTextDocument& document, QIODevice& device,
+                    const ReportOutput& output)
 {
     QPdfWriter writer(&device);
     writer.setPageLayout(reportpage::pageLayout());
-    if (layout.print(document, writer) != TQRep::Outcome::Printed)
+    const ReportPages pages = layout.prepare(document, writer, output.decoration);
+    reportpage::preparePdfA(writer, output.metadata);
+    if (layout.printPages(pages, writer) != TQRep::Outcome::Printed)
         throw PrintError("Не удалось создать PDF отчета");
 }

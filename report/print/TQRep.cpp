@@ -1,6 +1,7 @@
 #include "report/print/TQRep.h"
 
 #include "report/print/PageBreaks.h"
+#include "report/print/PageDecoration.h"
 #include "report/print/PageText.h"
 #include "report/print/PrintError.h"
 
@@ -51,11 +52,15 @@ QPointF marginRounding(QPagedPaintDevice& device)
 }  // namespace
 
 ReportPages TQRep::prepare(const QTextDocument& document, QPaintDevice& device,
-                           const QPageLayout& layout) const
+                           const QPageLayout& layout,
+                           const reportpage::PageDecoration* decoration) const
 {
-    const auto frame =
-        reportpage::PageFrame::forDevice(device.logicalDpiX(), device.logicalDpiY(), layout);
-    if (frame.firstPageTextHeight() <= 0)
+    reportpage::PagePlan plan = reportpage::plainPagePlan(layout);
+    if (decoration)
+        plan = decoration->plan(plan, layout);
+    const auto frame = reportpage::PageFrame::forDevice(device.logicalDpiX(),
+                                                        device.logicalDpiY(), layout, plan);
+    if (frame.firstPageTextHeight() <= 0 || frame.laterPageTextHeight() <= 0)
         throw PrintError("Лист слишком мал для отчета: под логотипом первой страницы не остается "
                          "места для текста. Выберите лист A4.");
 
@@ -63,12 +68,13 @@ ReportPages TQRep::prepare(const QTextDocument& document, QPaintDevice& device,
     std::vector<qreal> tops = reportpage::pageTops(
         reportpage::lineSpans(*text), frame.firstPageTextHeight(), frame.laterPageTextHeight(),
         reportpage::forcedPageTops(*text));
-    return ReportPages(std::move(text), frame, std::move(tops));
+    return ReportPages(std::move(text), frame, std::move(tops), decoration);
 }
 
-ReportPages TQRep::prepare(const QTextDocument& document, QPagedPaintDevice& device) const
+ReportPages TQRep::prepare(const QTextDocument& document, QPagedPaintDevice& device,
+                           const reportpage::PageDecoration* decoration) const
 {
-    return prepare(document, device, device.pageLayout());
+    return prepare(document, device, device.pageLayout(), decoration);
 }
 
 void TQRep::paintPage(QPainter& painter, const ReportPages& pages, int index) const
@@ -78,6 +84,11 @@ void TQRep::paintPage(QPainter& painter, const ReportPages& pages, int index) co
     if (index == 0) {
         logo_.paint(painter, frame.logo);
         painter.fillRect(frame.rule, Qt::black);
+    }
+    if (const reportpage::PageDecoration* decoration = pages.decoration()) {
+        painter.save();
+        decoration->paint(painter, frame, index, pages.count());
+        painter.restore();
     }
 
     const QRectF window = pages.textWindow(index);
@@ -95,11 +106,16 @@ void TQRep::paintPage(QPainter& painter, const ReportPages& pages, int index) co
 }
 
 TQRep::Outcome TQRep::print(const QTextDocument& document, QPagedPaintDevice& device,
-                            const PageSent& pageSent) const
+                            const PageSent& pageSent,
+                            const reportpage::PageDecoration* decoration) const
 {
     // Laid out before painting begins, so that a failure here sends nothing.
-    const ReportPages pages = prepare(document, device);
+    return printPages(prepare(document, device, decoration), device, pageSent);
+}
 
+TQRep::Outcome TQRep::printPages(const ReportPages& pages, QPagedPaintDevice& device,
+                                 const PageSent& pageSent) const
+{
     QPainter painter;
     if (!painter.begin(&device))
         return Outcome::DeviceUnavailable;

@@ -189,12 +189,14 @@ void Parser::addBytes(QByteArrayView bytes)
 {
     switch (state().destination) {
     case Destination::Body:
+    case Destination::InfoEntry:
         break;
     case Destination::FontTable:
         return addFontTableText(bytes);
     case Destination::ColorTable:
         return addColorTableText(bytes);
     case Destination::Picture:
+    case Destination::Info:
     case Destination::Skip:
         return;
     }
@@ -226,11 +228,21 @@ void Parser::emitText(const QString& text)
     case Destination::FontTable:
         fontEntryName_ += text;
         break;
+    case Destination::InfoEntry:
+        info_.*state().infoEntry += text;
+        break;
     case Destination::ColorTable:
     case Destination::Picture:
+    case Destination::Info:
     case Destination::Skip:
         break;
     }
+}
+
+DocumentInfo Parser::documentInfo() const
+{
+    return {info_.title.trimmed(), info_.subject.trimmed(), info_.author.trimmed(),
+            info_.company.trimmed()};
 }
 
 void Parser::addFontTableText(QByteArrayView bytes)

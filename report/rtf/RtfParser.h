@@ -2,6 +2,7 @@
 
 #include "report/rtf/CodePageDecoder.h"
 #include "report/rtf/DocumentBuilder.h"
+#include "report/rtf/DocumentInfo.h"
 #include "report/rtf/RtfReader.h"
 #include "report/rtf/RtfTokenizer.h"
 
@@ -26,6 +27,8 @@ enum class Destination {
     FontTable,   // \fonttbl: font names
     ColorTable,  // \colortbl: colour entries
     Picture,     // \pict: the picture's data in hexadecimal
+    Info,        // \info: the document's information, no text of its own
+    InfoEntry,   // \title, \subject, \author, \company within \info
     Skip,        // a destination the reader does not show
 };
 
@@ -54,6 +57,7 @@ struct GroupState {
     bool inTable = false;   // \intbl: paragraph marks stay inside the row
     int lineSpacing = 0;    // \slN in twips; 0 single, negative exactly
     bool lineMultiple = false;  // \slmult1: \sl counts 240ths of a line
+    QString DocumentInfo::*infoEntry = nullptr;  // what an InfoEntry's text is
 };
 
 struct FontEntry {
@@ -83,6 +87,8 @@ public:
 
     // Page margins in millimetres when the document gave them.
     std::optional<QMarginsF> pageMargins() const { return pageMargins_; }
+    // The document's information, blanks around each text dropped.
+    DocumentInfo documentInfo() const;
 
     // Control word handlers (see ControlWords.cpp).
     void setDocumentCodePage(int codePage);
@@ -92,6 +98,16 @@ public:
     void beginFontTable(int);
     void beginColorTable(int);
     void skipDestination(int);
+    void beginInfo(int);
+    // \title, \subject...: an entry of the information group.
+    template <QString DocumentInfo::*entry>
+    void beginInfoEntry(int)
+    {
+        if (state().destination != Destination::Info)
+            return skipDestination(0);
+        state().destination = Destination::InfoEntry;
+        state().infoEntry = entry;
+    }
     void showPictureGroup(int);
     void beginPicture(int);
     void setPictureKind(int kind);
@@ -189,6 +205,7 @@ private:
     int fallbackToSkip_ = 0;
     bool pageBreakPending_ = false;
     std::optional<QMarginsF> pageMargins_;
+    DocumentInfo info_;
     std::optional<PictureData> picture_;
     qsizetype pictureBytes_ = 0;  // kept in all pictures so far
 };

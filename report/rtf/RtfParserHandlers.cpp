@@ -50,6 +50,11 @@ void Parser::skipDestination(int)
     state().destination = Destination::Skip;
 }
 
+void Parser::beginInfo(int)
+{
+    state().destination = Destination::Info;
+}
+
 void Parser::selectFont(int index)
 {
     if (state().destination == Destination::FontTable) {
@@ -274,6 +279,8 @@ void Parser::character(int codePoint)
         builder_.appendCharacter(QChar(codePoint), state().charFormat);
     else if (state().destination == Destination::FontTable)
         fontEntryName_ += QChar(codePoint);
+    else if (state().destination == Destination::InfoEntry)
+        info_.*state().infoEntry += QChar(codePoint);
 }
 
 void Parser::endCell(int)

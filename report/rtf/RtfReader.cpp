@@ -1,5 +1,6 @@
 #include "report/rtf/RtfReader.h"
 
+#include "report/rtf/DocumentInfo.h"
 #include "report/rtf/PageMargins.h"
 #include "report/rtf/RtfParser.h"
 #include "report/rtf/UndoPause.h"
@@ -38,16 +39,20 @@ void readDocument(QByteArrayView bytes, QTextDocument& document, const ReadLimit
     UndoPause undoPause(document);
     document.clear();
     clearPageMargins(document);
+    setDocumentInfo(document, {});
     try {
         std::optional<QMarginsF> margins;
+        DocumentInfo info;
         {
             // The parser's edit block ends with it, before the flags are set.
             detail::Parser parser(skipPreamble(bytes), document, limits);
             parser.run();
             margins = parser.pageMargins();
+            info = parser.documentInfo();
         }
         if (margins)
             setPageMargins(document, *margins);
+        setDocumentInfo(document, info);
         document.setModified(false);
     } catch (...) {
         document.clear();

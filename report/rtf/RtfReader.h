@@ -29,8 +29,10 @@ struct ReadLimits {
 // text after the last mark forms a last block; \line stays inside its block
 // as U+2028 (QChar::LineSeparator), \tab as a tab. A table row becomes one
 // block whose cells are separated by tabs. Headers, footers, objects, field
-// instructions (the field's shown result is kept), the style sheet, the
-// document information and every \* destination but \shppict are left out.
+// instructions (the field's shown result is kept), the style sheet and
+// every \* destination but \shppict are left out. The document information's
+// title, subject, author and company are kept beside the text (see
+// DocumentInfo.h).
 //
 // Pictures: a \pict group of PNG or JPEG data (hexadecimal or \bin) becomes
 // a picture of the document (DocumentPictures.h), its size \picwgoal by

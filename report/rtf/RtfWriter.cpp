@@ -2,6 +2,7 @@
 
 #include "text/Windows1251.h"
 #include "report/rtf/DocumentPictures.h"
+#include "report/rtf/DocumentInfo.h"
 #include "report/rtf/PageMargins.h"
 #include "report/rtf/RtfUnits.h"
 #include "report/rtf/TableColumns.h"
@@ -160,6 +161,7 @@ private:
     void addColor(const QBrush& brush);
 
     void writeHeader();
+    void writeInfo();
     void writeBody();
     void writeTable(const QTextTable& table);
     std::vector<int> cellRightEdges(const QTextTableFormat& format, int columns) const;
@@ -298,6 +300,7 @@ void Writer::writeHeader()
         out_ += ';';
     }
     out_ += "}\n";
+    writeInfo();
     const QMarginsF margins = pageMargins(document_);
     word("\\paperw", kA4WidthTwips);
     word("\\paperh", kA4HeightTwips);
@@ -306,6 +309,29 @@ void Writer::writeHeader()
     word("\\margt", marginTwips(margins.top()));
     word("\\margb", marginTwips(margins.bottom()));
     out_ += '\n';
+}
+
+// {\info{\title ...}{\subject ...}{\author ...}{\company ...}}, the entries
+// that are set, after the colour table as RTF orders it; nothing at all for
+// a document that says nothing of itself.
+void Writer::writeInfo()
+{
+    const DocumentInfo info = documentInfo(document_);
+    if (info.isEmpty())
+        return;
+    const std::pair<const char*, const QString*> entries[] = {{"{\\title ", &info.title},
+                                                              {"{\\subject ", &info.subject},
+                                                              {"{\\author ", &info.author},
+                                                              {"{\\company ", &info.company}};
+    out_ += "{\\info";
+    for (const auto& [word, text] : entries) {
+        if (text->isEmpty())
+            continue;
+        out_ += word;
+        writeText(*text);
+        out_ += '}';
+    }
+    out_ += "}\n";
 }
 
 void Writer::writeBody()

@@ -8,7 +8,8 @@ namespace rtf {
 
 // The document as RTF, in 7-bit ASCII:
 //   {\rtf1\ansi\ansicpg1251\deff0\uc1, a font table (\fcharset204, font 0
-//   is the document's default font), a colour table, A4 paper with the
+//   is the document's default font), a colour table, the document's
+//   information when it has any (DocumentInfo.h), A4 paper with the
 //   document's page margins (PageMargins.h).
 // Each block outside tables becomes one paragraph ended by one \par, so
 // readDocument gives back as many blocks. Per paragraph: alignment,

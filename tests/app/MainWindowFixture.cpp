@@ -4,10 +4,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTest>
 
 MainWindowTest::MainWindowTest()
 {
+    // The windows read the program's settings (the project card of the
+    // report window): the test's own, never those of whoever runs it.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder_.path());
     windows_ = std::make_unique<startup::ProgramWindows>(boxes, dialogs);
     form().show();
     form().activateWindow();

@@ -71,6 +71,7 @@ public:
     reporteditor::ScriptedEditorDialogs dialogs;
 
 private:
+    QTemporaryDir settingsFolder_;
     std::unique_ptr<startup::ProgramWindows> windows_;
 };
 

@@ -1,9 +1,12 @@
 #include "welltable/TableCheck.h"
 #include "welltable/CsvRecordReader.h"
 #include "cli/ReportDocuments.h"
+#include "report/rtf/DocumentInfo.h"
 #include "report/rtf/RtfReader.h"
 #include "files/FileSystemCalls.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/SampleCard.h"
+#include "tests/support/print/PdfFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,12 +38,12 @@ protected:
     }
     ~ReportDocumentsTest() override { QDir::setCurrent(previousFolder_); }
 
-    TableSummary run(const std::string& input)
+    TableSummary run(const std::string& input, ReportExtras extras = {})
     {
         std::FILE* in = testfiles::inputFrom(input);
         OutputFolder rtfFolder((dir_ / "rtf").string());
         OutputFolder pdfFolder((dir_ / "pdf").string());
-        RowReports reports;
+        RowReports reports(std::move(extras));
         ReportFiles rtfFiles(rtfFolder, reports, ReportFormat::Rtf);
         ReportFiles pdfFiles(pdfFolder, reports, ReportFormat::Pdf);
         CsvRecordReader reader(in);
@@ -51,11 +54,14 @@ protected:
 
     QString reportText(const std::string& file) const
     {
-        QFile rtfFile(QString::fromStdString(files::utf8Of(dir_ / "rtf" / files::pathOf(file))));
-        EXPECT_TRUE(rtfFile.open(QIODevice::ReadOnly)) << file;
         QTextDocument document;
-        rtf::readDocument(rtfFile.readAll(), document);
+        rtf::readDocument(fileBytes("rtf/" + file), document);
         return document.toPlainText();
+    }
+
+    QString path(const std::string& file) const
+    {
+        return QString::fromStdString(files::utf8Of(dir_ / files::pathOf(file)));
     }
 
     QByteArray fileBytes(const std::string& file) const
@@ -81,6 +87,7 @@ TEST_F(ReportDocumentsTest, WritesTheReportOfEachComputedRowAsRtfAndPdf)
 
     const QString first = reportText("К-1.rtf");
     EXPECT_TRUE(first.startsWith("РАСЧЕТ КОЛОДЦА"));
+    EXPECT_EQ(first.section(u'\n', 1, 1), QStringLiteral("Колодец: К-1"));
     EXPECT_TRUE(first.contains("Тип грунта — песок."));
     EXPECT_TRUE(first.contains("С подстановкой чисел: 8,150/(1,559-0,621-0,709)=35,74"));
     EXPECT_TRUE(first.contains("Дополнительная масса (mдоп) -"));
@@ -113,6 +120,57 @@ TEST_F(ReportDocumentsTest, ARowsReportDoesNotDependOnTheRowsBeforeIt)
         "К-4;0,2;\n"
         "К-1;1,5;\n");
     EXPECT_EQ(fileBytes("rtf/К-1.rtf"), alone);
+}
+
+// With a project card: every report names the object under its title and
+// the card's texts among its file's properties; the PDF is stamped PDF/A.
+TEST_F(ReportDocumentsTest, ACardNamesTheObjectAndStampsThePdf)
+{
+    run("name;H0\nК-1;1,5\n", {cardtest::sampleCard(), false});
+
+    const QString text = reportText("К-1.rtf");
+    EXPECT_EQ(text.section(u'\n', 1, 2), QStringLiteral("Объект: Канализация\nКолодец: К-1"));
+    QTextDocument document;
+    rtf::readDocument(fileBytes("rtf/К-1.rtf"), document);
+    EXPECT_EQ(rtf::documentInfo(document),
+              (rtf::DocumentInfo{QStringLiteral("Расчет колодцев"),
+                                 QStringLiteral("Канализация, колодец «К-1»"),
+                                 QStringLiteral("Иванов"), QStringLiteral("ООО «Водоканалпроект»")}));
+
+    const QString pdf = path("pdf/К-1.pdf");
+    const QString xmp = pdffile::xmpPacket(pdffile::read(pdf));
+    EXPECT_TRUE(xmp.contains(QStringLiteral("<pdfaid:part>1</pdfaid:part>")));
+    EXPECT_TRUE(xmp.contains(QStringLiteral(">Расчет колодцев</rdf:li>")));
+    const int pages = pdffile::pageCount(pdffile::read(pdf));
+    const std::vector<pdffile::PdfWord> words = pdffile::words(pdf);
+    // The code across the first sheet's block, the number of sheets in
+    // «Листов» (millimetres from the page's corner).
+    EXPECT_EQ(pdffile::textIn(words, 1, QRectF(QPointF(85, 252), QPointF(205, 267))),
+              QStringLiteral("2024-05-НК.РР"));
+    EXPECT_EQ(pdffile::textIn(words, 1, QRectF(QPointF(185, 272), QPointF(205, 277))),
+              QString::number(pages));
+}
+
+// --with-scheme: every report ends with its own well's drawing on a page of
+// its own, the drawing of no row before it.
+TEST_F(ReportDocumentsTest, EveryReportEndsWithItsWellsDrawing)
+{
+    run("name;H;H0\nК-1;2;1,5\nК-2;9;3\n", {std::nullopt, true});
+
+    for (const auto& [name, height] : {std::pair{"К-1", "H = 2 м"}, std::pair{"К-2", "H = 9 м"}}) {
+        SCOPED_TRACE(name);
+        const QString text = reportText(std::string(name) + ".rtf");
+        EXPECT_TRUE(text.contains(QStringLiteral("\nПриложение. Рисунок колодца\n\uFFFC\n"
+                                                 "Колодец высотой ") +
+                                  QString::fromUtf8(height)))
+            << text.right(200).toStdString();
+        EXPECT_EQ(fileBytes("rtf/" + std::string(name) + ".rtf").count("\\pngblip"), 1);
+
+        const QString pdf = path("pdf/" + std::string(name) + ".pdf");
+        const std::vector<pdffile::PdfImage> images = pdffile::images(pdf);
+        ASSERT_EQ(images.size(), 1u);
+        EXPECT_EQ(images[0].page, pdffile::pageCount(pdffile::read(pdf)));
+    }
 }
 
 TEST_F(ReportDocumentsTest, ATemplateBeyondItsLimitsStopsTheRunNamingTheFile)

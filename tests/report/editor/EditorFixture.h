@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,9 +16,19 @@
 
 #include <gtest/gtest.h>
 
+// The program's settings of a test's own, in its folder, set before a
+// window reads them.
+struct TestSettings {
+    explicit TestSettings(const QTemporaryDir& folder)
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           folder.filePath(QStringLiteral("settings")));
+    }
+};
+
 // The report window over a working folder that holds the report template,
-// with scripted message boxes and dialogs and the report inputs of the
-// window's start-up calculation.
+// with its own settings, scripted message boxes and dialogs and the report
+// inputs of the window's start-up calculation.
 class EditorTest : public ::testing::Test {
 protected:
     EditorTest() : editor(boxes, dialogs)
@@ -61,6 +72,7 @@ protected:
     }
 
     QTemporaryDir folder;
+    TestSettings settings{folder};
     TQRep layout;
     ui::ScriptedMessageBoxes boxes;
     reporteditor::ScriptedEditorDialogs dialogs;

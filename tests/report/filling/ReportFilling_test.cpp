@@ -71,4 +71,36 @@ TEST(BuiltReport, KeepsOnlyTheSectionOfItsZone)
     }
 }
 
+// The object and the well, when named, stand under the title on lines of
+// their own, centred; everything after the title moves down by them.
+TEST(BuiltReport, NamesTheObjectAndTheWellUnderTheTitle)
+{
+    QTextDocument plain;
+    loadTemplate(plain);
+    reportdoc::fillReport(plain, sourceFor("1,5"));
+
+    ReportInputs named = sourceFor("1,5");
+    named.objectName = QStringLiteral("Канализация микрорайона № 5");
+    named.wellName = QStringLiteral("КК-12");
+    QTextDocument document;
+    loadTemplate(document);
+    reportdoc::fillReport(document, named);
+
+    EXPECT_EQ(document.blockCount(), plain.blockCount() + 2);
+    EXPECT_EQ(document.findBlockByNumber(0).text(), plain.findBlockByNumber(0).text());
+    EXPECT_EQ(document.findBlockByNumber(1).text(),
+              QStringLiteral("Объект: Канализация микрорайона № 5"));
+    EXPECT_EQ(document.findBlockByNumber(2).text(), QStringLiteral("Колодец: КК-12"));
+    EXPECT_EQ(document.findBlockByNumber(2).blockFormat().alignment(), Qt::AlignHCenter);
+    EXPECT_FALSE(document.findBlockByNumber(2).charFormat().font().bold());
+    for (int block = 1; block < plain.blockCount(); ++block)
+        ASSERT_EQ(document.findBlockByNumber(block + 2).text(), plain.findBlockByNumber(block).text());
+
+    named.objectName.clear();
+    loadTemplate(document);
+    reportdoc::fillReport(document, named);
+    EXPECT_EQ(document.findBlockByNumber(1).text(), QStringLiteral("Колодец: КК-12"));
+    EXPECT_EQ(document.blockCount(), plain.blockCount() + 1);
+}
+
 }  // namespace

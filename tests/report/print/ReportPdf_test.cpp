@@ -1,7 +1,10 @@
+#include "report/print/NumberedPages.h"
 #include "report/print/PrintError.h"
 #include "report/print/ReportPageGeometry.h"
 #include "report/print/ReportPdf.h"
+#include "report/print/StampedPages.h"
 #include "report/print/TQRep.h"
+#include "tests/support/SampleCard.h"
 #include "tests/support/print/PdfFile.h"
 #include "tests/support/print/SampleReport.h"
 
@@ -127,6 +130,96 @@ TEST_F(ReportPdf, DrawsThePicturesOfTheDocumentAtTheirSize)
     EXPECT_EQ(images[0].pixels, picture.size());
     EXPECT_EQ(images[0].xPpi, 32);
     EXPECT_EQ(images[0].yPpi, 48);
+}
+
+// A PDF/A-1b file: identified so in its XMP packet, which names the title,
+// the author and the subject and dates the file as its information
+// dictionary does, every font inside the file.
+TEST_F(ReportPdf, IsPdfA1bWithItsMetadataAndEveryFontEmbedded)
+{
+    const reportpage::PdfMetadata metadata{QStringLiteral("Расчет колодцев на всплытие"),
+                                           QStringLiteral("ООО «Кольцо & Люк»"),
+                                           QStringLiteral("Канализация микрорайона № 5")};
+    writeReportPdf(layout, *sampleReport(3), path("archive.pdf"), {nullptr, metadata});
+
+    const QByteArray pdf = pdffile::read(path("archive.pdf"));
+    const QString xmp = pdffile::xmpPacket(pdf);
+    EXPECT_TRUE(xmp.contains(QStringLiteral("<pdfaid:part>1</pdfaid:part>"))) << xmp.toStdString();
+    EXPECT_TRUE(xmp.contains(QStringLiteral("<pdfaid:conformance>B</pdfaid:conformance>")));
+    EXPECT_TRUE(xmp.contains(QStringLiteral(">Расчет колодцев на всплытие</rdf:li>")));
+    EXPECT_TRUE(xmp.contains(QStringLiteral("<dc:creator><rdf:Seq><rdf:li>ООО «Кольцо &amp; Люк»"
+                                            "</rdf:li></rdf:Seq></dc:creator>")));
+    EXPECT_TRUE(xmp.contains(QStringLiteral(
+        "<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">Канализация микрорайона № 5"
+        "</rdf:li></rdf:Alt></dc:description>")));
+    EXPECT_TRUE(xmp.contains(QStringLiteral("<xmp:CreatorTool>Проверка колодца на всплытие<")));
+    EXPECT_TRUE(pdf.contains("/OutputIntents"));
+
+    // D:YYYYMMDDHHmmSS against YYYY-MM-DDTHH:mm:ss, to the second.
+    const QRegularExpression infoDate(QStringLiteral(R"(/CreationDate \(D:(\d{14}))"));
+    const QRegularExpression xmpDate(
+        QStringLiteral(R"(<xmp:CreateDate>(\d{4})-(\d\d)-(\d\d)T(\d\d):(\d\d):(\d\d))"));
+    const QRegularExpressionMatch info = infoDate.match(QString::fromLatin1(pdf));
+    const QRegularExpressionMatch packet = xmpDate.match(xmp);
+    ASSERT_TRUE(info.hasMatch() && packet.hasMatch());
+    QString packetDigits;
+    for (int part = 1; part <= 6; ++part)
+        packetDigits += packet.captured(part);
+    EXPECT_EQ(packetDigits, info.captured(1));
+
+    const std::vector<pdffile::PdfFont> fonts = pdffile::fonts(path("archive.pdf"));
+    ASSERT_FALSE(fonts.empty());
+    for (const pdffile::PdfFont& font : fonts)
+        EXPECT_TRUE(font.embedded) << font.name.toStdString();
+}
+
+// Stamped pages: the card's texts in their columns of the first sheet's
+// block, the number of sheets in «Листов»; the code and the sheet's number
+// in every later sheet's block. Places in millimetres from the page's
+// corner: the frame's bottom-right corner is at (205, 292).
+TEST_F(ReportPdf, StampedPagesCarryTheCardsTextsInTheirColumns)
+{
+    const reportpage::StampedPages stamp(cardtest::sampleCard());
+    writeReportPdf(layout, *sampleReport(15), path("stamped.pdf"), {&stamp, {}});
+
+    const int pages = pdffile::pageCount(pdffile::read(path("stamped.pdf")));
+    ASSERT_GE(pages, 3);
+    const std::vector<pdffile::PdfWord> words = pdffile::words(path("stamped.pdf"));
+    const auto text = [&](int page, qreal left, qreal top, qreal right, qreal bottom) {
+        return pdffile::textIn(words, page, QRectF(QPointF(left, top), QPointF(right, bottom)))
+            .toStdString();
+    };
+    EXPECT_EQ(text(1, 85, 252, 205, 267), "2024-05-НК.РР");
+    EXPECT_EQ(text(1, 85, 267, 155, 292), "Канализация Расчет колодцев");
+    EXPECT_EQ(text(1, 155, 267, 205, 272), "Стадия Лист Листов");
+    EXPECT_EQ(text(1, 155, 272, 170, 277), "Р");
+    EXPECT_EQ(text(1, 170, 272, 185, 277), "1");
+    EXPECT_EQ(text(1, 185, 272, 205, 277), std::to_string(pages));
+    EXPECT_EQ(text(1, 155, 277, 205, 292), "ООО «Водоканалпроект»");
+    EXPECT_EQ(text(1, 20, 267, 85, 272), "Разраб. Иванов 05.24");
+    EXPECT_EQ(text(1, 20, 272, 85, 277), "Пров. Петров 05.24");
+    EXPECT_EQ(text(1, 20, 282, 85, 287), "Н. контр. Сидорова 05.24");
+    EXPECT_EQ(text(1, 20, 287, 85, 292), "ГИП Кузнецов 05.24");
+    for (int page = 2; page <= pages; ++page) {
+        SCOPED_TRACE(testing::Message() << "page " << page);
+        EXPECT_EQ(text(page, 85, 277, 195, 292), "2024-05-НК.РР");
+        EXPECT_EQ(text(page, 195, 277, 205, 284), "Лист");
+        EXPECT_EQ(text(page, 195, 284, 205, 292), std::to_string(page));
+        EXPECT_EQ(text(page, 20, 252, 205, 277).find("Иванов"), std::string::npos);
+    }
+}
+
+TEST_F(ReportPdf, NumberedPagesSayTheirNumberAtTheFoot)
+{
+    const reportpage::NumberedPages numbers;
+    writeReportPdf(layout, *sampleReport(15), path("numbered.pdf"), {&numbers, {}});
+
+    const int pages = pdffile::pageCount(pdffile::read(path("numbered.pdf")));
+    ASSERT_GE(pages, 3);
+    const std::vector<pdffile::PdfWord> words = pdffile::words(path("numbered.pdf"));
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_EQ(pdffile::textIn(words, page, QRectF(QPointF(10, 279), QPointF(200, 287))),
+                  QStringLiteral("Стр. %1 из %2").arg(page).arg(pages));
 }
 
 TEST_F(ReportPdf, EmptyDocumentGivesOnePage)

@@ -1,5 +1,6 @@
 #include "report/rtf/RtfReader.h"
 
+#include "report/rtf/DocumentInfo.h"
 #include "report/rtf/PageMargins.h"
 #include "tests/report/rtf/RtfTestSupport.h"
 
@@ -57,6 +58,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FixtureCase>& info) {
         return QString::fromLatin1(info.param.file).section('.', 0, 0).toStdString();
     });
+
+// The information group is not text: its title, subject, author and company
+// are taken beside it, in the document's code page, and its other entries
+// passed over. Reading another file takes the information of that one.
+TEST(RtfReader, TakesTheDocumentInformationBesideTheText)
+{
+    QTextDocument document;
+    rtf::readDocument(fixture("destinations.rtf"), document);
+    EXPECT_EQ(rtf::documentInfo(document),
+              (rtf::DocumentInfo{QStringLiteral("Hidden title"), {}, QStringLiteral("Somebody"), {}}));
+
+    rtf::readDocument("{\\rtf1\\ansi\\ansicpg1251{\\info{\\subject \\'ca\\'e0\\'ed\\'e0\\'eb}"
+                      "{\\company \\u1054?\\u1054?\\u1054?}{\\operator x}{\\creatim\\yr2024}}"
+                      "Text\\par}",
+                      document);
+    EXPECT_EQ(rtf::documentInfo(document),
+              (rtf::DocumentInfo{{}, QStringLiteral("Канал"), {}, QStringLiteral("ООО")}));
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("Text"));
+}
 
 // The document's default font is the one the RTF names (\deff), not the
 // system's, so that it is written back the same on every system.

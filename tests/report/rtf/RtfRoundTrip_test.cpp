@@ -1,3 +1,4 @@
+#include "report/rtf/DocumentInfo.h"
 #include "report/rtf/RtfReader.h"
 #include "report/rtf/RtfWriter.h"
 
@@ -47,6 +48,32 @@ TEST(RtfRoundTrip, WritingWhatWasReadGivesTheSameBytes)
     QTextDocument copy;
     rtf::readDocument(first, copy);
     EXPECT_EQ(rtf::writeDocument(copy), first);
+}
+
+// The document's information goes into the file's \info group, in the
+// document's code page with \uN for the rest, and comes back as it was; a
+// document that says nothing of itself has no \info group at all.
+TEST(RtfRoundTrip, TheDocumentInformationGoesIntoTheInfoGroupAndBack)
+{
+    QTextDocument original;
+    original.setPlainText(QStringLiteral("Отчет"));
+    EXPECT_FALSE(rtf::writeDocument(original).contains("\\info"));
+
+    const rtf::DocumentInfo info{QStringLiteral("Расчет колодцев {на} всплытие"),
+                                 QStringLiteral("Канализация"), QStringLiteral("Иванов"),
+                                 QStringLiteral("ООО «Водоканалпроект»")};
+    rtf::setDocumentInfo(original, info);
+    const QByteArray file = rtf::writeDocument(original);
+    EXPECT_TRUE(file.contains("{\\info{\\title \\u1056\\'d0"));
+    EXPECT_TRUE(file.contains("\\{"));
+    EXPECT_TRUE(file.contains("}{\\subject "));
+    EXPECT_TRUE(file.contains("}{\\author "));
+    EXPECT_TRUE(file.contains("}{\\company "));
+
+    QTextDocument copy;
+    rtf::readDocument(file, copy);
+    EXPECT_EQ(rtf::documentInfo(copy), info);
+    EXPECT_EQ(copy.toPlainText(), QStringLiteral("Отчет"));
 }
 
 // Our editor has no tables: a written table reads back as one paragraph a

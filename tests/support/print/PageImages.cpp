@@ -37,15 +37,45 @@ bool rowHasInk(const QImage& page, const QRect& area, int y)
     return false;
 }
 
+// The middles of the runs of pixel rows (or columns) whose every pixel
+// within `pixels` is ink.
+std::vector<qreal> ruledLines(const QImage& page, const QRect& pixels, bool rows)
+{
+    const int first = rows ? pixels.top() : pixels.left();
+    const int last = rows ? pixels.bottom() : pixels.right();
+    const auto full = [&](int line) {
+        const int from = rows ? pixels.left() : pixels.top();
+        const int to = rows ? pixels.right() : pixels.bottom();
+        for (int along = from; along <= to; ++along)
+            if (!isInk(rows ? page.pixel(along, line) : page.pixel(line, along)))
+                return false;
+        return true;
+    };
+    std::vector<qreal> lines;
+    int runStart = -1;
+    for (int line = first; line <= last + 1; ++line) {
+        const bool ruled = line <= last && full(line);
+        if (ruled && runStart < 0)
+            runStart = line;
+        if (!ruled && runStart >= 0) {
+            lines.push_back(toMillimetres(runStart + line) / 2);
+            runStart = -1;
+        }
+    }
+    return lines;
+}
+
 }  // namespace
 
 int toPixels(qreal mm) { return static_cast<int>(std::lround(mm * kDpi / 25.4)); }
 qreal toMillimetres(int pixels) { return pixels * 25.4 / kDpi; }
 
-std::vector<QImage> render(const TQRep& layout, const QTextDocument& document)
+std::vector<QImage> render(const TQRep& layout, const QTextDocument& document,
+                           const reportpage::PageDecoration* decoration)
 {
     QImage device = blankPage();
-    const ReportPages pages = layout.prepare(document, device, reportpage::pageLayout());
+    const ReportPages pages =
+        layout.prepare(document, device, reportpage::pageLayout(), decoration);
     std::vector<QImage> images;
     for (int index = 0; index < pages.count(); ++index) {
         QImage page = blankPage();
@@ -105,6 +135,16 @@ std::vector<std::pair<qreal, qreal>> inkBands(const QImage& page, const QRectF& 
         }
     }
     return bands;
+}
+
+std::vector<qreal> ruledRows(const QImage& page, const QRectF& area)
+{
+    return ruledLines(page, pixelArea(page, area), true);
+}
+
+std::vector<qreal> ruledColumns(const QImage& page, const QRectF& area)
+{
+    return ruledLines(page, pixelArea(page, area), false);
 }
 
 }  // namespace pageimages

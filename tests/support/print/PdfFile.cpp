@@ -55,4 +55,80 @@ std::vector<PdfImage> images(const QString& path)
     return found;
 }
 
+namespace {
+
+QString runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " (poppler-utils) did not run on "
+                      << arguments.last().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+}  // namespace
+
+std::vector<PdfWord> words(const QString& path)
+{
+    const QString layer =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                              QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    constexpr double kMmPerPoint = 25.4 / 72;
+    const QRegularExpression element(QStringLiteral(
+        R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re"));
+    std::vector<PdfWord> found;
+    int page = 0;
+    for (auto match = element.globalMatch(layer); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+            ++page;
+            continue;
+        }
+        const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()) * kMmPerPoint,
+                         QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()) * kMmPerPoint);
+        QString text = m.captured(5);
+        text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        found.push_back({page, box, text});
+    }
+    return found;
+}
+
+QString textIn(const std::vector<PdfWord>& words, int page, const QRectF& area)
+{
+    QStringList inside;
+    for (const PdfWord& word : words)
+        if (word.page == page && area.contains(word.box.center()))
+            inside << word.text;
+    return inside.join(u' ');
+}
+
+QString xmpPacket(const QByteArray& pdf)
+{
+    const qsizetype begin = pdf.indexOf("<?xpacket begin");
+    const qsizetype end = pdf.indexOf("<?xpacket end", begin);
+    if (begin < 0 || end < 0)
+        return {};
+    return QString::fromUtf8(pdf.mid(begin, pdf.indexOf("?>", end) + 2 - begin));
+}
+
+std::vector<PdfFont> fonts(const QString& path)
+{
+    // name type encoding emb sub uni object ID, after two heading lines; the
+    // name is the first column and "emb" the fourth from the right.
+    std::vector<PdfFont> found;
+    const QStringList lines = runTool(QStringLiteral("pdffonts"), {path}).split(u'\n');
+    for (const QString& line : lines.mid(2)) {
+        const QStringList columns = line.simplified().split(u' ');
+        if (columns.size() >= 7)
+            found.push_back({columns.first(), columns[columns.size() - 5] == QLatin1String("yes")});
+    }
+    return found;
+}
+
 }  // namespace pdffile

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRectF>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -25,5 +26,29 @@ struct PdfImage {
 // (poppler-utils) lists them; their transparency masks are not counted.
 // Fails the test when pdfimages cannot run.
 std::vector<PdfImage> images(const QString& path);
+
+// A word of the text layer and where it stands on its page, in millimetres
+// from the page's top-left corner, as `pdftotext -bbox` finds it.
+struct PdfWord {
+    int page = 0;  // from 1
+    QRectF box;
+    QString text;
+};
+std::vector<PdfWord> words(const QString& path);
+
+// The words of `page` whose middle lies in `area` (millimetres), in reading
+// order, joined by blanks.
+QString textIn(const std::vector<PdfWord>& words, int page, const QRectF& area);
+
+// The XMP packet of the document (its uncompressed metadata stream), empty
+// when it has none.
+QString xmpPacket(const QByteArray& pdf);
+
+// The fonts as `pdffonts` lists them: name and whether it is embedded.
+struct PdfFont {
+    QString name;
+    bool embedded = false;
+};
+std::vector<PdfFont> fonts(const QString& path);
 
 }  // namespace pdffile

@@ -1,0 +1,80 @@
+// «В отчет» over the drawing of the well: shown with a drawing, gone with
+// it, and the report it opens ends with the drawing on a page of its own.
+#include "report/editor/TFormOtchet.h"
+#include "report/rtf/DocumentPictures.h"
+#include "tests/app/MainWindowFixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+class SchemeToReportTest : public MainWindowTest {
+protected:
+    QToolButton* toReport() const { return control<QToolButton>("SchemeToReport"); }
+};
+
+TEST_F(SchemeToReportTest, IsOfferedWhileADrawingIsShown)
+{
+    EXPECT_FALSE(toReport()->isVisible());
+    click(control<QToolButton>("Shema"));
+    EXPECT_TRUE(toReport()->isVisible());
+    EXPECT_EQ(toReport()->text(), QStringLiteral("В отчет"));
+    EXPECT_EQ(toReport()->accessibleName(), QStringLiteral("В отчет"));
+
+    edit("UGV")->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(edit("UGV"), Qt::Key_5);
+    EXPECT_FALSE(toReport()->isVisible()) << "the drawing is gone";
+}
+
+TEST_F(SchemeToReportTest, OpensTheReportWithTheDrawingAppendedOnWhitePaper)
+{
+    // The report template where the program looks first: the working folder.
+    QTemporaryDir folder;
+    const QString previousFolder = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const auto restoreFolder = qScopeGuard([&] { QDir::setCurrent(previousFolder); });
+    ASSERT_TRUE(QFile::copy(FLOTATION_REPORT_TEMPLATE, folder.filePath("mettext.rtf")));
+    click(control<QToolButton>("Shema"));
+
+    QStringList lastLines;
+    QImage picture;
+    QTimer::singleShot(0, [&] {
+        // The report is built once the window is up.
+        const QTextDocument& report = *FormOtchet->RichEdit->document();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !report.isEmpty() || !boxes.shown().empty(); }));
+        QTextBlock title = report.lastBlock();
+        while (title.isValid() && title.text() != QStringLiteral("Приложение. Рисунок колодца"))
+            title = title.previous();
+        for (QTextBlock block = title; block.isValid(); block = block.next())
+            lastLines << block.text();
+        if (title.isValid() && title.next().isValid() && !title.next().begin().atEnd())
+            picture = rtf::pictureImage(
+                report, title.next().begin().fragment().charFormat().toImageFormat());
+        FormOtchet->RichEdit->document()->setModified(false);
+        FormOtchet->close();
+    });
+    toReport()->click();
+
+    EXPECT_TRUE(inVerdictState()) << "the report is of a calculation";
+    ASSERT_EQ(lastLines.size(), 3)
+        << (boxes.shown().empty() ? std::string() : boxes.shown()[0].text.toStdString());
+    EXPECT_EQ(lastLines[0], QStringLiteral("Приложение. Рисунок колодца"));
+    EXPECT_EQ(lastLines[2], QStringLiteral("Колодец высотой H = 2 м, уровень грунтовых вод H0 = 1,5 м, "
+                                           "в цилиндрической части колодца."));
+    // The window's drawing of 489 × 1000 px, on white and cut some rows
+    // below the "D" under the well's bottom at 230 px.
+    EXPECT_EQ(picture.width(), 489);
+    EXPECT_GT(picture.height(), 240);
+    EXPECT_LT(picture.height(), 300);
+    EXPECT_EQ(picture.pixel(5, 5), qRgb(255, 255, 255));
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "report/card/CardText.h"
+#include "tests/support/SampleCard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using reportcard::CardError;
+using reportcard::ProjectCard;
+using reportcard::formatProjectCard;
+using reportcard::parseProjectCard;
+
+TEST(CardText, ReadsEveryKeyInAnyOrderWithBlanksCommentsAndWindowsLineEnds)
+{
+    const std::string text = "\xEF\xBB\xBF# карточка\r\n"
+                             "; и так тоже комментарий\r\n"
+                             "\r\n"
+                             "date=05.24\r\n"
+                             "  title =  Расчет колодцев  \r\n"
+                             "organization\t= ООО «Водоканалпроект»\r\n"
+                             "object = Канализация\r\n"
+                             "code = 2024-05-НК.РР\r\n"
+                             "stage = Р\r\n"
+                             "developer = Иванов\r\n"
+                             "checker = Петров\r\n"
+                             "norm_control = Сидорова\r\n"
+                             "chief_engineer = Кузнецов";
+    EXPECT_EQ(parseProjectCard(text), cardtest::sampleCard());
+}
+
+TEST(CardText, AValueMayHoldEqualsSignsOrBeEmptyAndAMissingKeyStaysEmpty)
+{
+    const ProjectCard card = parseProjectCard("code = А=Б\ntitle =\n");
+    EXPECT_EQ(card.code, "А=Б");
+    EXPECT_EQ(card.title, "");
+    EXPECT_EQ(card.organization, "");
+    EXPECT_TRUE(parseProjectCard("").isEmpty());
+}
+
+TEST(CardText, WrittenTextReadsBackAsTheSameCard)
+{
+    EXPECT_EQ(parseProjectCard(formatProjectCard(cardtest::sampleCard())), cardtest::sampleCard());
+
+    ProjectCard broken;
+    broken.title = "Расчет\nколодцев\t ";
+    EXPECT_EQ(parseProjectCard(formatProjectCard(broken)).title, "Расчет колодцев");
+}
+
+TEST(CardText, ABadLineIsRefusedWithItsNumberAndReason)
+{
+    struct Case {
+        std::string text;
+        int line;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"title = А\nзаголовок отчета\n", 2, "ожидается «ключ = значение», а не «заголовок отчета»"},
+        {"# x\n\nautor = Иванов\n", 3,
+         "неизвестный ключ «autor»; в карточке есть ключи organization, object, code, stage, "
+         "title, developer, checker, norm_control, chief_engineer, date"},
+        {"= Иванов\n", 1, "нет ключа перед «=»"},
+        {"code = 1\ntitle = А\n code = 2\n", 3, "ключ «code» уже задан в строке 1"},
+        // "Расчет" in windows-1251, as Notepad saves it by default.
+        {"title = \xD0\xE0\xF1\xF7\xE5\xF2\n", 1,
+         "текст не в кодировке UTF-8; сохраните карточку в UTF-8"},
+    };
+    for (const Case& c : cases) {
+        try {
+            parseProjectCard(c.text);
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const CardError& error) {
+            EXPECT_EQ(error.line(), c.line) << c.text;
+            EXPECT_EQ(error.reason(), c.reason);
+            EXPECT_EQ(std::string(error.what()),
+                      "строка " + std::to_string(c.line) + ": " + c.reason);
+        }
+    }
+}
+
+}  // namespace

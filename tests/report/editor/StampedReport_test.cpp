@@ -1,0 +1,127 @@
+#include "report/editor/ScriptedStampDialogs.h"
+#include "report/editor/StampControl.h"
+#include "report/rtf/DocumentInfo.h"
+#include "report/rtf/RtfReader.h"
+#include "tests/report/editor/EditorFixture.h"
+#include "tests/support/SampleCard.h"
+#include "tests/support/print/PdfFile.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+using cardtest::sampleCard;
+
+// The report window with the dialog «Штамп» scripted.
+class StampedReportTest : public EditorTest {
+protected:
+    StampedReportTest() { editor.stampControl().setDialogs(stampDialogs); }
+
+    QCheckBox* frameAndStamp() const
+    {
+        return editor.findChild<QCheckBox*>(QStringLiteral("FrameAndStamp"));
+    }
+    QToolButton* stampButton() const
+    {
+        return editor.findChild<QToolButton*>(QStringLiteral("Stamp"));
+    }
+
+    // The pages of the preview, as its own print command prints them, into a
+    // PDF file at `file`; the run's printer prints there from then on.
+    void printFromPreview(const QString& file)
+    {
+        QTimer::singleShot(0, [file] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(preview, nullptr);
+            preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+            preview->printer()->setOutputFileName(file);
+            emit preview->paintRequested(preview->printer());
+            preview->close();
+        });
+        editor.ToolButton1Click();
+    }
+
+    // The code in the first sheet's title block, in millimetres from the
+    // page's corner.
+    static QString blockCode(const QString& pdf)
+    {
+        return pdffile::textIn(pdffile::words(pdf), 1, QRectF(QPointF(85, 252), QPointF(205, 267)));
+    }
+
+    reporteditor::ScriptedStampDialogs stampDialogs;
+};
+
+TEST_F(StampedReportTest, TheCardIsEditedInItsDialogAndKeptInTheSettings)
+{
+    ASSERT_NE(frameAndStamp(), nullptr);
+    ASSERT_NE(stampButton(), nullptr);
+    EXPECT_EQ(frameAndStamp()->text(), QStringLiteral("Рамка и штамп"));
+    EXPECT_EQ(stampButton()->text(), QStringLiteral("Штамп…"));
+    EXPECT_FALSE(frameAndStamp()->isChecked());
+
+    stampDialogs.answer(std::nullopt);
+    QTest::mouseClick(stampButton(), Qt::LeftButton);
+    EXPECT_TRUE(editor.stampControl().card().isEmpty()) << "a cancelled dialog keeps the card";
+    stampDialogs.answer(sampleCard());
+    QTest::mouseClick(stampButton(), Qt::LeftButton);
+    EXPECT_EQ(editor.stampControl().card(), sampleCard());
+    QTest::mouseClick(frameAndStamp(), Qt::LeftButton);
+    EXPECT_TRUE(frameAndStamp()->isChecked());
+    ASSERT_EQ(stampDialogs.shownCards().size(), 2u);
+    EXPECT_TRUE(stampDialogs.shownCards()[1].isEmpty());
+
+    // The next run of the program finds both as they were left.
+    TFormOtchet nextRun(boxes, dialogs);
+    EXPECT_EQ(nextRun.stampControl().card(), sampleCard());
+    EXPECT_TRUE(nextRun.findChild<QCheckBox*>(QStringLiteral("FrameAndStamp"))->isChecked());
+}
+
+// Ticked, the report names the object under its title and the card's texts
+// in its saved file; the preview and the print show the frame and title
+// block, in PDF/A with the card's title when they print to a file.
+// Unticked, everything is as it always was.
+TEST_F(StampedReportTest, PreviewPrintAndSaveCarryTheCardWhileTheBoxIsTicked)
+{
+    open();
+    const QString plainPdf = path("plain.pdf");
+    printFromPreview(plainPdf);
+    EXPECT_TRUE(pdffile::read(plainPdf).startsWith("%PDF-"));
+    EXPECT_FALSE(pdffile::textIn(pdffile::words(plainPdf), 1, QRectF(0, 0, 210, 297))
+                     .contains(QStringLiteral("Изм.")));
+    EXPECT_FALSE(text().contains(QStringLiteral("Объект:")));
+
+    stampDialogs.answer(sampleCard());
+    editor.stampControl().editCard();
+    frameAndStamp()->setChecked(true);
+    editor.hide();
+    open();
+    EXPECT_EQ(text().section(u'\n', 1, 1), QStringLiteral("Объект: Канализация"));
+
+    const QString previewed = path("previewed.pdf");
+    printFromPreview(previewed);
+    EXPECT_EQ(blockCode(previewed), QStringLiteral("2024-05-НК.РР"));
+    const QString xmp = pdffile::xmpPacket(pdffile::read(previewed));
+    EXPECT_TRUE(xmp.contains(QStringLiteral("pdfaid:part=\"1\""))) << xmp.toStdString();
+    EXPECT_TRUE(xmp.contains(QStringLiteral(">Расчет колодцев<")));
+
+    // The preview left the run's printer on that file: «Печать» prints there.
+    ASSERT_TRUE(QFile::remove(previewed));
+    editor.actions.TBPrint->trigger();
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(blockCode(previewed), QStringLiteral("2024-05-НК.РР"));
+
+    dialogs.answerSave(path("отчет.rtf"));
+    editor.MSaveClick();
+    QTextDocument saved;
+    rtf::readDocument(contents(path("отчет.rtf")), saved);
+    EXPECT_EQ(rtf::documentInfo(saved).title, QStringLiteral("Расчет колодцев"));
+    EXPECT_EQ(rtf::documentInfo(saved).company, QStringLiteral("ООО «Водоканалпроект»"));
+    EXPECT_EQ(rtf::documentInfo(saved).author, QStringLiteral("Иванов"));
+}
+
+}  // namespace
