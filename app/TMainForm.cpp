@@ -198,7 +198,7 @@ void TMainForm::connectHandlers()
     connect(wellLists_, &WellListCommands::listStateChanged, this, &TMainForm::showListTitle);
     connect(menu_->Otchet, &QAction::triggered, this, [this] { handle(&TMainForm::OtchetClick); });
     connect(menu_->N2, &QAction::triggered, this, [this] { handle(&TMainForm::N2Click); });
-    connect(menu_->Analiz, &QAction::triggered, this, [this] { handle(&TMainForm::AnalizClick); });
+    connect(menu_->Analiz, &QAction::triggered, this, [this] { handle(&TMainForm::showAnalysis); });
     for (InputGrid* grid : {soil_->ParamGrunt, well_->HarakKol})
         connect(grid, &QTableWidget::cellChanged, this, [this] { handle(&TMainForm::followInputs); });
     connect(menu_->N3, &QAction::triggered, this, [this] { handle(&TMainForm::N3Click); });
@@ -373,7 +373,7 @@ void TMainForm::followInputs()
         analysis_->recompute();
 }
 
-void TMainForm::AnalizClick()
+void TMainForm::showAnalysis()
 {
     calc::FlotationCase scratch;
     if (!inputsAccepted([this, &scratch] { return calc::runCalculation(scratch, inputTexts()); }))

@@ -93,7 +93,7 @@ public:
     void N2Click();
     // «Анализ»: the design answers for the inputs as they stand, in a window
     // that follows them; the same input check and messages as «Расчет ».
-    void AnalizClick();
+    void showAnalysis();
     // «В отчет» of that window: the calculation, then the report window with
     // the answers appended to the report.
     void analysisToReport();

@@ -52,4 +52,19 @@ inline constexpr std::array<IntField, 5> kIntFields{
     IntField{"waterZone", &FlotationCase::waterZone},
 };
 
+// The members runCalculation fills from the input texts (and γw, which it
+// sets) before it computes; every other member is derived from these.
+inline constexpr float FlotationCase::*kInputMembers[]{
+    &FlotationCase::wellHeight,        &FlotationCase::waterLevel,
+    &FlotationCase::diameterTelescope, &FlotationCase::diameterOuter,
+    &FlotationCase::heightTelescope,   &FlotationCase::heightCone,
+    &FlotationCase::heightKineta,      &FlotationCase::heightRing,
+    &FlotationCase::unitWeight,        &FlotationCase::unitWeightGw,
+    &FlotationCase::frictionInner,     &FlotationCase::frictionOuter,
+    &FlotationCase::frictionInnerGw,   &FlotationCase::frictionOuterGw,
+    &FlotationCase::massKineta,        &FlotationCase::massRing,
+    &FlotationCase::massCone,          &FlotationCase::waterUnitWeight,
+    &FlotationCase::extraMass,
+};
+
 }  // namespace calc

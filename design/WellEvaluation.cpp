@@ -3,6 +3,7 @@
 #include "calc/CalcErrors.h"
 #include "calc/Calculation.h"
 #include "calc/ComputeFlotation.h"
+#include "calc/FlotationCaseFields.h"
 #include "calc/PhysicalLimits.h"
 #include "calc/Verdict.h"
 
@@ -10,26 +11,7 @@
 
 namespace design {
 
-namespace {
-
 using calc::FlotationCase;
-
-// The members runCalculation fills from the texts (and γw, which it sets)
-// before it computes; every other member is derived, and zero at that point.
-constexpr float FlotationCase::*kConvertedMembers[]{
-    &FlotationCase::wellHeight,     &FlotationCase::waterLevel,
-    &FlotationCase::diameterTelescope, &FlotationCase::diameterOuter,
-    &FlotationCase::heightTelescope, &FlotationCase::heightCone,
-    &FlotationCase::heightKineta,   &FlotationCase::heightRing,
-    &FlotationCase::unitWeight,     &FlotationCase::unitWeightGw,
-    &FlotationCase::frictionInner,  &FlotationCase::frictionOuter,
-    &FlotationCase::frictionInnerGw, &FlotationCase::frictionOuterGw,
-    &FlotationCase::massKineta,     &FlotationCase::massRing,
-    &FlotationCase::massCone,       &FlotationCase::waterUnitWeight,
-    &FlotationCase::extraMass,
-};
-
-}  // namespace
 
 PreparedWell prepareWell(const calc::InputTexts& texts)
 {
@@ -49,7 +31,7 @@ PreparedWell prepareWell(const calc::InputTexts& texts)
         return prepared;
     }
     WellInputs well;
-    for (float FlotationCase::*member : kConvertedMembers)
+    for (float FlotationCase::*member : calc::kInputMembers)
         well.inputs.*member = computed.*member;
     well.extraMassOn = texts.extraMassOn;
     prepared.well = well;

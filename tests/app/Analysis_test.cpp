@@ -206,7 +206,7 @@ TEST_F(AnalysisTest, ToReportAppendsTheAnswersWithTheChartAndTheyOutliveSaving)
     window->toReportButton->click();
 
     EXPECT_TRUE(inVerdictState()) << "the report is of a calculation";
-    EXPECT_TRUE(text.contains(reportappendix::kDesignAppendixTitle))
+    EXPECT_TRUE(text.contains(QStringLiteral("Приложение. Запас устойчивости")))
         << (boxes.shown().empty() ? std::string() : boxes.shown()[0].text.toStdString());
     EXPECT_TRUE(text.contains("Требуемая дополнительная масса mдоп = "));
     EXPECT_TRUE(text.contains("уровень грунтовых вод ± 0,5 м (в пределах колодца, 0 ≤ H0 < H)"));

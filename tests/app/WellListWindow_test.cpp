@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QApplication>
 #include <QBrush>
 #include <QTableView>
 #include <QCoreApplication>
@@ -276,6 +277,59 @@ TEST_F(WellListWindowTest, RowsAreAddedDuplicatedDeletedAndMoved)
     EXPECT_EQ(names(), QStringList({"К-1", "Колодец 4", "К-2", "К-3"}));
     EXPECT_EQ(model().list().rowCount(), 4u);
     EXPECT_TRUE(model().list().modified());
+
+    // «Удалить» asks nothing: Ctrl+Z in the panel brings the well back at
+    // its place, with its inputs and its result.
+    chooseRow(1);
+    const welltable::Row deleted = model().list().row(1);
+    click(control("DeleteWell"));
+    EXPECT_EQ(names(), QStringList({"К-1", "К-2", "К-3"}));
+    EXPECT_TRUE(boxes.shown().empty());
+    QTest::keyClick(table(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(names(), QStringList({"К-1", "Колодец 4", "К-2", "К-3"}));
+    EXPECT_EQ(model().list().row(1), deleted);
+    EXPECT_EQ(panel()->currentRow(), 1);
+    EXPECT_EQ(cell(1, kVerdictColumn), "выполняется");
+}
+
+// D, H, H0 and m_доп are edited in the table as in a spreadsheet: typing
+// starts the edit (never a jump to a row that starts with what was typed),
+// Enter takes the value, and the row, its result and the window follow.
+TEST_F(WellListWindowTest, InputsAreEditedInTheTable)
+{
+    listDialogs.openAnswers.push_back(writeList("line.csv", 6));
+    menuItem("OpenList")->trigger();
+    QTRY_VERIFY(!model().answersPending());
+    chooseRow(1);
+    const int heightColumn = 2, levelColumn = 3;
+    table()->setCurrentIndex(model().index(1, heightColumn));
+    QTest::keyClicks(table(), "5");
+    auto* editor = table()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr) << "typing begins an edit";
+    EXPECT_EQ(editor->text(), "5");
+    QTest::keyClick(editor, Qt::Key_Enter);
+    QCoreApplication::processEvents();  // the delegate commits on the next turn
+    EXPECT_EQ(panel()->currentRow(), 1) << "no jump to a row whose H starts with 5";
+    EXPECT_EQ(model().list().cell(1, welltable::Column::H), "5");
+    EXPECT_EQ(edit("Hkol")->text(), "5") << "the window shows the row as edited";
+    EXPECT_TRUE(model().list().modified());
+
+    // A typing slip: the row says why, naming the file's column, in red.
+    ASSERT_TRUE(model().setData(model().index(1, levelColumn), QStringLiteral("пять")));
+    EXPECT_EQ(cell(1, kVerdictColumn), "строка 3, столбец «H0»: значение «пять» не является числом");
+    EXPECT_EQ(background(1, 0), QColor(255, 200, 200));
+    // The results and the answers are not editable.
+    EXPECT_FALSE(model().flags(model().index(1, kVerdictColumn)) & Qt::ItemIsEditable);
+}
+
+// The table is no Tab trap: Tab goes on to the next control.
+TEST_F(WellListWindowTest, TabLeavesTheListTable)
+{
+    listDialogs.openAnswers.push_back(writeList("line.csv", 3));
+    menuItem("OpenList")->trigger();
+    table()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(table(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), table());
 }
 
 TEST_F(WellListWindowTest, SavedListReopensIdentical)

@@ -94,7 +94,7 @@ TEST_P(DesignAnswers, RequiredMassFlipsTheVerdictExactlyThere)
         return;
     }
     if (mass.status == MassStatus::NotHelping) {
-        EXPECT_EQ(requiredMassText(mass), kMassNotHelpingText);
+        EXPECT_EQ(requiredMassText(mass), std::string_view("дополнительная масса не помогает"));
         EXPECT_FALSE(metByTexts(withExtraMass(texts, "3,4028234E+38")));
         return;
     }
@@ -135,13 +135,13 @@ TEST_P(DesignAnswers, CriticalLevelHoldsBelowAndFailsAbove)
         break;
     }
     case LevelStatus::AnyLevel:
-        EXPECT_EQ(criticalLevelText(level), kAnyLevelText);
+        EXPECT_EQ(criticalLevelText(level), std::string_view("при любом уровне грунтовых вод"));
         for (int64_t millimetres = 0; millimetres <= deepestMillimetre; ++millimetres)
             ASSERT_TRUE(metByTexts(withLevel(texts, decimalText(millimetres, 3)))) << millimetres;
         EXPECT_TRUE(metByTexts(withLevel(texts, deepestFloat)));
         break;
     case LevelStatus::NoLevel:
-        EXPECT_EQ(criticalLevelText(level), kNoLevelText);
+        EXPECT_EQ(criticalLevelText(level), std::string_view("не выполняется ни при каком уровне грунтовых вод"));
         EXPECT_FALSE(metByTexts(withLevel(texts, deepestFloat)));
         EXPECT_FALSE(metByTexts(withLevel(texts, decimalText(deepestMillimetre, 3))));
         break;
@@ -252,7 +252,7 @@ TEST(DesignAnswersTall, TakeABoundedNumberOfRuns)
         texts.wellHeight = height;
         const DesignAnalysis a = analyseDesign(texts);
         ASSERT_TRUE(a.accepted) << height;
-        EXPECT_EQ(criticalLevelText(a.level), kAnyLevelText) << height;
+        EXPECT_EQ(criticalLevelText(a.level), std::string_view("при любом уровне грунтовых вод")) << height;
         EXPECT_LT(a.level.evaluations, 500) << height;
         EXPECT_FALSE(a.level.cutShort) << height;
         EXPECT_LT(a.chart.points.size(), 310u) << height;
@@ -277,9 +277,9 @@ TEST(DesignAnswersRefused, EveryAnswerSaysSo)
         const DesignAnalysis a = analyseDesign(texts);
         EXPECT_FALSE(a.accepted);
         EXPECT_FALSE(a.refusal.empty());
-        EXPECT_EQ(requiredMassText(a.mass), kNoAnswerText);
-        EXPECT_EQ(concreteMassText(a.mass), kNoAnswerText);
-        EXPECT_EQ(criticalLevelText(a.level), kNoAnswerText);
+        EXPECT_EQ(requiredMassText(a.mass), std::string_view("нет ответа: исходные данные не приняты"));
+        EXPECT_EQ(concreteMassText(a.mass), std::string_view("нет ответа: исходные данные не приняты"));
+        EXPECT_EQ(criticalLevelText(a.level), std::string_view("нет ответа: исходные данные не приняты"));
         EXPECT_TRUE(a.chart.points.empty());
         EXPECT_TRUE(a.sensitivity.empty());
     }

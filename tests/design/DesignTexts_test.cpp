@@ -39,16 +39,16 @@ TEST(DesignTexts, AnswersWithoutANumberAreWords)
     EXPECT_EQ(requiredMassText(mass), "дополнительная масса не помогает");
     EXPECT_EQ(concreteMassText(mass), "дополнительная масса не помогает");
     mass.status = RequiredMass::Status::NoAnswer;
-    EXPECT_EQ(requiredMassText(mass), kNoAnswerText);
+    EXPECT_EQ(requiredMassText(mass), std::string_view("нет ответа: исходные данные не приняты"));
 
     CriticalLevel level;
     level.millimetres = 578;
     const std::pair<CriticalLevel::Status, std::string_view> levels[]{
         {CriticalLevel::Status::Found, "0,578"},
-        {CriticalLevel::Status::AnyLevel, kAnyLevelText},
-        {CriticalLevel::Status::NoLevel, kNoLevelText},
+        {CriticalLevel::Status::AnyLevel, std::string_view("при любом уровне грунтовых вод")},
+        {CriticalLevel::Status::NoLevel, std::string_view("не выполняется ни при каком уровне грунтовых вод")},
         {CriticalLevel::Status::TooTall, "не ищется: колодец выше 1E+15 м"},
-        {CriticalLevel::Status::NoAnswer, kNoAnswerText}};
+        {CriticalLevel::Status::NoAnswer, std::string_view("нет ответа: исходные данные не приняты")}};
     for (const auto& [status, text] : levels) {
         level.status = status;
         EXPECT_EQ(criticalLevelText(level), text);
@@ -56,7 +56,7 @@ TEST(DesignTexts, AnswersWithoutANumberAreWords)
 
     EXPECT_EQ(sensitivityFactorText(SensitivityCase{38, true, 35.7417183f, {true, true, false}}),
               "35,74");
-    EXPECT_EQ(sensitivityFactorText(SensitivityCase{-2, false, 0, {}}), kNotComputedText);
+    EXPECT_EQ(sensitivityFactorText(SensitivityCase{-2, false, 0, {}}), std::string_view("не рассчитывается"));
 }
 
 // Where the check cannot be computed: the level or the mass, and why.
@@ -111,7 +111,7 @@ TEST(DesignSentences, SayTheAnswerOrWhyThereIsNone)
     EXPECT_NE(requiredMassSentence(mass).find("не требуется"), std::string::npos);
     mass.status = RequiredMass::Status::NoAnswer;
     mass.concreteTenths.reset();
-    EXPECT_NE(concreteBallastSentence(mass, 2400).find(kNoAnswerText), std::string::npos);
+    EXPECT_NE(concreteBallastSentence(mass, 2400).find(std::string_view("нет ответа: исходные данные не приняты")), std::string::npos);
 
     CriticalLevel level;
     level.status = CriticalLevel::Status::Found;

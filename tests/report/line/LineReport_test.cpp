@@ -75,7 +75,7 @@ protected:
 
 TEST_F(LineReportTest, SummaryTableHoldsEveryWellAndMarksTheFailingOnes)
 {
-    EXPECT_TRUE(document.toPlainText().startsWith(linereport::kLineReportTitle));
+    EXPECT_TRUE(document.toPlainText().startsWith(QStringLiteral("Отчет по списку колодцев")));
     EXPECT_TRUE(document.toPlainText().contains(
         QStringLiteral("Колодцев: 3; условие устойчивости не выполняется или расчет невозможен: 2.")));
     QTextTable* table = firstTable(document);
