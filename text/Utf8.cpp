@@ -1,6 +1,8 @@
 #include "text/Utf8.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace text {
 
@@ -12,7 +14,33 @@ bool hasNonAscii(std::string_view text)
 
 bool isValidUtf8(std::string_view text)
 {
-    for (size_t i = 0; i < text.size();) {
+    // Run over ASCII eight bytes at a time: the check runs on every piece of
+    // a table as it is read, and tables are mostly ASCII.
+    const char* const data = text.data();
+    const size_t size = text.size();
+    constexpr uint64_t kHighBits = 0x8080808080808080u;
+    size_t i = 0;
+    while (i < size) {
+        while (i + 8 <= size) {
+            uint64_t word;
+            std::memcpy(&word, data + i, 8);
+            if (word & kHighBits)
+                break;
+            i += 8;
+        }
+        if (i == size)
+            break;
+        // Two-byte characters, Cyrillic among them, on a short path.
+        const auto lead = static_cast<unsigned char>(data[i]);
+        if (lead >= 0xC2 && lead < 0xE0 && i + 1 < size &&
+            (static_cast<unsigned char>(data[i + 1]) & 0xC0) == 0x80) {
+            i += 2;
+            continue;
+        }
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
         const size_t length = utf8SequenceLength(text, i);
         if (length == 0)
             return false;

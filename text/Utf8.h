@@ -26,7 +26,8 @@ inline size_t utf8SequenceLength(std::string_view text, size_t i)
     return length;
 }
 
-// True when every byte of `text` is part of a valid UTF-8 sequence.
+// True when every byte of `text` is part of a valid UTF-8 sequence (as
+// utf8SequenceLength tells them); quick over ASCII.
 bool isValidUtf8(std::string_view text);
 
 // True when `text` has a byte above 0x7F, that is, anything but ASCII.

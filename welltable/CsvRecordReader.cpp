@@ -38,6 +38,16 @@ std::string_view withoutCutSequence(std::string_view chunk)
     return chunk;
 }
 
+// How many bytes at the start of `chunk` continue a character begun in the
+// piece before.
+size_t cutCharacterStart(std::string_view chunk)
+{
+    size_t start = 0;
+    while (start < 3 && start < chunk.size() && (static_cast<unsigned char>(chunk[start]) & 0xC0) == 0x80)
+        ++start;
+    return start;
+}
+
 }  // namespace
 
 CsvRecordReader::CsvRecordReader(std::FILE* input)
@@ -86,8 +96,15 @@ bool CsvRecordReader::fill()
                     decoder_.emplace(mark->encoding);
             }
         }
+        // One check of the whole piece spares a check of every field: only
+        // a record of a piece that holds broken text, or that runs over from
+        // another piece, is looked at field by field. The bytes of a
+        // character cut at either end of the piece belong to such a record.
+        cutStart_ = pieces_ == 0 ? 0 : cutCharacterStart(chunk);
+        const std::string_view whole = chunk.substr(cutStart_);
+        const bool valid = text::isValidUtf8(atEnd_ ? whole : withoutCutSequence(whole));
         if (!encodingDecided_ && text::hasNonAscii(chunk))
-            decide(chunk, atEnd_);
+            decide(chunk, atEnd_, valid);
         if (decoder_) {
             decoded_.clear();
             decoder_->decode(chunk, decoded_);
@@ -95,11 +112,14 @@ bool CsvRecordReader::fill()
                 decoder_->finish(decoded_);
             data_ = decoded_.data();
             length_ = decoded_.size();
+            cutStart_ = 0;
         } else {
             data_ = chunk.data();
             length_ = chunk.size();
         }
         position_ = 0;
+        ++pieces_;
+        pieceValid_ = decoder_ || valid;  // converted text is valid by construction
         if (length_ > 0)
             return true;
     }
@@ -108,10 +128,15 @@ bool CsvRecordReader::fill()
 
 // Everything read so far was ASCII; `chunk` holds more. Its lines tell
 // UTF-8 from windows-1251, unless the only such line is still cut short.
-void CsvRecordReader::decide(std::string_view chunk, bool atEnd)
+// A piece that is UTF-8 throughout (`valid`) needs no counting of lines.
+void CsvRecordReader::decide(std::string_view chunk, bool atEnd, bool valid)
 {
-    const std::optional<text::Encoding> guess =
-        text::guessUtf8OrWindows1251(atEnd ? chunk : withoutCutSequence(chunk), true);
+    const std::string_view sample = atEnd ? chunk : withoutCutSequence(chunk);
+    if (valid) {
+        encodingDecided_ = text::hasNonAscii(sample);
+        return;
+    }
+    const std::optional<text::Encoding> guess = text::guessUtf8OrWindows1251(sample, true);
     if (!guess)
         return;
     encodingDecided_ = true;
@@ -176,7 +201,7 @@ void CsvRecordReader::markInvalidText(TableRecord& record) const
         return;  // converted text is valid by construction
     bool invalid = false;
     for (std::string& field : record.fields) {
-        if (text::hasNonAscii(field) && !text::isValidUtf8(field)) {
+        if (!text::isValidUtf8(field)) {
             field = text::withValidUtf8(field);
             invalid = true;
         }
@@ -244,6 +269,9 @@ bool CsvRecordReader::next(TableRecord& record)
         if (peek() == EOF)
             return false;
         record.line = line_;
+        const uint64_t piece = pieces_;
+        const bool replayed = replayPosition_ < replay_.size();
+        const bool startsInCutCharacter = position_ < cutStart_;
         record.fields.resize(1);
         record.fields[0].clear();
         record.fieldCount = 1;
@@ -284,7 +312,10 @@ bool CsvRecordReader::next(TableRecord& record)
         }
         ++line_;
         if (record.error || !isBlankRecord(record)) {
-            markInvalidText(record);
+            const bool withinOneValidPiece = !replayed && !startsInCutCharacter && piece == pieces_ &&
+                                             pieceValid_ && replayPosition_ == replay_.size();
+            if (!withinOneValidPiece)
+                markInvalidText(record);
             return true;
         }
     }

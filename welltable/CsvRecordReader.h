@@ -5,6 +5,7 @@
 #include "welltable/TableRecord.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <memory>
@@ -63,7 +64,7 @@ private:
     int peek();
     bool fill();
     size_t readBytes(char* into, size_t size);
-    void decide(std::string_view chunk, bool atEnd);
+    void decide(std::string_view chunk, bool atEnd, bool valid);
     void chooseSeparator();
     bool readQuoted(std::string& field, TableRecord& record);
     void readAgain(std::string text);
@@ -83,6 +84,9 @@ private:
     // it alike, and the first line with other bytes decides.
     std::optional<text::Utf8Decoder> decoder_;
     bool encodingDecided_ = false;
+    uint64_t pieces_ = 0;       // pieces of the input read so far
+    bool pieceValid_ = true;    // the piece being read is valid UTF-8 throughout
+    size_t cutStart_ = 0;       // bytes at its start that end a character of the piece before
     char separator_ = ';';
     std::array<bool, 256> special_{};  // the bytes the reader decides on
     std::string replay_;  // text already read that is read again before the input

@@ -221,6 +221,42 @@ TEST(CsvRecordReader, DecidesTheEncodingWhereTheFirstRussianLineIs)
     EXPECT_EQ(records.back(), (ReadRecord{static_cast<long>(records.size()), {"Колодец", "2"}}));
 }
 
+// The reader takes its input a megabyte at a time and checks a whole piece at
+// once; a broken line is still found where it meets a piece's edge.
+class BrokenLineAtAnEdge : public testing::TestWithParam<int> {};
+
+TEST_P(BrokenLineAtAnEdge, IsStillARowError)
+{
+    const std::string stray = "\x80\x80";  // continuation bytes with no lead
+    std::string table = "name;H0\nКолодец;1\n";
+    const size_t piece = 1 << 20;
+    const size_t brokenStart = piece + static_cast<size_t>(GetParam());
+    while (table.size() + 12 < brokenStart)
+        table += "K;1,5\n";
+    table += std::string(brokenStart - table.size() - 3, 'K') + ";1\n";
+    ASSERT_EQ(table.size(), brokenStart);
+    table += stray + ";2\nК-3;3\n";
+
+    const std::vector<ReadRecord> records = readAll(table);
+    std::vector<long> brokenLines;
+    for (const ReadRecord& record : records) {
+        if (!record.error.empty())
+            brokenLines.push_back(record.line);
+    }
+    const long brokenLine = static_cast<long>(records.size()) - 1;
+    EXPECT_EQ(brokenLines, std::vector<long>{brokenLine});
+    EXPECT_EQ(records.back(), (ReadRecord{brokenLine + 1, {"К-3", "3"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(AroundTheFirstPiece, BrokenLineAtAnEdge, testing::Values(-3, -1, 0, 1, 2));
+
+TEST(CsvRecordReader, AnInputEndingInsideACharacterEndsInABrokenLine)
+{
+    const std::vector<ReadRecord> records = readAll("name;H0\nКолодец;1\nK;\xD0");
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[2].error, "строка 3: текст строки не в кодировке UTF-8, в которой записана таблица");
+}
+
 TEST(CsvRecordReader, AFieldOfACommaTableKeepsItsSemicolon)
 {
     EXPECT_EQ(readAll("name,H0\nа;б,1\n"),
