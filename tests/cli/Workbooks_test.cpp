@@ -6,7 +6,7 @@
 #include "cli/CheckerMain.h"
 #include "welltable/SheetRecords.h"
 #include "spreadsheet/ResultsWorkbook.h"
-#include "spreadsheet/WorkbookReader.h"
+#include "tests/support/WholeSheet.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/OfficeConversion.h"
 
@@ -230,7 +230,7 @@ TEST_F(WorkbookCheck, WritesTheResultsAsNumbers)
     check({path("wells.csv").string(), "--out", path("results.csv").string()});
     check({path("wells.csv").string(), "--out", path("results.xlsx").string()});
     const std::vector<std::string> csv = splitLines(readText(path("results.csv")));
-    const spreadsheet::Sheet sheet = spreadsheet::readWorkbookSheet(path("results.xlsx").string());
+    const testsupport::WholeSheet sheet = testsupport::readWholeSheet(path("results.xlsx").string());
     ASSERT_EQ(sheet.rows.size(), csv.size());
     const std::vector<SheetCell>& header = sheet.rows[0];
     const auto results = std::find_if(header.begin(), header.end(), [](const SheetCell& cell) {

@@ -3,7 +3,8 @@
 // Calc writes (skipped where soffice is not installed), and every kind of
 // file that is not a readable workbook.
 #include "spreadsheet/ResultsWorkbook.h"
-#include "spreadsheet/WorkbookReader.h"
+#include "spreadsheet/SheetReader.h"
+#include "tests/support/WholeSheet.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/OfficeConversion.h"
 
@@ -22,6 +23,8 @@ namespace {
 
 using Kind = SheetCell::Kind;
 using testsupport::ScratchFolder;
+using testsupport::WholeSheet;
+using testsupport::readWholeSheet;
 
 void writeBytes(const std::filesystem::path& path, const std::string& bytes)
 {
@@ -83,12 +86,14 @@ std::string cellText(const SheetCell& cell)
     }
     case Kind::Text:
         return cell.text;
+    case Kind::Date:
+        return "дата " + cell.text;
     }
     return {};
 }
 
 // The sheet as lines of cells, "|" between them.
-std::vector<std::string> sheetLines(const Sheet& sheet)
+std::vector<std::string> sheetLines(const WholeSheet& sheet)
 {
     std::vector<std::string> lines;
     for (const auto& row : sheet.rows) {
@@ -100,7 +105,7 @@ std::vector<std::string> sheetLines(const Sheet& sheet)
     return lines;
 }
 
-TEST(WorkbookReader, ReadsEveryKindOfCellWithTheGapsBetweenThem)
+TEST(SheetReader, ReadsEveryKindOfCellWithTheGapsBetweenThem)
 {
     ScratchFolder folder;
     std::filesystem::create_directories(folder.path());
@@ -118,13 +123,13 @@ TEST(WorkbookReader, ReadsEveryKindOfCellWithTheGapsBetweenThem)
                           R"(</sheetData>)",
                           R"(<sheetData><row r="2"><x:c xmlns:x="urn:x" x:r="B2"><x:v>7</x:v></x:c></row></sheetData>)");
 
-    const Sheet first = readWorkbookSheet(path.string());
+    const WholeSheet first = readWholeSheet(path.string());
     EXPECT_EQ(first.name, "Скважины");
     EXPECT_EQ(sheetLines(first),
               (std::vector<std::string>{"H0|(пусто)|лесок", "", "#1.5|1,25|ИСТИНА|ЛОЖЬ",
                                         "(пусто)|#3|а|(пусто)|#DIV/0!|(пусто)|#-0.0025000000000000001"}));
 
-    const Sheet second = readWorkbookSheet(path.string(), "Второй");
+    const WholeSheet second = readWholeSheet(path.string(), "Второй");
     EXPECT_EQ(sheetLines(second), (std::vector<std::string>{"", "(пусто)|#7"}));
 }
 
@@ -142,7 +147,7 @@ TEST(ResultsWorkbook, ReadsBackWhatItWrote)
                            SheetCell::ofText("past the last column")}},
                          {false, true});
 
-    const Sheet sheet = readWorkbookSheet(path.string());
+    const WholeSheet sheet = readWholeSheet(path.string());
     EXPECT_EQ(sheet.name, "Результаты");
     EXPECT_EQ(sheetLines(sheet),
               (std::vector<std::string>{"name|n|error", "K-1|#1.25", "K-2|(пусто)|строка 3: ошибка",
@@ -220,7 +225,7 @@ TEST(ResultsWorkbook, LeavesNothingBehindWhenTheFolderIsMissing)
     }
 }
 
-TEST(WorkbookReader, ReadsWhatLibreOfficeCalcWrites)
+TEST(SheetReader, ReadsWhatLibreOfficeCalcWrites)
 {
     if (!testing_support::officeInstalled())
         GTEST_SKIP() << "LibreOffice (soffice) is not installed";
@@ -234,7 +239,7 @@ TEST(WorkbookReader, ReadsWhatLibreOfficeCalcWrites)
                                                          testing_support::kRussianCsvImport);
     ASSERT_TRUE(std::filesystem::exists(xlsx));
 
-    const Sheet sheet = readWorkbookSheet(xlsx.string());
+    const WholeSheet sheet = readWholeSheet(xlsx.string());
     const std::vector<std::string> lines = sheetLines(sheet);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "name|H0|D");
@@ -260,7 +265,7 @@ TEST_P(UnreadableWorkbook, SaysWhatIsWrongAndNamesTheFile)
     std::string expected = GetParam().message;
     expected.replace(expected.find("%s"), 2, path.string());
     try {
-        readWorkbookSheet(path.string(), GetParam().sheetName);
+        readWholeSheet(path.string(), GetParam().sheetName);
         FAIL() << "read without an error";
     } catch (const SpreadsheetError& e) {
         EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
@@ -272,7 +277,7 @@ void writeGoodWorkbook(const std::filesystem::path& path)
     writeHandMadeWorkbook(path, R"(<sheetData><row r="1"><c r="A1" t="s"><v>0</v></c></row></sheetData>)");
 }
 
-TEST(WorkbookReader, NamesTheSheetsInTheirOrder)
+TEST(SheetReader, NamesTheSheetsInTheirOrder)
 {
     ScratchFolder folder;
     std::filesystem::create_directories(folder.path());
@@ -314,12 +319,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "", "книга «%s» повреждена или записана не полностью (архив не читается)"},
         BadWorkbook{"bad_xml",
                     [](const auto& p) { writeHandMadeWorkbook(p, "<sheetData><row></sheetData>"); },
-                    "", "книга «%s» повреждена или записана не полностью (часть «xl/worksheets/sheet1.xml»: mismatched tag"},
+                    "", "книга «%s» повреждена или записана не полностью (лист «Скважины», строка 1: mismatched tag "
+                        "(часть «xl/worksheets/sheet1.xml», строка 1)); откройте её в Excel и сохраните заново"},
         BadWorkbook{"bad_cell_reference",
                     [](const auto& p) {
                         writeHandMadeWorkbook(p, R"(<sheetData><row r="x"><c r="A1"><v>1</v></c></row></sheetData>)");
                     },
-                    "", "книга «%s» повреждена или записана не полностью (лист «Скважины»: номер строки «x»)"},
+                    "", "книга «%s» повреждена или записана не полностью (лист «Скважины», номер строки «x»)"},
         BadWorkbook{"missing_sheet", writeGoodWorkbook, "Лист3",
                     "в книге «%s» нет листа «Лист3»; листы книги: «Скважины», «Второй»"},
         BadWorkbook{"empty_sheet", writeGoodWorkbook, "Второй", "лист «Второй» книги «%s» пуст"},
