@@ -10,6 +10,8 @@
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/OfficeConversion.h"
 
+#include <xlsxwriter.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -219,6 +221,51 @@ TEST_F(WorkbookCheck, RefusesAFileThatIsNoWorkbook)
         << errors;
     EXPECT_EQ(check({path("wells.csv").string(), "--json", "--out", path("r.xlsx").string()}, &errors),
               kUsageOrFileError);
+}
+
+// Russian Excel makes a date of «1.1» typed into a cell (and a time of
+// «12:30»): a date where a number belongs is the row's error naming the
+// cell, not the day's serial number taken for the value.
+TEST_F(WorkbookCheck, RefusesADateWhereANumberBelongs)
+{
+    lxw_workbook* workbook = workbook_new(path("dates.xlsx").string().c_str());
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Скважины");
+    lxw_format* date = workbook_add_format(workbook);
+    format_set_num_format(date, "dd.mm.yyyy");
+    lxw_format* time = workbook_add_format(workbook);
+    format_set_num_format(time, "hh:mm");
+    const char* header[] = {"name", "soil", "diameter", "H", "H0"};
+    for (lxw_col_t column = 0; column < 5; ++column)
+        worksheet_write_string(sheet, 0, column, header[column], nullptr);
+    const struct {
+        const char* name;
+        double height;
+        lxw_format* heightFormat;
+        double level;
+        lxw_format* levelFormat;
+    } rows[] = {{"K-1", 2, nullptr, 45658, date}, {"K-2", 0.5208333333333334, time, 1.5, nullptr},
+                {"K-3", 3, nullptr, 1.5, nullptr}};
+    for (lxw_row_t row = 1; row <= 3; ++row) {
+        const auto& r = rows[row - 1];
+        worksheet_write_string(sheet, row, 0, r.name, nullptr);
+        worksheet_write_string(sheet, row, 1, "песок", nullptr);
+        worksheet_write_number(sheet, row, 2, 630, nullptr);
+        worksheet_write_number(sheet, row, 3, r.height, r.heightFormat);
+        worksheet_write_number(sheet, row, 4, r.level, r.levelFormat);
+    }
+    ASSERT_EQ(workbook_close(workbook), LXW_NO_ERROR);
+
+    EXPECT_EQ(check({path("dates.xlsx").string(), "--out", path("results.csv").string()}), kSomeRowsFailed);
+    const std::vector<std::string> lines = splitLines(readText(path("results.csv")));
+    ASSERT_EQ(lines.size(), 4u);
+    // The messages hold the separator, so the CSV quotes them.
+    EXPECT_TRUE(lines[1].ends_with(
+        ";\"лист «Скважины», строка 2: ячейка E2 содержит дату 01.01.2025; введите число\""))
+        << lines[1];
+    EXPECT_TRUE(lines[2].ends_with(
+        ";\"лист «Скважины», строка 3: ячейка D3 содержит время 12:30; введите число\""))
+        << lines[2];
+    EXPECT_EQ(splitFields(lines[3]).back(), "");
 }
 
 // The results workbook: the CSV's table with number cells, read back.

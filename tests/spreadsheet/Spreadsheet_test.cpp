@@ -2,7 +2,9 @@
 // part by part (every kind of cell a workbook may hold), ones LibreOffice
 // Calc writes (skipped where soffice is not installed), and every kind of
 // file that is not a readable workbook.
+#include "spreadsheet/DateStyles.h"
 #include "spreadsheet/ResultsWorkbook.h"
+#include "spreadsheet/SerialDates.h"
 #include "spreadsheet/SheetReader.h"
 #include "tests/support/WholeSheet.h"
 #include "tests/support/ScratchFolder.h"
@@ -12,6 +14,10 @@
 #include <minizip/zip.h>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -53,9 +59,13 @@ void writeZip(const std::filesystem::path& path,
     zipClose(zip, nullptr);
 }
 
+constexpr const char* kSharedStrings = R"(<sst uniqueCount="2"><si><t>H0</t></si>)"
+                                        R"(<si><r><t>лес</t></r><r><t>ок</t></r><rPh><t>ЧТЕНИЕ</t></rPh></si></sst>)";
+
 // A workbook of two sheets, "Скважины" and "Второй", made part by part.
 void writeHandMadeWorkbook(const std::filesystem::path& path, const std::string& firstSheetData,
-                           const std::string& secondSheetData = "<sheetData/>")
+                           const std::string& secondSheetData = "<sheetData/>",
+                           const std::string& sharedStrings = kSharedStrings)
 {
     const std::string ns = R"( xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main")"
                            R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships")";
@@ -67,9 +77,7 @@ void writeHandMadeWorkbook(const std::filesystem::path& path, const std::string&
               {"xl/_rels/workbook.xml.rels",
                R"(<Relationships><Relationship Id="rId1" Target="worksheets/sheet1.xml"/>)"
                R"(<Relationship Id="rId2" Target="/xl/worksheets/sheet2.xml"/></Relationships>)"},
-              {"xl/sharedStrings.xml",
-               R"(<sst uniqueCount="2"><si><t>H0</t></si>)"
-               R"(<si><r><t>лес</t></r><r><t>ок</t></r><rPh><t>ЧТЕНИЕ</t></rPh></si></sst>)"},
+              {"xl/sharedStrings.xml", sharedStrings},
               {"xl/worksheets/sheet1.xml", "<worksheet" + ns + ">" + firstSheetData + "</worksheet>"},
               {"xl/worksheets/sheet2.xml", "<worksheet" + ns + ">" + secondSheetData + "</worksheet>"}});
 }
@@ -133,6 +141,74 @@ TEST(SheetReader, ReadsEveryKindOfCellWithTheGapsBetweenThem)
     EXPECT_EQ(sheetLines(second), (std::vector<std::string>{"", "(пусто)|#7"}));
 }
 
+// Bytes that are not UTF-8 in a cell's text cost that row, not the
+// workbook: the text carries U+FFFD, the row says which cell it was, and the
+// rows after it are read.
+TEST(SheetReader, NamesTheCellWhoseTextIsNotUtf8)
+{
+    ScratchFolder folder;
+    std::filesystem::create_directories(folder.path());
+    const auto path = folder.path() / "wells.xlsx";
+    writeHandMadeWorkbook(path,
+                          "<sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>K-1</t></is></c>"
+                          "<c r=\"B1\" t=\"inlineStr\"><is><t>п\xD0</t></is></c></row>"
+                          "<row r=\"2\"><c r=\"C2\" t=\"s\"><v>2</v></c></row>"
+                          "<row r=\"3\"><c r=\"A3\" t=\"s\"><v>0</v></c></row></sheetData>",
+                          "<sheetData/>", "<sst><si><t>H0</t></si><si><t>a</t></si><si><t>\xFF\xFE</t></si></sst>");
+    SheetReader reader(path.string());
+    SheetRow row;
+    ASSERT_TRUE(reader.next(row));
+    EXPECT_EQ(row.textFault, "текст ячейки B1 не в кодировке UTF-8");
+    EXPECT_EQ(row.cells.at(1).text, "п\uFFFD");
+    ASSERT_TRUE(reader.next(row));
+    EXPECT_EQ(row.textFault, "текст ячейки C2 не в кодировке UTF-8");
+    EXPECT_EQ(row.cells.at(2).text, "\uFFFD\uFFFD");
+    ASSERT_TRUE(reader.next(row));
+    EXPECT_EQ(row.textFault, std::nullopt);
+    EXPECT_EQ(row.cells.at(0).text, "H0");
+    EXPECT_FALSE(reader.next(row));
+}
+
+TEST(SerialDates, ShowTheDayAsARussianSpreadsheetDoes)
+{
+    const struct {
+        double serial;
+        bool from1904;
+        std::optional<std::string> shown;
+    } kCases[] = {
+        {45658, false, "01.01.2025"},       {45658.75, false, "01.01.2025 18:00"},
+        {1, false, "01.01.1900"},           {60, false, "29.02.1900"},  // the day 1900 never had
+        {61, false, "01.03.1900"},          {0.5, false, "12:00"},
+        {0.000011574, false, "00:00:01"},   {0, true, "01.01.1904"},
+        {44196, true, "01.01.2025"},        {2958465, false, "31.12.9999"},
+        {2958466, false, std::nullopt},     {-1, false, std::nullopt},
+    };
+    for (const auto& c : kCases) {
+        const std::optional<DateText> date = serialDateText(c.serial, c.from1904);
+        EXPECT_EQ(date ? std::optional<std::string>(date->text) : std::nullopt, c.shown) << c.serial;
+    }
+    EXPECT_EQ(isoDateText("2025-01-01")->text, "01.01.2025");
+    EXPECT_EQ(isoDateText("2025-01-01T12:30:00")->text, "01.01.2025 12:30");
+    EXPECT_FALSE(isoDateText("1.1"));
+}
+
+TEST(DateStyles, TellDateFormatsFromNumberFormats)
+{
+    const struct {
+        unsigned id;
+        const char* code;
+        bool date;
+    } kCases[] = {
+        {14, "", true},          {22, "", true},          {46, "", true},
+        {0, "", false},          {2, "", false},          {10, "", false},
+        {164, "dd.mm.yyyy", true}, {165, "[$-419]d mmm;@", true}, {166, "[h]:mm", true},
+        {167, "0.00", false},    {168, "[Red]0.0", false}, {169, "0.0\" м\"", false},
+        {170, "#,##0\\ \"d\"", false}, {171, "0.00E+00", false},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(isDateFormat(c.id, c.code), c.date) << c.id << " " << c.code;
+}
+
 TEST(ResultsWorkbook, ReadsBackWhatItWrote)
 {
     ScratchFolder folder;
@@ -182,6 +258,38 @@ std::string cellStyle(const std::string& sheetXml, const std::string& reference)
     if (cell == std::string::npos || style == std::string::npos || style > sheetXml.find('>', cell))
         return {};
     return sheetXml.substr(style + 4, sheetXml.find('"', style + 4) - style - 4);
+}
+
+// A workbook is written well-formed whatever text it is given: bytes that
+// are not UTF-8 and characters XML cannot carry become U+FFFD, and a text
+// longer than a cell holds is cut with «…» and a note on its cell.
+TEST(ResultsWorkbook, WritesOnlyWhatACellCanHold)
+{
+    ScratchFolder folder;
+    std::filesystem::create_directories(folder.path());
+    const auto path = folder.path() / "results.xlsx";
+    const std::string longText = "ж" + std::string(39999, 'a');
+    writeResultsWorkbook(path.string(), "Лист1", {{"name", ""}, {"error", ""}},
+                         {{SheetCell::ofText("K-\xC0\xFF"), SheetCell::ofText(longText)},
+                          {SheetCell::ofText(std::string("K-\0-2", 5)), SheetCell::ofText("\xEF\xBF\xBF")},
+                          // an overlong "/", a surrogate, a code point past U+10FFFF
+                          {SheetCell::ofText("K-3"), SheetCell::ofText("\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80")}},
+                         {false, false, false});
+
+    const WholeSheet sheet = readWholeSheet(path.string());
+    ASSERT_EQ(sheet.rows.size(), 4u);
+    EXPECT_EQ(sheet.rows[1][0].text, "K-\uFFFD\uFFFD");
+    EXPECT_EQ(sheet.rows[1][1].text, "ж" + std::string(32765, 'a') + "…");
+    EXPECT_EQ(sheet.rows[2][0].text, "K-\uFFFD-2");
+    EXPECT_EQ(sheet.rows[2][1].text, "\uFFFD");
+    std::string replaced;
+    for (int i = 0; i < 9; ++i)
+        replaced += "\uFFFD";
+    EXPECT_EQ(sheet.rows[3][1].text, replaced);
+    const std::string notes = zipEntry(path, "xl/comments1.xml");
+    EXPECT_NE(notes.find("Текст обрезан: в ячейке Excel не больше 32 767 знаков, а в тексте их 40 000."),
+              std::string::npos)
+        << notes;
 }
 
 TEST(ResultsWorkbook, FreezesTheHeaderFiltersTheTableAndFillsFailingRows)
@@ -253,6 +361,91 @@ struct BadWorkbook {
     std::string sheetName;
     std::string message;  // with "%s" standing for the file's path
 };
+
+// The sheet's data with `cells` in its first row.
+std::string firstRow(const std::string& cells)
+{
+    return "<sheetData><row r=\"1\">" + cells + "</row></sheetData>";
+}
+
+// Shared strings of `count` items of `characters` letters each.
+std::string longSharedStrings(size_t count, size_t characters)
+{
+    const std::string item = "<si><t>" + std::string(characters, 'a') + "</t></si>";
+    std::string xml = "<sst>";
+    for (size_t i = 0; i < count; ++i)
+        xml += item;
+    return xml + "</sst>";
+}
+
+// Sets the "encrypted" flag of the entry `name` in the zip file, as a zip
+// program protecting it with a password (ZipCrypto) does, in its local
+// header and in the central directory.
+void markEncrypted(const std::filesystem::path& path, const std::string& name)
+{
+    std::string bytes = readBytes(path);
+    const auto u16 = [&](size_t at) {
+        return static_cast<size_t>(static_cast<unsigned char>(bytes[at])) |
+               static_cast<size_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+    };
+    for (size_t at = 0; at + 46 < bytes.size(); ++at) {
+        const bool local = bytes.compare(at, 4, "PK\x03\x04") == 0;
+        const bool central = bytes.compare(at, 4, "PK\x01\x02") == 0;
+        if (local && bytes.compare(at + 30, name.size(), name) == 0 && u16(at + 26) == name.size())
+            bytes[at + 6] = static_cast<char>(bytes[at + 6] | 1);
+        if (central && bytes.compare(at + 46, name.size(), name) == 0 && u16(at + 28) == name.size())
+            bytes[at + 8] = static_cast<char>(bytes[at + 8] | 1);
+    }
+    writeBytes(path, bytes);
+}
+
+// True when a child process whose address space is capped at `cap` bytes
+// reads the `rows` rows of the workbook at `path`; false when it reads
+// another number, fails with an error or runs out of memory.
+bool readsRowsWithin(const std::filesystem::path& path, long rows, size_t cap)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit limit{cap, cap};
+        ::setrlimit(RLIMIT_AS, &limit);
+        try {
+            SheetReader reader(path.string());
+            long read = 0;
+            for (SheetRow row; reader.next(row);)
+                ++read;
+            ::_exit(read == rows ? 0 : 1);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+        }
+        ::_exit(2);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Workbooks that take gigabytes read whole, each cell kept, read under a cap
+// of 256 MB: 20,000 rows each.
+TEST(SheetReader, ReadsRowByRowInBoundedMemory)
+{
+    ScratchFolder folder;
+    std::filesystem::create_directories(folder.path());
+    std::string farCells = "<sheetData>";
+    std::string longTexts = "<sheetData>";
+    for (int row = 1; row <= 20000; ++row) {
+        const std::string number = std::to_string(row);
+        farCells += "<row r=\"" + number + "\"><c r=\"XFD" + number + "\"><v>1</v></c></row>";
+        longTexts += "<row r=\"" + number + "\"><c r=\"A" + number + "\" t=\"s\"><v>0</v></c></row>";
+    }
+    const auto far = folder.path() / "far.xlsx";
+    writeHandMadeWorkbook(far, farCells + "</sheetData>");
+    const auto shared = folder.path() / "shared.xlsx";
+    writeHandMadeWorkbook(shared, longTexts + "</sheetData>", "<sheetData/>", longSharedStrings(1, 32767));
+
+    constexpr size_t kCap = 256u << 20;
+    EXPECT_TRUE(readsRowsWithin(far, 20000, kCap)) << "each row with one cell in column XFD";
+    EXPECT_TRUE(readsRowsWithin(shared, 20000, kCap)) << "each cell one shared string of 32,767 letters";
+}
 
 class UnreadableWorkbook : public ::testing::TestWithParam<BadWorkbook> {};
 
@@ -329,7 +522,61 @@ INSTANTIATE_TEST_SUITE_P(
         BadWorkbook{"missing_sheet", writeGoodWorkbook, "Лист3",
                     "в книге «%s» нет листа «Лист3»; листы книги: «Скважины», «Второй»"},
         BadWorkbook{"empty_sheet", writeGoodWorkbook, "Второй", "лист «Второй» книги «%s» пуст"},
-        BadWorkbook{"missing_file", [](const auto&) {}, "", "не удалось открыть «%s»"}),
+        BadWorkbook{"missing_file", [](const auto&) {}, "", "не удалось открыть «%s»"},
+        BadWorkbook{"zip_crypto",
+                    [](const auto& p) {
+                        writeGoodWorkbook(p);
+                        markEncrypted(p, "xl/workbook.xml");
+                    },
+                    "", "книга «%s» защищена паролем: снимите пароль и сохраните её как книгу Excel (.xlsx)"},
+        BadWorkbook{"shared_string_out_of_range",
+                    [](const auto& p) { writeHandMadeWorkbook(p, firstRow(R"(<c r="C1" t="s"><v>5</v></c>)")); },
+                    "", "книга «%s» повреждена или записана не полностью (лист «Скважины», ячейка C1: "
+                        "ссылка на общую строку 5, а общих строк в книге 2)"},
+        BadWorkbook{"not_a_number",
+                    [](const auto& p) { writeHandMadeWorkbook(p, firstRow(R"(<c r="B1"><v>1,5</v></c>)")); },
+                    "", "книга «%s» повреждена или записана не полностью (лист «Скважины», ячейка B1: не число «1,5»)"},
+        // The limits: each refused with the workbook, the sheet and the limit.
+        BadWorkbook{"cell_text_too_long",
+                    [](const auto& p) {
+                        writeHandMadeWorkbook(p, firstRow(R"(<c r="D1" t="inlineStr"><is><t>)" +
+                                                          std::string(32768, 'a') + "</t></is></c>"));
+                    },
+                    "", "книга «%s», лист «Скважины» не прочитана: ячейка D1 длиннее 32 767 знаков — "
+                        "больше, чем вмещает ячейка Excel"},
+        BadWorkbook{"huge_number",
+                    [](const auto& p) {
+                        writeHandMadeWorkbook(p, firstRow("<c r=\"A1\"><v>" + std::string(1 << 20, '9') + "</v></c>"));
+                    },
+                    "", "книга «%s», лист «Скважины» не прочитана: ячейка A1 длиннее 32 767 знаков"},
+        BadWorkbook{"shared_string_too_long",
+                    [](const auto& p) { writeHandMadeWorkbook(p, firstRow(""), "<sheetData/>", longSharedStrings(1, 32768)); },
+                    "", "книга «%s», лист «Скважины» не прочитана: общая строка 0 длиннее 32 767 знаков"},
+        BadWorkbook{"shared_strings_too_many",
+                    [](const auto& p) { writeHandMadeWorkbook(p, firstRow(""), "<sheetData/>", longSharedStrings(2100, 32000)); },
+                    "", "книга «%s», лист «Скважины» не прочитана: общие строки книги занимают больше 64 МБ"},
+        BadWorkbook{"nested_too_deep",
+                    [](const auto& p) {
+                        std::string nested;
+                        for (int i = 0; i < 300; ++i)
+                            nested += "<x>";
+                        writeHandMadeWorkbook(p, "<sheetData>" + nested);
+                    },
+                    "", "книга «%s», лист «Скважины» не прочитана: элементы XML вложены глубже 256 уровней"},
+        BadWorkbook{"markup_too_long",
+                    [](const auto& p) {
+                        writeHandMadeWorkbook(p, firstRow("<c r=\"A1\" x=\"" + std::string(2 << 20, 'a') + "\"/>"));
+                    },
+                    "", "книга «%s», лист «Скважины» не прочитана: часть «xl/worksheets/sheet1.xml»: "
+                        "элемент XML длиннее 1 МБ"},
+        BadWorkbook{"column_past_xfd",
+                    [](const auto& p) { writeHandMadeWorkbook(p, firstRow(R"(<c r="XFE1"><v>1</v></c>)")); },
+                    "", "книга «%s», лист «Скважины» не прочитана: ячейка XFE1 за пределами листа: "
+                        "в листе Excel не больше 16 384 столбцов (до XFD)"},
+        BadWorkbook{"row_past_the_last",
+                    [](const auto& p) { writeHandMadeWorkbook(p, R"(<sheetData><row r="1048577"><c><v>1</v></c></row></sheetData>)"); },
+                    "", "книга «%s», лист «Скважины» не прочитана: строка 1048577 за пределами листа: "
+                        "в листе Excel не больше 1 048 576 строк"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
