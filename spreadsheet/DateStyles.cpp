@@ -3,7 +3,6 @@
 #include "spreadsheet/ReadingLimits.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <optional>
 
@@ -11,16 +10,10 @@ namespace spreadsheet {
 
 namespace {
 
-std::optional<unsigned> numberOf(const XML_Char* text)
+std::optional<unsigned> numberAttribute(const XML_Char** attributes, std::string_view name)
 {
-    unsigned value = 0;
-    if (!text)
-        return std::nullopt;
-    const char* end = text + std::strlen(text);
-    const auto parsed = std::from_chars(text, end, value);
-    if (parsed.ec != std::errc() || parsed.ptr != end)
-        return std::nullopt;
-    return value;
+    const XML_Char* text = attribute(attributes, name);
+    return text ? wholeNumber<unsigned>(text) : std::nullopt;
 }
 
 }  // namespace
@@ -71,7 +64,7 @@ void DateStyles::start(std::string_view name, const XML_Char** attributes)
             stop(PartError::Kind::Limit, "в книге больше " + groupedNumber(kMaxStyles) + " числовых форматов");
             return;
         }
-        const std::optional<unsigned> id = numberOf(attribute(attributes, "numFmtId"));
+        const std::optional<unsigned> id = numberAttribute(attributes, "numFmtId");
         const XML_Char* code = attribute(attributes, "formatCode");
         if (id && code && isDateFormat(*id, code))
             customDateFormats_.push_back(*id);
@@ -84,7 +77,7 @@ void DateStyles::start(std::string_view name, const XML_Char** attributes)
             stop(PartError::Kind::Limit, "в книге больше " + groupedNumber(kMaxStyles) + " стилей ячеек");
             return;
         }
-        const std::optional<unsigned> id = numberOf(attribute(attributes, "numFmtId"));
+        const std::optional<unsigned> id = numberAttribute(attributes, "numFmtId");
         dates_.push_back(id && formatIsDate(*id));
     }
 }

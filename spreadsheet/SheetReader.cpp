@@ -26,15 +26,6 @@ const SheetEntry& chosenSheet(const std::string& path, const WorkbookIndex& inde
                            "; листы книги: " + names);
 }
 
-// Parses the whole of `entry` with `part`, if the workbook has it.
-void parseWhole(Archive& archive, const std::string& entry, XmlPart& part)
-{
-    if (archive.open(entry)) {
-        while (!part.parseFrom(archive)) {
-        }
-    }
-}
-
 }  // namespace
 
 struct SheetReader::State {
@@ -58,8 +49,8 @@ SheetReader::SheetReader(const std::string& path, const std::string& sheetName)
     const SheetEntry& sheet = chosenSheet(path, s.index, sheetName);
     s.sheetName = sheet.name;
     try {
-        parseWhole(s.archive, s.index.sharedStringsEntry, s.sharedStrings);
-        parseWhole(s.archive, s.index.stylesEntry, s.styles);
+        s.sharedStrings.parseWhole(s.archive, s.index.sharedStringsEntry);
+        s.styles.parseWhole(s.archive, s.index.stylesEntry);
         s.sheet = std::make_unique<WorksheetPart>(s.sharedStrings, s.styles, s.index.from1904);
         if (sheet.entry.empty() || !s.archive.open(sheet.entry))
             throw PartError(PartError::Kind::Damaged, "его часть не найдена в архиве");

@@ -136,16 +136,6 @@ Signature fileSignature(const std::string& path)
     return Signature::Other;
 }
 
-// Parses the whole of `entry` with `part`; false when there is no such entry.
-bool parseWhole(Archive& archive, const std::string& entry, XmlPart& part)
-{
-    if (!archive.open(entry))
-        return false;
-    while (!part.parseFrom(archive)) {
-    }
-    return true;
-}
-
 }  // namespace
 
 WorkbookIndex openWorkbook(const std::string& path, Archive& archive)
@@ -169,7 +159,7 @@ WorkbookIndex openWorkbook(const std::string& path, Archive& archive)
     WorkbookPart workbook(budget);
     RelationshipsPart relationships(budget);
     try {
-        if (!parseWhole(archive, kWorkbookEntry, workbook)) {
+        if (!workbook.parseWhole(archive, kWorkbookEntry)) {
             const std::optional<std::string> mimetype = archive.head("mimetype", 64);
             if (mimetype && mimetype->find("opendocument.spreadsheet") != std::string::npos) {
                 throw SpreadsheetError("файл " + guillemets(path) +
@@ -178,7 +168,7 @@ WorkbookIndex openWorkbook(const std::string& path, Archive& archive)
             }
             throw notWorkbook(path);
         }
-        parseWhole(archive, kRelationshipsEntry, relationships);
+        relationships.parseWhole(archive, kRelationshipsEntry);
     } catch (const PartError& e) {
         throw unreadablePart(path, {}, e);
     }

@@ -6,25 +6,8 @@
 #include "spreadsheet/SharedStrings.h"
 
 #include <charconv>
-#include <cstring>
 
 namespace spreadsheet {
-
-namespace {
-
-// A whole number of the XML, such as a row's number or a style's index.
-template <typename Number>
-std::optional<Number> wholeNumber(std::string_view text)
-{
-    Number value = 0;
-    const char* end = text.data() + text.size();
-    const auto parsed = std::from_chars(text.data(), end, value);
-    if (text.empty() || parsed.ec != std::errc() || parsed.ptr != end)
-        return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 WorksheetPart::WorksheetPart(const SharedStrings& sharedStrings, const DateStyles& styles, bool from1904)
     : sharedStrings_(sharedStrings), styles_(styles), from1904_(from1904)

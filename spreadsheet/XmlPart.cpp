@@ -143,6 +143,15 @@ void XmlPart::throwProblem(const std::string& entry) const
                     "часть " + guillemets(entry) + ": " + parserError + ", строка " + line);
 }
 
+bool XmlPart::parseWhole(Archive& archive, const std::string& entry)
+{
+    if (!archive.open(entry))
+        return false;
+    while (!parseFrom(archive)) {
+    }
+    return true;
+}
+
 bool XmlPart::parseFrom(Archive& archive)
 {
     if (!feeder_)

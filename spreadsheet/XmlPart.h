@@ -4,6 +4,7 @@
 
 #include <expat.h>
 
+#include <charconv>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,9 @@ public:
     // Parses the archive's open entry on until the part pauses (false) or
     // ends (true). Throws PartError.
     bool parseFrom(Archive& archive);
+    // Opens `entry` and parses all of it; false when the archive has no
+    // such entry. Throws PartError.
+    bool parseWhole(Archive& archive, const std::string& entry);
 
 protected:
     virtual void start(std::string_view name, const XML_Char** attributes) = 0;
@@ -66,6 +70,19 @@ private:
 
 // The element's name without its namespace prefix: "x:row" is "row".
 std::string_view localName(const XML_Char* name);
+
+// A whole number of the XML, such as a row's number or a style's index;
+// nothing for a text that is not one, or a number `Number` cannot hold.
+template <typename Number>
+std::optional<Number> wholeNumber(std::string_view text)
+{
+    Number value = 0;
+    const char* end = text.data() + text.size();
+    const auto parsed = std::from_chars(text.data(), end, value);
+    if (text.empty() || parsed.ec != std::errc() || parsed.ptr != end)
+        return std::nullopt;
+    return value;
+}
 
 // The value of the attribute named `wanted` (without its prefix); nullptr
 // when the element has none.

@@ -2,6 +2,7 @@
 
 #include "calc/CalcErrors.h"
 #include "calc/NumberText.h"
+#include "spreadsheet/CellReference.h"
 #include "welltable/ColumnLayout.h"
 #include "welltable/TableFiles.h"
 
@@ -113,7 +114,7 @@ bool SheetRecordSource::next(TableRecord& record)
             field.clear();
             if (!headerRead_) {
                 throw HeaderError("строка " + std::to_string(record.line) + ", столбец " +
-                                  columnLetters(i) +
+                                  spreadsheet::columnLetters(i) +
                                   ": пустая ячейка заголовка; у каждого столбца должно быть "
                                   "своё имя (объединённые ячейки в заголовке не допускаются)");
             }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "spreadsheet/CellReference.h"
 #include "spreadsheet/SheetReader.h"
 #include "welltable/RecordSource.h"
 #include "welltable/TableRecord.h"
@@ -46,7 +45,5 @@ private:
 // is a number as numberCellText writes it ("630", "1,5"), so that it reads
 // back as the very text; a text cell otherwise.
 spreadsheet::SheetCell cellOfText(std::string_view text);
-
-using spreadsheet::columnLetters;
 
 }  // namespace welltable

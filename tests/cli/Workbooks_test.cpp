@@ -41,15 +41,6 @@ TEST(NumberCellText, IsWhatAUserTypes)
     }
 }
 
-TEST(ColumnLetters, CountLikeASpreadsheet)
-{
-    EXPECT_EQ(columnLetters(0), "A");
-    EXPECT_EQ(columnLetters(25), "Z");
-    EXPECT_EQ(columnLetters(26), "AA");
-    EXPECT_EQ(columnLetters(27), "AB");
-    EXPECT_EQ(columnLetters(16383), "XFD");
-}
-
 std::string readText(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -2,6 +2,7 @@
 // part by part (every kind of cell a workbook may hold), ones LibreOffice
 // Calc writes (skipped where soffice is not installed), and every kind of
 // file that is not a readable workbook.
+#include "spreadsheet/CellReference.h"
 #include "spreadsheet/DateStyles.h"
 #include "spreadsheet/ResultsWorkbook.h"
 #include "spreadsheet/SerialDates.h"
@@ -167,6 +168,28 @@ TEST(SheetReader, NamesTheCellWhoseTextIsNotUtf8)
     EXPECT_EQ(row.textFault, std::nullopt);
     EXPECT_EQ(row.cells.at(0).text, "H0");
     EXPECT_FALSE(reader.next(row));
+}
+
+TEST(CellReference, CountsLikeASpreadsheet)
+{
+    EXPECT_EQ(columnLetters(0), "A");
+    EXPECT_EQ(columnLetters(25), "Z");
+    EXPECT_EQ(columnLetters(26), "AA");
+    EXPECT_EQ(columnLetters(27), "AB");
+    EXPECT_EQ(columnLetters(16383), "XFD");
+    EXPECT_EQ(cellName(4, 4), "E5");
+
+    const struct {
+        const char* reference;
+        std::optional<std::pair<long, long>> position;  // column, row
+    } kCases[] = {{"A1", std::pair(0L, 0L)}, {"E5", std::pair(4L, 4L)}, {"XFD1048576", std::pair(16383L, 1048575L)},
+                  {"AB12", std::pair(27L, 11L)}, {"a1", std::nullopt}, {"A0", std::nullopt},
+                  {"5", std::nullopt}, {"A", std::nullopt}, {"AAAA1", std::nullopt}, {"A1B", std::nullopt}};
+    for (const auto& c : kCases) {
+        const std::optional<CellPosition> position = cellPosition(c.reference);
+        EXPECT_EQ(position ? std::optional(std::pair(position->column, position->row)) : std::nullopt, c.position)
+            << c.reference;
+    }
 }
 
 TEST(SerialDates, ShowTheDayAsARussianSpreadsheetDoes)
