@@ -586,6 +586,19 @@ INSTANTIATE_TEST_SUITE_P(
                         writeHandMadeWorkbook(p, "<sheetData>" + nested);
                     },
                     "", "книга «%s», лист «Скважины» не прочитана: элементы XML вложены глубже 256 уровней"},
+        BadWorkbook{"billion_laughs",
+                    [](const auto& p) {
+                        std::string doctype = R"(<!DOCTYPE worksheet [<!ENTITY l0 "ha">)";
+                        for (int i = 1; i <= 9; ++i) {
+                            doctype += "<!ENTITY l" + std::to_string(i) + " \"";
+                            for (int k = 0; k < 10; ++k)
+                                doctype += "&l" + std::to_string(i - 1) + ";";
+                            doctype += "\">";
+                        }
+                        writeZip(p, {{"xl/workbook.xml", doctype + "]><workbook>&l9;</workbook>"}});
+                    },
+                    "", "книга «%s» повреждена или записана не полностью (часть «xl/workbook.xml»: "
+                        "limit on input amplification factor"},
         BadWorkbook{"markup_too_long",
                     [](const auto& p) {
                         writeHandMadeWorkbook(p, firstRow("<c r=\"A1\" x=\"" + std::string(2 << 20, 'a') + "\"/>"));
