@@ -6,6 +6,7 @@
 #include "cli/CheckerMain.h"
 #include "welltable/SheetRecords.h"
 #include "spreadsheet/ResultsWorkbook.h"
+#include "tests/support/HandMadeWorkbook.h"
 #include "tests/support/WholeSheet.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/OfficeConversion.h"
@@ -257,6 +258,34 @@ TEST_F(WorkbookCheck, RefusesADateWhereANumberBelongs)
         ";\"лист «Скважины», строка 3: ячейка D3 содержит время 12:30; введите число\""))
         << lines[2];
     EXPECT_EQ(splitFields(lines[3]).back(), "");
+}
+
+// A workbook is read as it is checked: damage found below the rows already
+// checked stops the run with its message, and no result file is put in place.
+TEST_F(WorkbookCheck, DamageDownTheSheetStopsTheRunWithoutAResult)
+{
+    const auto textCell = [](const std::string& reference, const std::string& value) {
+        return "<c r=\"" + reference + "\" t=\"inlineStr\"><is><t>" + value + "</t></is></c>";
+    };
+    const auto row = [&](int number, const std::string& name, const std::string& levelCell) {
+        const std::string n = std::to_string(number);
+        return "<row r=\"" + n + "\">" + textCell("A" + n, name) + levelCell + "</row>";
+    };
+    // Shared string 0 is "H0": the header of column B.
+    testsupport::writeHandMadeWorkbook(
+        path("damaged.xlsx"), "<sheetData><row r=\"1\">" + textCell("A1", "name") +
+                                  R"(<c r="B1" t="s"><v>0</v></c></row>)" +
+                                  row(2, "K-1", R"(<c r="B2"><v>1.5</v></c>)") +
+                                  row(3, "K-2", R"(<c r="B3" t="s"><v>5</v></c>)") + "</sheetData>");
+    std::string errors;
+    EXPECT_EQ(check({path("damaged.xlsx").string(), "--out", path("results.csv").string()}, &errors),
+              kUsageOrFileError);
+    EXPECT_NE(errors.find("книга «" + path("damaged.xlsx").string() +
+                          "» повреждена или записана не полностью (лист «Скважины», ячейка B3: ссылка на "
+                          "общую строку 5, а общих строк в книге 2)"),
+              std::string::npos)
+        << errors;
+    EXPECT_FALSE(std::filesystem::exists(path("results.csv")));
 }
 
 // The results workbook: the CSV's table with number cells, read back.

@@ -7,6 +7,7 @@
 #include "spreadsheet/ResultsWorkbook.h"
 #include "spreadsheet/SerialDates.h"
 #include "spreadsheet/SheetReader.h"
+#include "tests/support/HandMadeWorkbook.h"
 #include "tests/support/WholeSheet.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/OfficeConversion.h"
@@ -32,6 +33,8 @@ using Kind = SheetCell::Kind;
 using testsupport::ScratchFolder;
 using testsupport::WholeSheet;
 using testsupport::readWholeSheet;
+using testsupport::writeHandMadeWorkbook;
+using testsupport::writeZip;
 
 void writeBytes(const std::filesystem::path& path, const std::string& bytes)
 {
@@ -42,45 +45,6 @@ std::string readBytes(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A zip file of the given entries, as a workbook's container is.
-void writeZip(const std::filesystem::path& path,
-              const std::vector<std::pair<std::string, std::string>>& entries)
-{
-    zipFile zip = zipOpen64(path.string().c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(zip, nullptr);
-    for (const auto& [name, text] : entries) {
-        ASSERT_EQ(zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr,
-                                      Z_DEFLATED, Z_DEFAULT_COMPRESSION),
-                  ZIP_OK);
-        zipWriteInFileInZip(zip, text.data(), static_cast<unsigned>(text.size()));
-        zipCloseFileInZip(zip);
-    }
-    zipClose(zip, nullptr);
-}
-
-constexpr const char* kSharedStrings = R"(<sst uniqueCount="2"><si><t>H0</t></si>)"
-                                        R"(<si><r><t>лес</t></r><r><t>ок</t></r><rPh><t>ЧТЕНИЕ</t></rPh></si></sst>)";
-
-// A workbook of two sheets, "Скважины" and "Второй", made part by part.
-void writeHandMadeWorkbook(const std::filesystem::path& path, const std::string& firstSheetData,
-                           const std::string& secondSheetData = "<sheetData/>",
-                           const std::string& sharedStrings = kSharedStrings)
-{
-    const std::string ns = R"( xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main")"
-                           R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships")";
-    writeZip(path,
-             {{"[Content_Types].xml", "<Types/>"},
-              {"xl/workbook.xml", "<workbook" + ns +
-                                      R"(><sheets><sheet name="Скважины" sheetId="1" r:id="rId1"/>)"
-                                      R"(<sheet name="Второй" sheetId="2" r:id="rId2"/></sheets></workbook>)"},
-              {"xl/_rels/workbook.xml.rels",
-               R"(<Relationships><Relationship Id="rId1" Target="worksheets/sheet1.xml"/>)"
-               R"(<Relationship Id="rId2" Target="/xl/worksheets/sheet2.xml"/></Relationships>)"},
-              {"xl/sharedStrings.xml", sharedStrings},
-              {"xl/worksheets/sheet1.xml", "<worksheet" + ns + ">" + firstSheetData + "</worksheet>"},
-              {"xl/worksheets/sheet2.xml", "<worksheet" + ns + ">" + secondSheetData + "</worksheet>"}});
 }
 
 std::string cellText(const SheetCell& cell)
