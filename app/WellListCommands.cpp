@@ -9,7 +9,7 @@
 #include "report/editor/TFormOtchet.h"
 #include "report/filling/ReportBuild.h"
 #include "report/line/LineReportRows.h"
-#include "spreadsheet/WorkbookReader.h"
+#include "spreadsheet/SheetReader.h"
 #include "ui/HandlerGuard.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramSettings.h"

@@ -6,8 +6,10 @@
 //    (user + system), and the peak memory of each process;
 //  - design answers: for tables up to kMaxDesignRows rows, the same table
 //    checked with --design, to CSV and to JSON Lines;
-//  - workbooks: for tables up to kMaxWorkbookRows rows, the same table as
-//    an Excel workbook (numbers in number cells) checked to CSV, and the CSV
+//  - workbooks: the same table as an Excel workbook (numbers in number
+//    cells) checked to CSV, once with its texts in the cells as our results
+//    workbook writes them and once as shared strings as Excel writes them
+//    (the reader keeps those: the worst case for its memory), and the CSV
 //    table checked to a results workbook;
 //  - start-up: a table of nothing but its header, checked many times, and
 //    awk on the same file: the fastest and the median elapsed time and the
@@ -21,10 +23,13 @@
 
 #include "spreadsheet/ResultsWorkbook.h"
 
+#include <minizip/zip.h>
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -38,8 +43,6 @@ namespace {
 
 constexpr const char* kHeader = "name;soil;diameter;H;H0;m_dop\n";
 constexpr const char* kAwkProgram = "{ n += NF } END { print n }";
-// Reading a workbook holds its whole sheet: larger tables are left to CSV.
-constexpr long kMaxWorkbookRows = 100'000;
 // The design answers run the check a hundred times a row.
 constexpr long kMaxDesignRows = 100'000;
 
@@ -71,47 +74,139 @@ bool generate(const std::string& path, long rows)
     return std::fclose(f) == 0;
 }
 
+// The fields of one line of a generated table.
+std::vector<std::string> fieldsOf(const std::string& line)
+{
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (bool more = true; more;) {
+        const size_t end = line.find(';', start);
+        more = end != std::string::npos;
+        fields.push_back(line.substr(start, more ? end - start : std::string::npos));
+        start = end + 1;
+    }
+    return fields;
+}
+
+// The number a field written with the decimal comma holds; nothing for a text.
+std::optional<double> numberOf(const std::string& field)
+{
+    std::string dotted = field;
+    std::replace(dotted.begin(), dotted.end(), ',', '.');
+    double number = 0;
+    const auto parsed = std::from_chars(dotted.data(), dotted.data() + dotted.size(), number);
+    if (field.empty() || parsed.ec != std::errc() || parsed.ptr != dotted.data() + dotted.size())
+        return std::nullopt;
+    return number;
+}
+
 // The table at `csvPath` as a workbook of one sheet: its numbers (written
-// with the decimal comma) in number cells, the rest as text cells.
+// with the decimal comma) in number cells, the rest as text cells. Written
+// row by row: the benchmark's own memory, which its children start with,
+// stays small.
 bool writeWorkbook(const std::string& csvPath, const std::string& path)
 {
     using spreadsheet::SheetCell;
     std::ifstream in(csvPath);
-    std::vector<spreadsheet::ResultsColumn> columns;
-    std::vector<std::vector<SheetCell>> rows;
-    for (std::string line; std::getline(in, line);) {
-        std::vector<SheetCell> cells;
-        size_t start = 0;
-        for (bool more = true; more;) {
-            const size_t end = line.find(';', start);
-            more = end != std::string::npos;
-            std::string field = line.substr(start, more ? end - start : std::string::npos);
-            start = end + 1;
-            std::string dotted = field;
-            std::replace(dotted.begin(), dotted.end(), ',', '.');
-            double number = 0;
-            const auto parsed = std::from_chars(dotted.data(), dotted.data() + dotted.size(), number);
-            if (field.empty())
-                cells.emplace_back();
-            else if (parsed.ec == std::errc() && parsed.ptr == dotted.data() + dotted.size())
-                cells.push_back(SheetCell::ofNumber(number));
-            else
-                cells.push_back(SheetCell::ofText(field));
-        }
-        if (columns.empty()) {
-            for (const SheetCell& cell : cells)
-                columns.push_back({cell.text, ""});
-        } else {
-            rows.push_back(std::move(cells));
-        }
-    }
+    std::optional<spreadsheet::ResultsWorkbook> workbook;
     try {
-        spreadsheet::writeResultsWorkbook(path, "Колодцы", columns, rows, {});
+        for (std::string line; std::getline(in, line);) {
+            std::vector<std::string> fields = fieldsOf(line);
+            if (!workbook) {
+                std::vector<spreadsheet::ResultsColumn> columns;
+                for (std::string& field : fields)
+                    columns.push_back({std::move(field), ""});
+                workbook.emplace(path, "Колодцы", std::move(columns));
+                continue;
+            }
+            std::vector<SheetCell> cells;
+            for (std::string& field : fields) {
+                if (field.empty())
+                    cells.emplace_back();
+                else if (const std::optional<double> number = numberOf(field))
+                    cells.push_back(SheetCell::ofNumber(*number));
+                else
+                    cells.push_back(SheetCell::ofText(std::move(field)));
+            }
+            workbook->addRow(cells, false);
+        }
+        if (workbook)
+            workbook->save();
     } catch (const spreadsheet::SpreadsheetError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return false;
     }
-    return true;
+    return workbook.has_value();
+}
+
+void addZipEntry(zipFile zip, const std::string& name, const std::string& text)
+{
+    zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                        Z_DEFAULT_COMPRESSION);
+    zipWriteInFileInZip(zip, text.data(), static_cast<unsigned>(text.size()));
+    zipCloseFileInZip(zip);
+}
+
+// The table at `csvPath` as Excel stores it: numbers in number cells and
+// every text a shared string, named by its number. Each text cell gets a
+// string of its own, in the order of the cells (Excel would share the
+// repeated ones): the most the reader has to keep. Two passes over the
+// table, the strings and then the sheet, so that the benchmark's own memory
+// stays small.
+bool writeSharedStringsWorkbook(const std::string& csvPath, const std::string& path)
+{
+    const std::string ns = R"( xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main")"
+                           R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships")";
+    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    if (!zip)
+        return false;
+    addZipEntry(zip, "[Content_Types].xml", "<Types/>");
+    addZipEntry(zip, "xl/workbook.xml",
+                "<workbook" + ns + R"(><sheets><sheet name="Колодцы" sheetId="1" r:id="rId1"/></sheets></workbook>)");
+    addZipEntry(zip, "xl/_rels/workbook.xml.rels",
+                R"(<Relationships><Relationship Id="rId1" Target="worksheets/sheet1.xml"/></Relationships>)");
+
+    // Writes the entry `name` from the table, the XML of each line made by
+    // `lineXml`, in pieces of about a megabyte.
+    const auto writeEntry = [&](const char* name, const std::string& begin, const std::string& end,
+                                const auto& lineXml) {
+        zipOpenNewFileInZip(zip, name, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                            Z_DEFAULT_COMPRESSION);
+        std::string xml = begin;
+        std::ifstream in(csvPath);
+        for (std::string line; std::getline(in, line);) {
+            lineXml(fieldsOf(line), xml);
+            if (xml.size() > (1 << 20)) {
+                zipWriteInFileInZip(zip, xml.data(), static_cast<unsigned>(xml.size()));
+                xml.clear();
+            }
+        }
+        xml += end;
+        zipWriteInFileInZip(zip, xml.data(), static_cast<unsigned>(xml.size()));
+        zipCloseFileInZip(zip);
+    };
+    writeEntry("xl/sharedStrings.xml", "<sst>", "</sst>", [](const std::vector<std::string>& fields, std::string& xml) {
+        for (const std::string& field : fields) {
+            if (!field.empty() && !numberOf(field))
+                xml += "<si><t>" + field + "</t></si>";
+        }
+    });
+    long row = 0;
+    long string = 0;
+    writeEntry("xl/worksheets/sheet1.xml", "<worksheet" + ns + "><sheetData>", "</sheetData></worksheet>",
+               [&](const std::vector<std::string>& fields, std::string& xml) {
+                   xml += "<row r=\"" + std::to_string(++row) + "\">";
+                   for (const std::string& field : fields) {
+                       if (field.empty())
+                           xml += "<c/>";
+                       else if (const std::optional<double> number = numberOf(field))
+                           xml += "<c><v>" + std::to_string(*number) + "</v></c>";
+                       else
+                           xml += "<c t=\"s\"><v>" + std::to_string(string++) + "</v></c>";
+                   }
+                   xml += "</row>";
+               });
+    return zipClose(zip, nullptr) == ZIP_OK;
 }
 
 bool endsWith(const std::string& text, const std::string& ending)
@@ -264,18 +359,23 @@ int main(int argc, char* argv[])
                 printRow("  --design --json", rows, designJson);
             }
         }
-        if (rows <= kMaxWorkbookRows) {
+        {
             const std::string workbook = std::string(folder) + "/wells.xlsx";
+            const std::string shared = std::string(folder) + "/wells-shared.xlsx";
             const std::string results = std::string(folder) + "/results.xlsx";
-            Run fromWorkbook, toWorkbook;
-            if (!writeWorkbook(input, workbook) || !bestOf({checker, workbook}, 3, 0, fromWorkbook) ||
+            Run fromWorkbook, fromShared, toWorkbook;
+            if (!writeWorkbook(input, workbook) || !writeSharedStringsWorkbook(input, shared) ||
+                !bestOf({checker, workbook}, 3, 0, fromWorkbook) ||
+                !bestOf({checker, shared}, 3, 0, fromShared) ||
                 !bestOf({checker, "--out", results, input}, 3, 0, toWorkbook)) {
                 result = 1;
             } else {
                 printRow("  .xlsx in, CSV out", rows, fromWorkbook);
+                printRow("  shared strings in", rows, fromShared);
                 printRow("  CSV in, .xlsx out", rows, toWorkbook);
             }
             std::remove(workbook.c_str());
+            std::remove(shared.c_str());
             std::remove(results.c_str());
         }
         std::remove(input.c_str());

@@ -27,6 +27,14 @@ double ballastDensity(std::string_view text)
     return density;
 }
 
+// True for a name of the standard input: "-", or one of the names Unix
+// systems give it as a file, which a report cannot read again nor name.
+bool namesStandardInput(std::string_view path)
+{
+    return path.empty() || path == "-" || path == "/dev/stdin" || path == "/dev/fd/0" ||
+           path == "/proc/self/fd/0";
+}
+
 // The path ends in `extension` (lower case, with its dot), in any case.
 bool hasExtension(const std::string& path, std::string_view extension)
 {
@@ -113,7 +121,7 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
         if (!isLineReportPath(options.lineReportPath))
             throw UsageError("--line-report пишет отчет в файл .rtf или .pdf, а не «" +
                              options.lineReportPath + "»");
-        if (options.inputPath.empty() || options.inputPath == "-")
+        if (namesStandardInput(options.inputPath))
             throw UsageError("для --line-report таблицу нужно дать файлом, а не со стандартного ввода");
     }
     // What goes into the wells' reports needs the reports.

@@ -103,8 +103,9 @@ int check(const BatchOptions& options, const FilesHandler& forFiles)
     if (!options.sheetName.empty() && !welltable::isWorkbookPath(options.inputPath))
         return fail("--sheet выбирает лист книги Excel (.xlsx), а «" + options.inputPath +
                     "» не книга");
-    // A workbook is read whole before the check; a text table is read as
-    // it is checked.
+    // A workbook, like a text table, is read as it is checked: damage found
+    // further down stops the check with its message, and no output file is
+    // put in place.
     const std::unique_ptr<welltable::RecordSource> records =
         welltable::openTable(options.inputPath, options.sheetName);
     if (const std::optional<std::string> clash = clashingOutputs(options))

@@ -62,14 +62,22 @@ ListReading readList(const std::string& path, const std::string& sheetName)
         layout.emplace(record);
     } catch (const welltable::HeaderError& e) {
         throw ListError(place + ": " + e.what());
+    } catch (const welltable::TableError& e) {
+        throw ListError(e.what());
     }
 
     ListReading reading;
     reading.list.setFileColumns(*layout);
-    while (records->next(record)) {
-        if (std::optional<std::string> problem = rowProblem(record, *layout))
-            reading.problems.push_back(place + ": " + *problem);
-        reading.list.insertRow(reading.list.rowCount(), welltable::rowOf(record, *layout));
+    try {
+        while (records->next(record)) {
+            if (std::optional<std::string> problem = rowProblem(record, *layout))
+                reading.problems.push_back(place + ": " + *problem);
+            reading.list.insertRow(reading.list.rowCount(), welltable::rowOf(record, *layout));
+        }
+    } catch (const welltable::TableError& e) {
+        // A workbook is read as its rows come: damage further down is found
+        // on the way, and the list is not opened.
+        throw ListError(e.what());
     }
     if (records->failed())
         throw ListError("не удалось прочитать файл " + text::quoted(path));

@@ -1,6 +1,7 @@
 #include "spreadsheet/ResultsWorkbook.h"
 
 #include "files/AtomicOutputFile.h"
+#include "spreadsheet/WritableText.h"
 
 #include <xlsxwriter.h>
 
@@ -20,6 +21,17 @@ std::string guillemets(const std::string& text) { return "«" + text + "»"; }
 SpreadsheetError writeError(const std::string& path, const std::string& reason)
 {
     return SpreadsheetError("не удалось записать файл " + guillemets(path) + ": " + reason);
+}
+
+// Writes `text` into the cell as the cell can hold it (WritableText.h): a
+// text cut to Excel's limit gets a note saying so.
+void writeText(lxw_worksheet* worksheet, lxw_row_t row, lxw_col_t column, const std::string& text,
+               lxw_format* format)
+{
+    const std::optional<WritableText> writable = writableText(text);
+    worksheet_write_string(worksheet, row, column, writable ? writable->text.c_str() : text.c_str(), format);
+    if (writable && writable->cutFrom)
+        worksheet_write_comment(worksheet, row, column, cutTextNote(*writable->cutFrom).c_str());
 }
 
 }  // namespace
@@ -83,7 +95,7 @@ ResultsWorkbook::ResultsWorkbook(std::string path, std::string sheetName,
         }
         const auto col = static_cast<lxw_col_t>(i);
         worksheet_set_column(s.worksheet, col, col, column.width, nullptr);
-        worksheet_write_string(s.worksheet, 0, col, column.header.c_str(), header);
+        writeText(s.worksheet, 0, col, column.header, header);
     }
     worksheet_freeze_panes(s.worksheet, 1, 0);
 }
@@ -111,7 +123,8 @@ void ResultsWorkbook::addRow(const std::vector<SheetCell>& cells, bool failing)
             worksheet_write_number(s.worksheet, s.nextRow, col, cell.number, formats[i]);
             break;
         case SheetCell::Kind::Text:
-            worksheet_write_string(s.worksheet, s.nextRow, col, cell.text.c_str(), formats[i]);
+        case SheetCell::Kind::Date:
+            writeText(s.worksheet, s.nextRow, col, cell.text, formats[i]);
             break;
         case SheetCell::Kind::Empty:
             if (failing)

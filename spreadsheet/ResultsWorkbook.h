@@ -19,7 +19,10 @@ struct ResultsColumn {
 // Writes a results table as a workbook of one sheet, row by row, with
 // bounded memory: the header row bold and frozen, an autofilter over the
 // table, number cells in their column's format, and the rows marked as
-// failing filled light red. The workbook is written to a temporary file
+// failing filled light red. Every text is written so that the workbook is
+// well-formed and Excel takes it: bytes that are not UTF-8 are replaced, and
+// a text longer than a cell holds is cut with «…» and a note on the cell
+// (WritableText.h). The workbook is written to a temporary file
 // beside `path` (files/AtomicOutputFile.h) that replaces `path`, keeping
 // its permissions, only when save() succeeds; a workbook dropped unsaved,
 // or a run ended by a signal, leaves nothing behind.

@@ -8,7 +8,8 @@
 namespace text {
 
 // Length of the valid UTF-8 sequence starting at text[i], or 0 when the bytes
-// there are not one.
+// there are not one. Valid is as XML parsers and every decoder take it: the
+// shortest form of a code point up to U+10FFFF that is no surrogate.
 inline size_t utf8SequenceLength(std::string_view text, size_t i)
 {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
@@ -23,7 +24,12 @@ inline size_t utf8SequenceLength(std::string_view text, size_t i)
     for (size_t k = 1; k < length; ++k)
         if ((byte(i + k) & 0xC0) != 0x80)
             return 0;
-    return length;
+    const unsigned char second = length > 1 ? byte(i + 1) : 0;
+    const bool overlong = (length == 2 && lead < 0xC2) || (lead == 0xE0 && second < 0xA0) ||
+                          (lead == 0xF0 && second < 0x90);
+    const bool surrogate = lead == 0xED && second > 0x9F;
+    const bool beyondUnicode = lead > 0xF4 || (lead == 0xF4 && second > 0x8F);
+    return overlong || surrogate || beyondUnicode ? 0 : length;
 }
 
 // True when every byte of `text` is part of a valid UTF-8 sequence (as

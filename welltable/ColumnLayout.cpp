@@ -90,6 +90,15 @@ std::optional<std::string_view> ColumnLayout::field(const TableRecord& row, Colu
     return *index < row.fields.size() ? std::string_view(row.fields[*index]) : std::string_view();
 }
 
+std::optional<Column> ColumnLayout::columnAt(size_t field) const
+{
+    for (Column column : order_) {
+        if (index_[static_cast<size_t>(column)] == field)
+            return column;
+    }
+    return std::nullopt;
+}
+
 std::string_view ColumnLayout::name(const TableRecord& row) const
 {
     return field(row, Column::Name).value_or(std::string_view());
@@ -101,6 +110,13 @@ std::optional<RowProblem> ColumnLayout::readInputs(const TableRecord& row, RowIn
         return RowProblem{*row.error, std::nullopt};
     // Made only for a problem: an ordinary row allocates nothing.
     auto line = [&row] { return "строка " + std::to_string(row.line) + ": "; };
+    // A date where a number or a size is read: what a spreadsheet makes of
+    // «1.1» typed into a cell. The name and the soil type are words.
+    for (const DateField& date : row.dateFields) {
+        const std::optional<Column> column = columnAt(date.field);
+        if (column && *column != Column::Name && *column != Column::Soil)
+            return RowProblem{line() + date.message, column};
+    }
     if (row.fieldCount > columnCount_) {
         return RowProblem{line() + "полей " + std::to_string(row.fieldCount) +
                               ", а в заголовке столбцов " + std::to_string(columnCount_),

@@ -87,6 +87,7 @@ public:
 
 private:
     ColumnLayout() = default;
+    std::optional<Column> columnAt(size_t field) const;
 
     std::array<std::optional<size_t>, kColumnCount> index_;
     std::vector<Column> order_;

@@ -2,7 +2,9 @@
 
 #include "calc/CalcErrors.h"
 #include "calc/NumberText.h"
+#include "spreadsheet/CellReference.h"
 #include "welltable/ColumnLayout.h"
+#include "welltable/TableFiles.h"
 
 #include <charconv>
 #include <cmath>
@@ -13,13 +15,25 @@ namespace {
 
 using spreadsheet::SheetCell;
 
-// The number of fields of a row: its cells up to the last that holds anything.
-size_t filledLength(const std::vector<SheetCell>& row)
+// Runs `read` with the workbook's own faults as the table's.
+template <typename Read>
+auto asTableError(Read read)
 {
-    size_t length = row.size();
-    while (length > 0 && row[length - 1].kind == SheetCell::Kind::Empty)
-        --length;
-    return length;
+    try {
+        return read();
+    } catch (const spreadsheet::SpreadsheetError& e) {
+        throw TableError(e.what());
+    }
+}
+
+// What a record says of a date cell where a number belongs: «ячейка E5
+// содержит дату 01.01.2025; введите число». A date as shown holds its day
+// with dots; a time alone has none.
+std::string dateMessage(size_t column, long row, const std::string& shown)
+{
+    const bool time = shown.find('.') == std::string::npos;
+    return "ячейка " + spreadsheet::cellName(static_cast<long>(column), row - 1) + " содержит " +
+           (time ? "время " : "дату ") + shown + "; введите число";
 }
 
 }  // namespace
@@ -55,46 +69,52 @@ spreadsheet::SheetCell cellOfText(std::string_view text)
     return SheetCell::ofText(std::string(text));
 }
 
-std::string columnLetters(size_t column)
+SheetRecordSource::SheetRecordSource(const std::string& path, const std::string& sheetName)
+    : reader_(asTableError([&] { return std::make_unique<spreadsheet::SheetReader>(path, sheetName); })),
+      place_("лист «" + reader_->sheetName() + "», ")
 {
-    std::string letters;
-    for (size_t n = column + 1; n > 0; n = (n - 1) / 26)
-        letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
-    return letters;
 }
 
-SheetRecordSource::SheetRecordSource(const spreadsheet::Sheet& sheet)
-    : sheet_(sheet), place_("лист «" + sheet.name + "», ")
+void SheetRecordSource::limitFields(size_t limit)
 {
+    fieldLimit_ = limit == 0 ? 1 : limit;
+    reader_->limitColumns(fieldLimit_);
 }
 
 bool SheetRecordSource::next(TableRecord& record)
 {
-    while (row_ < sheet_.rows.size() && filledLength(sheet_.rows[row_]) == 0)
-        ++row_;
-    if (row_ == sheet_.rows.size())
+    if (!asTableError([&] { return reader_->next(row_); }))
         return false;
-    const std::vector<SheetCell>& row = sheet_.rows[row_];
-    const size_t length = filledLength(row);
-    record.line = static_cast<long>(row_) + 1;
+    record.line = row_.number;
     record.error.reset();
-    record.fieldCount = length;
-    record.fields.resize(std::min(length, fieldLimit_));
+    if (row_.textFault)
+        record.error = "строка " + std::to_string(row_.number) + ": " + *row_.textFault;
+    record.dateFields.clear();
+    record.fieldCount = row_.extent;
+    record.fields.resize(std::min(row_.extent, fieldLimit_));
     for (size_t i = 0; i < record.fields.size(); ++i) {
-        const SheetCell& cell = row[i];
         std::string& field = record.fields[i];
+        if (i >= row_.cells.size()) {
+            field.clear();
+            continue;
+        }
+        SheetCell& cell = row_.cells[i];
         switch (cell.kind) {
         case SheetCell::Kind::Number:
             field = numberCellText(cell.number);
             break;
+        case SheetCell::Kind::Date:
+            record.dateFields.push_back({i, dateMessage(i, record.line, cell.text)});
+            field.swap(cell.text);
+            break;
         case SheetCell::Kind::Text:
-            field = cell.text;
+            field.swap(cell.text);
             break;
         case SheetCell::Kind::Empty:
             field.clear();
             if (!headerRead_) {
                 throw HeaderError("строка " + std::to_string(record.line) + ", столбец " +
-                                  columnLetters(i) +
+                                  spreadsheet::columnLetters(i) +
                                   ": пустая ячейка заголовка; у каждого столбца должно быть "
                                   "своё имя (объединённые ячейки в заголовке не допускаются)");
             }
@@ -102,7 +122,6 @@ bool SheetRecordSource::next(TableRecord& record)
         }
     }
     headerRead_ = true;
-    ++row_;
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "welltable/CsvRecordReader.h"
+#include "spreadsheet/SheetReader.h"
 #include "welltable/RecordSource.h"
-#include "spreadsheet/Sheet.h"
+#include "welltable/TableRecord.h"
 
 #include <string>
 
@@ -13,25 +13,30 @@ namespace welltable {
 // "-2,5E-7"); whole numbers without a separator.
 std::string numberCellText(double value);
 
-// The rows of a workbook's sheet as the records of a table: the first row
-// holding anything is the header, rows holding nothing are passed over, the
-// empty cells at a row's end are no fields, number cells become their texts
-// (numberCellText) and text cells are taken as they are. A record's line is
-// the sheet's row number. The header must name every column up to its last:
-// an empty cell before it, as merged cells leave, throws HeaderError.
+// The rows of a workbook's sheet as the records of a table, read from the
+// workbook as they are checked: the first row holding anything is the
+// header, rows holding nothing are passed over, the empty cells at a row's
+// end are no fields, number cells become their texts (numberCellText), date
+// cells the date as the sheet shows it («01.01.2025», noted in the record's
+// dateFields), and text cells are taken as they are; a row with a text that
+// is not UTF-8 is an error naming its cell. A record's line is the sheet's
+// row number. The header must name every column up to its last: an empty
+// cell before it, as merged cells leave, throws HeaderError. The workbook's
+// own faults (damage, a reading limit) throw TableError, on opening or on
+// the way.
 class SheetRecordSource : public RecordSource {
 public:
-    explicit SheetRecordSource(const spreadsheet::Sheet& sheet);
+    SheetRecordSource(const std::string& path, const std::string& sheetName);
 
     bool next(TableRecord& record) override;
-    void limitFields(size_t limit) override { fieldLimit_ = limit == 0 ? 1 : limit; }
+    void limitFields(size_t limit) override;
     std::string_view rowPlace() const override { return place_; }
-    std::string_view sheetName() const override { return sheet_.name; }
+    std::string_view sheetName() const override { return reader_->sheetName(); }
 
 private:
-    const spreadsheet::Sheet& sheet_;
+    std::unique_ptr<spreadsheet::SheetReader> reader_;
     std::string place_;
-    size_t row_ = 0;
+    spreadsheet::SheetRow row_;  // refilled for every record
     bool headerRead_ = false;
     size_t fieldLimit_ = static_cast<size_t>(-1);
 };
@@ -40,8 +45,5 @@ private:
 // is a number as numberCellText writes it ("630", "1,5"), so that it reads
 // back as the very text; a text cell otherwise.
 spreadsheet::SheetCell cellOfText(std::string_view text);
-
-// The Excel name of a column counted from zero: 0 is "A", 27 is "AB".
-std::string columnLetters(size_t column);
 
 }  // namespace welltable

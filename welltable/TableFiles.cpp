@@ -2,7 +2,6 @@
 
 #include "files/FileNames.h"
 #include "files/FileSystemCalls.h"
-#include "spreadsheet/WorkbookReader.h"
 #include "text/Quoted.h"
 #include "welltable/CsvRecordReader.h"
 #include "welltable/SheetRecords.h"
@@ -32,21 +31,6 @@ private:
     CsvRecordReader reader_;
 };
 
-// A sheet read from a workbook, which it keeps.
-class WorkbookSource : public RecordSource {
-public:
-    explicit WorkbookSource(spreadsheet::Sheet sheet) : sheet_(std::move(sheet)), records_(sheet_) {}
-
-    bool next(TableRecord& record) override { return records_.next(record); }
-    void limitFields(size_t limit) override { records_.limitFields(limit); }
-    std::string_view rowPlace() const override { return records_.rowPlace(); }
-    std::string_view sheetName() const override { return records_.sheetName(); }
-
-private:
-    spreadsheet::Sheet sheet_;
-    SheetRecordSource records_;
-};
-
 }  // namespace
 
 bool isWorkbookPath(const std::string& path) { return files::hasExtension(path, ".xlsx"); }
@@ -55,13 +39,8 @@ bool isStandardInput(const std::string& path) { return path.empty() || path == "
 
 std::unique_ptr<RecordSource> openTable(const std::string& path, const std::string& sheetName)
 {
-    if (isWorkbookPath(path)) {
-        try {
-            return std::make_unique<WorkbookSource>(spreadsheet::readWorkbookSheet(path, sheetName));
-        } catch (const spreadsheet::SpreadsheetError& e) {
-            throw TableError(e.what());
-        }
-    }
+    if (isWorkbookPath(path))
+        return std::make_unique<SheetRecordSource>(path, sheetName);
     if (!sheetName.empty())
         throw TableError("лист выбирается только в книге Excel (.xlsx), а " + text::quoted(path) +
                          " не книга");

@@ -8,7 +8,7 @@
 #include "tests/app/ScriptedListDialogs.h"
 #include "tests/support/ScratchFolder.h"
 #include "welltable/SheetRecords.h"
-#include "spreadsheet/WorkbookReader.h"
+#include "tests/support/WholeSheet.h"
 
 #include <xlsxwriter.h>
 
@@ -416,7 +416,7 @@ TEST_F(WellListWindowTest, WorkbookListsOpenFromTheChosenSheetAndSaveUnderANewNa
     listDialogs.resultsAnswers.push_back(path("results.xlsx"));
     menuItem("ExportResults")->trigger();
     EXPECT_EQ(listDialogs.opened.back(), path("saved-результаты.xlsx"));
-    const spreadsheet::Sheet results = spreadsheet::readWorkbookSheet(path("results.xlsx").toStdString());
+    const testsupport::WholeSheet results = testsupport::readWholeSheet(path("results.xlsx").toStdString());
     ASSERT_EQ(results.rows.size(), 51u);
     EXPECT_EQ(results.rows[3][0].text, "К-3");
     // The 21 input columns of the book come first: n is the 28th column.

@@ -107,6 +107,8 @@ TEST(LineReportOptions, AFileOfRtfOrPdfAndATableGivenAsAFile)
         {{"line.csv", "--line-report", "line.docx"}, false},
         {{"--line-report", "line.pdf"}, false},
         {{"-", "--line-report", "line.pdf"}, false},
+        {{"/dev/stdin", "--line-report", "line.pdf"}, false},
+        {{"/dev/fd/0", "--line-report", "line.rtf"}, false},
         {{"line.csv", "--line-report"}, false},
     };
     for (auto c : cases) {

@@ -6,9 +6,12 @@
 #include "cli/CheckerMain.h"
 #include "welltable/SheetRecords.h"
 #include "spreadsheet/ResultsWorkbook.h"
-#include "spreadsheet/WorkbookReader.h"
+#include "tests/support/HandMadeWorkbook.h"
+#include "tests/support/WholeSheet.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/OfficeConversion.h"
+
+#include <xlsxwriter.h>
 
 #include <gtest/gtest.h>
 
@@ -37,15 +40,6 @@ TEST(NumberCellText, IsWhatAUserTypes)
         EXPECT_EQ(numberCellText(value), expected) << value;
         EXPECT_EQ(calc::parseNumber(numberCellText(value)), value) << value;
     }
-}
-
-TEST(ColumnLetters, CountLikeASpreadsheet)
-{
-    EXPECT_EQ(columnLetters(0), "A");
-    EXPECT_EQ(columnLetters(25), "Z");
-    EXPECT_EQ(columnLetters(26), "AA");
-    EXPECT_EQ(columnLetters(27), "AB");
-    EXPECT_EQ(columnLetters(16383), "XFD");
 }
 
 std::string readText(const std::filesystem::path& path)
@@ -221,6 +215,79 @@ TEST_F(WorkbookCheck, RefusesAFileThatIsNoWorkbook)
               kUsageOrFileError);
 }
 
+// Russian Excel makes a date of «1.1» typed into a cell (and a time of
+// «12:30»): a date where a number belongs is the row's error naming the
+// cell, not the day's serial number taken for the value.
+TEST_F(WorkbookCheck, RefusesADateWhereANumberBelongs)
+{
+    lxw_workbook* workbook = workbook_new(path("dates.xlsx").string().c_str());
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Скважины");
+    lxw_format* date = workbook_add_format(workbook);
+    format_set_num_format(date, "dd.mm.yyyy");
+    lxw_format* time = workbook_add_format(workbook);
+    format_set_num_format(time, "hh:mm");
+    const char* header[] = {"name", "soil", "diameter", "H", "H0"};
+    for (lxw_col_t column = 0; column < 5; ++column)
+        worksheet_write_string(sheet, 0, column, header[column], nullptr);
+    const struct {
+        const char* name;
+        double height;
+        lxw_format* heightFormat;
+        double level;
+        lxw_format* levelFormat;
+    } rows[] = {{"K-1", 2, nullptr, 45658, date}, {"K-2", 0.5208333333333334, time, 1.5, nullptr},
+                {"K-3", 3, nullptr, 1.5, nullptr}};
+    for (lxw_row_t row = 1; row <= 3; ++row) {
+        const auto& r = rows[row - 1];
+        worksheet_write_string(sheet, row, 0, r.name, nullptr);
+        worksheet_write_string(sheet, row, 1, "песок", nullptr);
+        worksheet_write_number(sheet, row, 2, 630, nullptr);
+        worksheet_write_number(sheet, row, 3, r.height, r.heightFormat);
+        worksheet_write_number(sheet, row, 4, r.level, r.levelFormat);
+    }
+    ASSERT_EQ(workbook_close(workbook), LXW_NO_ERROR);
+
+    EXPECT_EQ(check({path("dates.xlsx").string(), "--out", path("results.csv").string()}), kSomeRowsFailed);
+    const std::vector<std::string> lines = splitLines(readText(path("results.csv")));
+    ASSERT_EQ(lines.size(), 4u);
+    // The messages hold the separator, so the CSV quotes them.
+    EXPECT_TRUE(lines[1].ends_with(
+        ";\"лист «Скважины», строка 2: ячейка E2 содержит дату 01.01.2025; введите число\""))
+        << lines[1];
+    EXPECT_TRUE(lines[2].ends_with(
+        ";\"лист «Скважины», строка 3: ячейка D3 содержит время 12:30; введите число\""))
+        << lines[2];
+    EXPECT_EQ(splitFields(lines[3]).back(), "");
+}
+
+// A workbook is read as it is checked: damage found below the rows already
+// checked stops the run with its message, and no result file is put in place.
+TEST_F(WorkbookCheck, DamageDownTheSheetStopsTheRunWithoutAResult)
+{
+    const auto textCell = [](const std::string& reference, const std::string& value) {
+        return "<c r=\"" + reference + "\" t=\"inlineStr\"><is><t>" + value + "</t></is></c>";
+    };
+    const auto row = [&](int number, const std::string& name, const std::string& levelCell) {
+        const std::string n = std::to_string(number);
+        return "<row r=\"" + n + "\">" + textCell("A" + n, name) + levelCell + "</row>";
+    };
+    // Shared string 0 is "H0": the header of column B.
+    testsupport::writeHandMadeWorkbook(
+        path("damaged.xlsx"), "<sheetData><row r=\"1\">" + textCell("A1", "name") +
+                                  R"(<c r="B1" t="s"><v>0</v></c></row>)" +
+                                  row(2, "K-1", R"(<c r="B2"><v>1.5</v></c>)") +
+                                  row(3, "K-2", R"(<c r="B3" t="s"><v>5</v></c>)") + "</sheetData>");
+    std::string errors;
+    EXPECT_EQ(check({path("damaged.xlsx").string(), "--out", path("results.csv").string()}, &errors),
+              kUsageOrFileError);
+    EXPECT_NE(errors.find("книга «" + path("damaged.xlsx").string() +
+                          "» повреждена или записана не полностью (лист «Скважины», ячейка B3: ссылка на "
+                          "общую строку 5, а общих строк в книге 2)"),
+              std::string::npos)
+        << errors;
+    EXPECT_FALSE(std::filesystem::exists(path("results.csv")));
+}
+
 // The results workbook: the CSV's table with number cells, read back.
 // The results workbook holds the CSV's columns, each well's inputs before
 // them (under the table's own names), the numbers as number cells.
@@ -230,7 +297,7 @@ TEST_F(WorkbookCheck, WritesTheResultsAsNumbers)
     check({path("wells.csv").string(), "--out", path("results.csv").string()});
     check({path("wells.csv").string(), "--out", path("results.xlsx").string()});
     const std::vector<std::string> csv = splitLines(readText(path("results.csv")));
-    const spreadsheet::Sheet sheet = spreadsheet::readWorkbookSheet(path("results.xlsx").string());
+    const testsupport::WholeSheet sheet = testsupport::readWholeSheet(path("results.xlsx").string());
     ASSERT_EQ(sheet.rows.size(), csv.size());
     const std::vector<SheetCell>& header = sheet.rows[0];
     const auto results = std::find_if(header.begin(), header.end(), [](const SheetCell& cell) {

@@ -6,7 +6,7 @@
 #include "lists/ListFiles.h"
 #include "welltable/ResultFiles.h"
 #include "spreadsheet/ResultsWorkbook.h"
-#include "spreadsheet/WorkbookReader.h"
+#include "tests/support/WholeSheet.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/OfficeConversion.h"
 
@@ -138,7 +138,7 @@ TEST_F(WorkbookLists, ResultsWorkbookHoldsTheCsvExportsTable)
     std::string csv{std::istreambuf_iterator<char>(csvFile), std::istreambuf_iterator<char>()};
     csv.erase(0, 3);  // the byte order mark
     const std::vector<std::string> lines = splitLines(csv);
-    const spreadsheet::Sheet sheet = spreadsheet::readWorkbookSheet(path("results.xlsx"));
+    const testsupport::WholeSheet sheet = testsupport::readWholeSheet(path("results.xlsx"));
     ASSERT_EQ(sheet.rows.size(), lines.size());
     for (size_t r = 0; r < lines.size(); ++r) {
         std::vector<std::string> fields;
@@ -156,6 +156,7 @@ TEST_F(WorkbookLists, ResultsWorkbookHoldsTheCsvExportsTable)
             }
             case SheetCell::Kind::Text: EXPECT_EQ(cell.text, fields[c]) << lines[r]; break;
             case SheetCell::Kind::Empty: EXPECT_EQ(fields[c], "") << lines[r]; break;
+            case SheetCell::Kind::Date: ADD_FAILURE() << "a date written: " << cell.text; break;
             }
         }
     }

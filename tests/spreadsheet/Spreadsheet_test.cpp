@@ -2,8 +2,13 @@
 // part by part (every kind of cell a workbook may hold), ones LibreOffice
 // Calc writes (skipped where soffice is not installed), and every kind of
 // file that is not a readable workbook.
+#include "spreadsheet/CellReference.h"
+#include "spreadsheet/DateStyles.h"
 #include "spreadsheet/ResultsWorkbook.h"
-#include "spreadsheet/WorkbookReader.h"
+#include "spreadsheet/SerialDates.h"
+#include "spreadsheet/SheetReader.h"
+#include "tests/support/HandMadeWorkbook.h"
+#include "tests/support/WholeSheet.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/OfficeConversion.h"
 
@@ -11,6 +16,10 @@
 #include <minizip/zip.h>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -22,6 +31,10 @@ namespace {
 
 using Kind = SheetCell::Kind;
 using testsupport::ScratchFolder;
+using testsupport::WholeSheet;
+using testsupport::readWholeSheet;
+using testsupport::writeHandMadeWorkbook;
+using testsupport::writeZip;
 
 void writeBytes(const std::filesystem::path& path, const std::string& bytes)
 {
@@ -32,43 +45,6 @@ std::string readBytes(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A zip file of the given entries, as a workbook's container is.
-void writeZip(const std::filesystem::path& path,
-              const std::vector<std::pair<std::string, std::string>>& entries)
-{
-    zipFile zip = zipOpen64(path.string().c_str(), APPEND_STATUS_CREATE);
-    ASSERT_NE(zip, nullptr);
-    for (const auto& [name, text] : entries) {
-        ASSERT_EQ(zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr,
-                                      Z_DEFLATED, Z_DEFAULT_COMPRESSION),
-                  ZIP_OK);
-        zipWriteInFileInZip(zip, text.data(), static_cast<unsigned>(text.size()));
-        zipCloseFileInZip(zip);
-    }
-    zipClose(zip, nullptr);
-}
-
-// A workbook of two sheets, "Скважины" and "Второй", made part by part.
-void writeHandMadeWorkbook(const std::filesystem::path& path, const std::string& firstSheetData,
-                           const std::string& secondSheetData = "<sheetData/>")
-{
-    const std::string ns = R"( xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main")"
-                           R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships")";
-    writeZip(path,
-             {{"[Content_Types].xml", "<Types/>"},
-              {"xl/workbook.xml", "<workbook" + ns +
-                                      R"(><sheets><sheet name="Скважины" sheetId="1" r:id="rId1"/>)"
-                                      R"(<sheet name="Второй" sheetId="2" r:id="rId2"/></sheets></workbook>)"},
-              {"xl/_rels/workbook.xml.rels",
-               R"(<Relationships><Relationship Id="rId1" Target="worksheets/sheet1.xml"/>)"
-               R"(<Relationship Id="rId2" Target="/xl/worksheets/sheet2.xml"/></Relationships>)"},
-              {"xl/sharedStrings.xml",
-               R"(<sst uniqueCount="2"><si><t>H0</t></si>)"
-               R"(<si><r><t>лес</t></r><r><t>ок</t></r><rPh><t>ЧТЕНИЕ</t></rPh></si></sst>)"},
-              {"xl/worksheets/sheet1.xml", "<worksheet" + ns + ">" + firstSheetData + "</worksheet>"},
-              {"xl/worksheets/sheet2.xml", "<worksheet" + ns + ">" + secondSheetData + "</worksheet>"}});
 }
 
 std::string cellText(const SheetCell& cell)
@@ -83,12 +59,14 @@ std::string cellText(const SheetCell& cell)
     }
     case Kind::Text:
         return cell.text;
+    case Kind::Date:
+        return "дата " + cell.text;
     }
     return {};
 }
 
 // The sheet as lines of cells, "|" between them.
-std::vector<std::string> sheetLines(const Sheet& sheet)
+std::vector<std::string> sheetLines(const WholeSheet& sheet)
 {
     std::vector<std::string> lines;
     for (const auto& row : sheet.rows) {
@@ -100,7 +78,7 @@ std::vector<std::string> sheetLines(const Sheet& sheet)
     return lines;
 }
 
-TEST(WorkbookReader, ReadsEveryKindOfCellWithTheGapsBetweenThem)
+TEST(SheetReader, ReadsEveryKindOfCellWithTheGapsBetweenThem)
 {
     ScratchFolder folder;
     std::filesystem::create_directories(folder.path());
@@ -118,14 +96,104 @@ TEST(WorkbookReader, ReadsEveryKindOfCellWithTheGapsBetweenThem)
                           R"(</sheetData>)",
                           R"(<sheetData><row r="2"><x:c xmlns:x="urn:x" x:r="B2"><x:v>7</x:v></x:c></row></sheetData>)");
 
-    const Sheet first = readWorkbookSheet(path.string());
+    const WholeSheet first = readWholeSheet(path.string());
     EXPECT_EQ(first.name, "Скважины");
     EXPECT_EQ(sheetLines(first),
               (std::vector<std::string>{"H0|(пусто)|лесок", "", "#1.5|1,25|ИСТИНА|ЛОЖЬ",
                                         "(пусто)|#3|а|(пусто)|#DIV/0!|(пусто)|#-0.0025000000000000001"}));
 
-    const Sheet second = readWorkbookSheet(path.string(), "Второй");
+    const WholeSheet second = readWholeSheet(path.string(), "Второй");
     EXPECT_EQ(sheetLines(second), (std::vector<std::string>{"", "(пусто)|#7"}));
+}
+
+// Bytes that are not UTF-8 in a cell's text cost that row, not the
+// workbook: the text carries U+FFFD, the row says which cell it was, and the
+// rows after it are read.
+TEST(SheetReader, NamesTheCellWhoseTextIsNotUtf8)
+{
+    ScratchFolder folder;
+    std::filesystem::create_directories(folder.path());
+    const auto path = folder.path() / "wells.xlsx";
+    writeHandMadeWorkbook(path,
+                          "<sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>K-1</t></is></c>"
+                          "<c r=\"B1\" t=\"inlineStr\"><is><t>п\xD0</t></is></c></row>"
+                          "<row r=\"2\"><c r=\"C2\" t=\"s\"><v>2</v></c></row>"
+                          "<row r=\"3\"><c r=\"A3\" t=\"s\"><v>0</v></c></row></sheetData>",
+                          "<sheetData/>", "<sst><si><t>H0</t></si><si><t>a</t></si><si><t>\xFF\xFE</t></si></sst>");
+    SheetReader reader(path.string());
+    SheetRow row;
+    ASSERT_TRUE(reader.next(row));
+    EXPECT_EQ(row.textFault, "текст ячейки B1 не в кодировке UTF-8");
+    EXPECT_EQ(row.cells.at(1).text, "п\uFFFD");
+    ASSERT_TRUE(reader.next(row));
+    EXPECT_EQ(row.textFault, "текст ячейки C2 не в кодировке UTF-8");
+    EXPECT_EQ(row.cells.at(2).text, "\uFFFD\uFFFD");
+    ASSERT_TRUE(reader.next(row));
+    EXPECT_EQ(row.textFault, std::nullopt);
+    EXPECT_EQ(row.cells.at(0).text, "H0");
+    EXPECT_FALSE(reader.next(row));
+}
+
+TEST(CellReference, CountsLikeASpreadsheet)
+{
+    EXPECT_EQ(columnLetters(0), "A");
+    EXPECT_EQ(columnLetters(25), "Z");
+    EXPECT_EQ(columnLetters(26), "AA");
+    EXPECT_EQ(columnLetters(27), "AB");
+    EXPECT_EQ(columnLetters(16383), "XFD");
+    EXPECT_EQ(cellName(4, 4), "E5");
+
+    const struct {
+        const char* reference;
+        std::optional<std::pair<long, long>> position;  // column, row
+    } kCases[] = {{"A1", std::pair(0L, 0L)}, {"E5", std::pair(4L, 4L)}, {"XFD1048576", std::pair(16383L, 1048575L)},
+                  {"AB12", std::pair(27L, 11L)}, {"a1", std::nullopt}, {"A0", std::nullopt},
+                  {"5", std::nullopt}, {"A", std::nullopt}, {"AAAA1", std::nullopt}, {"A1B", std::nullopt}};
+    for (const auto& c : kCases) {
+        const std::optional<CellPosition> position = cellPosition(c.reference);
+        EXPECT_EQ(position ? std::optional(std::pair(position->column, position->row)) : std::nullopt, c.position)
+            << c.reference;
+    }
+}
+
+TEST(SerialDates, ShowTheDayAsARussianSpreadsheetDoes)
+{
+    const struct {
+        double serial;
+        bool from1904;
+        std::optional<std::string> shown;
+    } kCases[] = {
+        {45658, false, "01.01.2025"},       {45658.75, false, "01.01.2025 18:00"},
+        {1, false, "01.01.1900"},           {60, false, "29.02.1900"},  // the day 1900 never had
+        {61, false, "01.03.1900"},          {0.5, false, "12:00"},
+        {0.000011574, false, "00:00:01"},   {0, true, "01.01.1904"},
+        {44196, true, "01.01.2025"},        {2958465, false, "31.12.9999"},
+        {2958466, false, std::nullopt},     {-1, false, std::nullopt},
+    };
+    for (const auto& c : kCases) {
+        const std::optional<DateText> date = serialDateText(c.serial, c.from1904);
+        EXPECT_EQ(date ? std::optional<std::string>(date->text) : std::nullopt, c.shown) << c.serial;
+    }
+    EXPECT_EQ(isoDateText("2025-01-01")->text, "01.01.2025");
+    EXPECT_EQ(isoDateText("2025-01-01T12:30:00")->text, "01.01.2025 12:30");
+    EXPECT_FALSE(isoDateText("1.1"));
+}
+
+TEST(DateStyles, TellDateFormatsFromNumberFormats)
+{
+    const struct {
+        unsigned id;
+        const char* code;
+        bool date;
+    } kCases[] = {
+        {14, "", true},          {22, "", true},          {46, "", true},
+        {0, "", false},          {2, "", false},          {10, "", false},
+        {164, "dd.mm.yyyy", true}, {165, "[$-419]d mmm;@", true}, {166, "[h]:mm", true},
+        {167, "0.00", false},    {168, "[Red]0.0", false}, {169, "0.0\" м\"", false},
+        {170, "#,##0\\ \"d\"", false}, {171, "0.00E+00", false},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(isDateFormat(c.id, c.code), c.date) << c.id << " " << c.code;
 }
 
 TEST(ResultsWorkbook, ReadsBackWhatItWrote)
@@ -142,7 +210,7 @@ TEST(ResultsWorkbook, ReadsBackWhatItWrote)
                            SheetCell::ofText("past the last column")}},
                          {false, true});
 
-    const Sheet sheet = readWorkbookSheet(path.string());
+    const WholeSheet sheet = readWholeSheet(path.string());
     EXPECT_EQ(sheet.name, "Результаты");
     EXPECT_EQ(sheetLines(sheet),
               (std::vector<std::string>{"name|n|error", "K-1|#1.25", "K-2|(пусто)|строка 3: ошибка",
@@ -177,6 +245,38 @@ std::string cellStyle(const std::string& sheetXml, const std::string& reference)
     if (cell == std::string::npos || style == std::string::npos || style > sheetXml.find('>', cell))
         return {};
     return sheetXml.substr(style + 4, sheetXml.find('"', style + 4) - style - 4);
+}
+
+// A workbook is written well-formed whatever text it is given: bytes that
+// are not UTF-8 and characters XML cannot carry become U+FFFD, and a text
+// longer than a cell holds is cut with «…» and a note on its cell.
+TEST(ResultsWorkbook, WritesOnlyWhatACellCanHold)
+{
+    ScratchFolder folder;
+    std::filesystem::create_directories(folder.path());
+    const auto path = folder.path() / "results.xlsx";
+    const std::string longText = "ж" + std::string(39999, 'a');
+    writeResultsWorkbook(path.string(), "Лист1", {{"name", ""}, {"error", ""}},
+                         {{SheetCell::ofText("K-\xC0\xFF"), SheetCell::ofText(longText)},
+                          {SheetCell::ofText(std::string("K-\0-2", 5)), SheetCell::ofText("\xEF\xBF\xBF")},
+                          // an overlong "/", a surrogate, a code point past U+10FFFF
+                          {SheetCell::ofText("K-3"), SheetCell::ofText("\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80")}},
+                         {false, false, false});
+
+    const WholeSheet sheet = readWholeSheet(path.string());
+    ASSERT_EQ(sheet.rows.size(), 4u);
+    EXPECT_EQ(sheet.rows[1][0].text, "K-\uFFFD\uFFFD");
+    EXPECT_EQ(sheet.rows[1][1].text, "ж" + std::string(32765, 'a') + "…");
+    EXPECT_EQ(sheet.rows[2][0].text, "K-\uFFFD-2");
+    EXPECT_EQ(sheet.rows[2][1].text, "\uFFFD");
+    std::string replaced;
+    for (int i = 0; i < 9; ++i)
+        replaced += "\uFFFD";
+    EXPECT_EQ(sheet.rows[3][1].text, replaced);
+    const std::string notes = zipEntry(path, "xl/comments1.xml");
+    EXPECT_NE(notes.find("Текст обрезан: в ячейке Excel не больше 32 767 знаков, а в тексте их 40 000."),
+              std::string::npos)
+        << notes;
 }
 
 TEST(ResultsWorkbook, FreezesTheHeaderFiltersTheTableAndFillsFailingRows)
@@ -220,7 +320,7 @@ TEST(ResultsWorkbook, LeavesNothingBehindWhenTheFolderIsMissing)
     }
 }
 
-TEST(WorkbookReader, ReadsWhatLibreOfficeCalcWrites)
+TEST(SheetReader, ReadsWhatLibreOfficeCalcWrites)
 {
     if (!testing_support::officeInstalled())
         GTEST_SKIP() << "LibreOffice (soffice) is not installed";
@@ -234,7 +334,7 @@ TEST(WorkbookReader, ReadsWhatLibreOfficeCalcWrites)
                                                          testing_support::kRussianCsvImport);
     ASSERT_TRUE(std::filesystem::exists(xlsx));
 
-    const Sheet sheet = readWorkbookSheet(xlsx.string());
+    const WholeSheet sheet = readWholeSheet(xlsx.string());
     const std::vector<std::string> lines = sheetLines(sheet);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "name|H0|D");
@@ -249,6 +349,91 @@ struct BadWorkbook {
     std::string message;  // with "%s" standing for the file's path
 };
 
+// The sheet's data with `cells` in its first row.
+std::string firstRow(const std::string& cells)
+{
+    return "<sheetData><row r=\"1\">" + cells + "</row></sheetData>";
+}
+
+// Shared strings of `count` items of `characters` letters each.
+std::string longSharedStrings(size_t count, size_t characters)
+{
+    const std::string item = "<si><t>" + std::string(characters, 'a') + "</t></si>";
+    std::string xml = "<sst>";
+    for (size_t i = 0; i < count; ++i)
+        xml += item;
+    return xml + "</sst>";
+}
+
+// Sets the "encrypted" flag of the entry `name` in the zip file, as a zip
+// program protecting it with a password (ZipCrypto) does, in its local
+// header and in the central directory.
+void markEncrypted(const std::filesystem::path& path, const std::string& name)
+{
+    std::string bytes = readBytes(path);
+    const auto u16 = [&](size_t at) {
+        return static_cast<size_t>(static_cast<unsigned char>(bytes[at])) |
+               static_cast<size_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+    };
+    for (size_t at = 0; at + 46 < bytes.size(); ++at) {
+        const bool local = bytes.compare(at, 4, "PK\x03\x04") == 0;
+        const bool central = bytes.compare(at, 4, "PK\x01\x02") == 0;
+        if (local && bytes.compare(at + 30, name.size(), name) == 0 && u16(at + 26) == name.size())
+            bytes[at + 6] = static_cast<char>(bytes[at + 6] | 1);
+        if (central && bytes.compare(at + 46, name.size(), name) == 0 && u16(at + 28) == name.size())
+            bytes[at + 8] = static_cast<char>(bytes[at + 8] | 1);
+    }
+    writeBytes(path, bytes);
+}
+
+// True when a child process whose address space is capped at `cap` bytes
+// reads the `rows` rows of the workbook at `path`; false when it reads
+// another number, fails with an error or runs out of memory.
+bool readsRowsWithin(const std::filesystem::path& path, long rows, size_t cap)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit limit{cap, cap};
+        ::setrlimit(RLIMIT_AS, &limit);
+        try {
+            SheetReader reader(path.string());
+            long read = 0;
+            for (SheetRow row; reader.next(row);)
+                ++read;
+            ::_exit(read == rows ? 0 : 1);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+        }
+        ::_exit(2);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Workbooks that take gigabytes read whole, each cell kept, read under a cap
+// of 256 MB: 20,000 rows each.
+TEST(SheetReader, ReadsRowByRowInBoundedMemory)
+{
+    ScratchFolder folder;
+    std::filesystem::create_directories(folder.path());
+    std::string farCells = "<sheetData>";
+    std::string longTexts = "<sheetData>";
+    for (int row = 1; row <= 20000; ++row) {
+        const std::string number = std::to_string(row);
+        farCells += "<row r=\"" + number + "\"><c r=\"XFD" + number + "\"><v>1</v></c></row>";
+        longTexts += "<row r=\"" + number + "\"><c r=\"A" + number + "\" t=\"s\"><v>0</v></c></row>";
+    }
+    const auto far = folder.path() / "far.xlsx";
+    writeHandMadeWorkbook(far, farCells + "</sheetData>");
+    const auto shared = folder.path() / "shared.xlsx";
+    writeHandMadeWorkbook(shared, longTexts + "</sheetData>", "<sheetData/>", longSharedStrings(1, 32767));
+
+    constexpr size_t kCap = 256u << 20;
+    EXPECT_TRUE(readsRowsWithin(far, 20000, kCap)) << "each row with one cell in column XFD";
+    EXPECT_TRUE(readsRowsWithin(shared, 20000, kCap)) << "each cell one shared string of 32,767 letters";
+}
+
 class UnreadableWorkbook : public ::testing::TestWithParam<BadWorkbook> {};
 
 TEST_P(UnreadableWorkbook, SaysWhatIsWrongAndNamesTheFile)
@@ -260,7 +445,7 @@ TEST_P(UnreadableWorkbook, SaysWhatIsWrongAndNamesTheFile)
     std::string expected = GetParam().message;
     expected.replace(expected.find("%s"), 2, path.string());
     try {
-        readWorkbookSheet(path.string(), GetParam().sheetName);
+        readWholeSheet(path.string(), GetParam().sheetName);
         FAIL() << "read without an error";
     } catch (const SpreadsheetError& e) {
         EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
@@ -272,7 +457,7 @@ void writeGoodWorkbook(const std::filesystem::path& path)
     writeHandMadeWorkbook(path, R"(<sheetData><row r="1"><c r="A1" t="s"><v>0</v></c></row></sheetData>)");
 }
 
-TEST(WorkbookReader, NamesTheSheetsInTheirOrder)
+TEST(SheetReader, NamesTheSheetsInTheirOrder)
 {
     ScratchFolder folder;
     std::filesystem::create_directories(folder.path());
@@ -314,16 +499,84 @@ INSTANTIATE_TEST_SUITE_P(
                     "", "книга «%s» повреждена или записана не полностью (архив не читается)"},
         BadWorkbook{"bad_xml",
                     [](const auto& p) { writeHandMadeWorkbook(p, "<sheetData><row></sheetData>"); },
-                    "", "книга «%s» повреждена или записана не полностью (часть «xl/worksheets/sheet1.xml»: mismatched tag"},
+                    "", "книга «%s» повреждена или записана не полностью (лист «Скважины», строка 1: mismatched tag "
+                        "(часть «xl/worksheets/sheet1.xml», строка 1)); откройте её в Excel и сохраните заново"},
         BadWorkbook{"bad_cell_reference",
                     [](const auto& p) {
                         writeHandMadeWorkbook(p, R"(<sheetData><row r="x"><c r="A1"><v>1</v></c></row></sheetData>)");
                     },
-                    "", "книга «%s» повреждена или записана не полностью (лист «Скважины»: номер строки «x»)"},
+                    "", "книга «%s» повреждена или записана не полностью (лист «Скважины», номер строки «x»)"},
         BadWorkbook{"missing_sheet", writeGoodWorkbook, "Лист3",
                     "в книге «%s» нет листа «Лист3»; листы книги: «Скважины», «Второй»"},
         BadWorkbook{"empty_sheet", writeGoodWorkbook, "Второй", "лист «Второй» книги «%s» пуст"},
-        BadWorkbook{"missing_file", [](const auto&) {}, "", "не удалось открыть «%s»"}),
+        BadWorkbook{"missing_file", [](const auto&) {}, "", "не удалось открыть «%s»"},
+        BadWorkbook{"zip_crypto",
+                    [](const auto& p) {
+                        writeGoodWorkbook(p);
+                        markEncrypted(p, "xl/workbook.xml");
+                    },
+                    "", "книга «%s» защищена паролем: снимите пароль и сохраните её как книгу Excel (.xlsx)"},
+        BadWorkbook{"shared_string_out_of_range",
+                    [](const auto& p) { writeHandMadeWorkbook(p, firstRow(R"(<c r="C1" t="s"><v>5</v></c>)")); },
+                    "", "книга «%s» повреждена или записана не полностью (лист «Скважины», ячейка C1: "
+                        "ссылка на общую строку 5, а общих строк в книге 2)"},
+        BadWorkbook{"not_a_number",
+                    [](const auto& p) { writeHandMadeWorkbook(p, firstRow(R"(<c r="B1"><v>1,5</v></c>)")); },
+                    "", "книга «%s» повреждена или записана не полностью (лист «Скважины», ячейка B1: не число «1,5»)"},
+        // The limits: each refused with the workbook, the sheet and the limit.
+        BadWorkbook{"cell_text_too_long",
+                    [](const auto& p) {
+                        writeHandMadeWorkbook(p, firstRow(R"(<c r="D1" t="inlineStr"><is><t>)" +
+                                                          std::string(32768, 'a') + "</t></is></c>"));
+                    },
+                    "", "книга «%s», лист «Скважины» не прочитана: ячейка D1 длиннее 32 767 знаков — "
+                        "больше, чем вмещает ячейка Excel"},
+        BadWorkbook{"huge_number",
+                    [](const auto& p) {
+                        writeHandMadeWorkbook(p, firstRow("<c r=\"A1\"><v>" + std::string(1 << 20, '9') + "</v></c>"));
+                    },
+                    "", "книга «%s», лист «Скважины» не прочитана: ячейка A1 длиннее 32 767 знаков"},
+        BadWorkbook{"shared_string_too_long",
+                    [](const auto& p) { writeHandMadeWorkbook(p, firstRow(""), "<sheetData/>", longSharedStrings(1, 32768)); },
+                    "", "книга «%s», лист «Скважины» не прочитана: общая строка 0 длиннее 32 767 знаков"},
+        BadWorkbook{"shared_strings_too_many",
+                    [](const auto& p) { writeHandMadeWorkbook(p, firstRow(""), "<sheetData/>", longSharedStrings(2100, 32000)); },
+                    "", "книга «%s», лист «Скважины» не прочитана: общие строки книги занимают больше 64 МБ"},
+        BadWorkbook{"nested_too_deep",
+                    [](const auto& p) {
+                        std::string nested;
+                        for (int i = 0; i < 300; ++i)
+                            nested += "<x>";
+                        writeHandMadeWorkbook(p, "<sheetData>" + nested);
+                    },
+                    "", "книга «%s», лист «Скважины» не прочитана: элементы XML вложены глубже 256 уровней"},
+        BadWorkbook{"billion_laughs",
+                    [](const auto& p) {
+                        std::string doctype = R"(<!DOCTYPE worksheet [<!ENTITY l0 "ha">)";
+                        for (int i = 1; i <= 9; ++i) {
+                            doctype += "<!ENTITY l" + std::to_string(i) + " \"";
+                            for (int k = 0; k < 10; ++k)
+                                doctype += "&l" + std::to_string(i - 1) + ";";
+                            doctype += "\">";
+                        }
+                        writeZip(p, {{"xl/workbook.xml", doctype + "]><workbook>&l9;</workbook>"}});
+                    },
+                    "", "книга «%s» повреждена или записана не полностью (часть «xl/workbook.xml»: "
+                        "limit on input amplification factor"},
+        BadWorkbook{"markup_too_long",
+                    [](const auto& p) {
+                        writeHandMadeWorkbook(p, firstRow("<c r=\"A1\" x=\"" + std::string(2 << 20, 'a') + "\"/>"));
+                    },
+                    "", "книга «%s», лист «Скважины» не прочитана: часть «xl/worksheets/sheet1.xml»: "
+                        "элемент XML длиннее 1 МБ"},
+        BadWorkbook{"column_past_xfd",
+                    [](const auto& p) { writeHandMadeWorkbook(p, firstRow(R"(<c r="XFE1"><v>1</v></c>)")); },
+                    "", "книга «%s», лист «Скважины» не прочитана: ячейка XFE1 за пределами листа: "
+                        "в листе Excel не больше 16 384 столбцов (до XFD)"},
+        BadWorkbook{"row_past_the_last",
+                    [](const auto& p) { writeHandMadeWorkbook(p, R"(<sheetData><row r="1048577"><c><v>1</v></c></row></sheetData>)"); },
+                    "", "книга «%s», лист «Скважины» не прочитана: строка 1048577 за пределами листа: "
+                        "в листе Excel не больше 1 048 576 строк"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
