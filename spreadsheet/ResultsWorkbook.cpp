@@ -2,6 +2,7 @@
 
 #include "files/AtomicOutputFile.h"
 #include "spreadsheet/WritableText.h"
+#include "text/Quoted.h"
 
 #include <xlsxwriter.h>
 
@@ -16,11 +17,9 @@ namespace {
 constexpr lxw_color_t kFailingFill = 0xFFC7CE;
 constexpr lxw_color_t kFailingText = 0x9C0006;
 
-std::string guillemets(const std::string& text) { return "«" + text + "»"; }
-
 SpreadsheetError writeError(const std::string& path, const std::string& reason)
 {
-    return SpreadsheetError("не удалось записать файл " + guillemets(path) + ": " + reason);
+    return SpreadsheetError("не удалось записать файл " + text::quoted(path) + ": " + reason);
 }
 
 // Writes `text` into the cell as the cell can hold it (WritableText.h): a
@@ -74,7 +73,7 @@ ResultsWorkbook::ResultsWorkbook(std::string path, std::string sheetName,
     if (!s.worksheet) {
         workbook_close(s.workbook);
         s.workbook = nullptr;
-        throw writeError(s.path, "недопустимое имя листа " + guillemets(sheetName));
+        throw writeError(s.path, "недопустимое имя листа " + text::quoted(sheetName));
     }
 
     lxw_format* header = workbook_add_format(s.workbook);

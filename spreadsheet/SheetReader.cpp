@@ -6,6 +6,7 @@
 #include "spreadsheet/WorkbookErrors.h"
 #include "spreadsheet/WorkbookIndex.h"
 #include "spreadsheet/WorksheetPart.h"
+#include "text/Quoted.h"
 
 namespace spreadsheet {
 
@@ -20,9 +21,9 @@ const SheetEntry& chosenSheet(const std::string& path, const WorkbookIndex& inde
     for (const SheetEntry& sheet : index.sheets) {
         if (sheet.name == name)
             return sheet;
-        names += (names.empty() ? "" : ", ") + guillemets(sheet.name);
+        names += (names.empty() ? "" : ", ") + text::quoted(sheet.name);
     }
-    throw SpreadsheetError("в книге " + guillemets(path) + " нет листа " + guillemets(name) +
+    throw SpreadsheetError("в книге " + text::quoted(path) + " нет листа " + text::quoted(name) +
                            "; листы книги: " + names);
 }
 
@@ -83,7 +84,7 @@ bool SheetReader::next(SheetRow& row)
         throw unreadablePart(s.path, s.sheetName, e);
     }
     if (s.rows == 0)
-        throw SpreadsheetError("лист " + guillemets(s.sheetName) + " книги " + guillemets(s.path) + " пуст");
+        throw SpreadsheetError("лист " + text::quoted(s.sheetName) + " книги " + text::quoted(s.path) + " пуст");
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "spreadsheet/WorkbookArchive.h"
 
 #include "spreadsheet/WorkbookErrors.h"
+#include "text/Quoted.h"
 
 #include <algorithm>
 #include <climits>
@@ -11,7 +12,7 @@ namespace {
 
 PartError damagedEntry(const std::string& entry, const std::string& what)
 {
-    return PartError(PartError::Kind::Damaged, "часть " + guillemets(entry) + " " + what);
+    return PartError(PartError::Kind::Damaged, "часть " + text::quoted(entry) + " " + what);
 }
 
 }  // namespace

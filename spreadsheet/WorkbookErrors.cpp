@@ -1,10 +1,10 @@
 #include "spreadsheet/WorkbookErrors.h"
 
 #include "spreadsheet/ReadingLimits.h"
+#include "text/Quoted.h"
 
 namespace spreadsheet {
 
-std::string guillemets(std::string_view text) { return "«" + std::string(text) + "»"; }
 
 std::string groupedNumber(unsigned long long value)
 {
@@ -21,28 +21,28 @@ std::string longerThanCellLimit()
 
 SpreadsheetError damagedWorkbook(const std::string& path, const std::string& detail)
 {
-    return SpreadsheetError("книга " + guillemets(path) + " повреждена или записана не полностью (" +
+    return SpreadsheetError("книга " + text::quoted(path) + " повреждена или записана не полностью (" +
                             detail + "); откройте её в Excel и сохраните заново");
 }
 
 SpreadsheetError notWorkbook(const std::string& path)
 {
-    return SpreadsheetError("файл " + guillemets(path) + " не является книгой Excel (.xlsx)");
+    return SpreadsheetError("файл " + text::quoted(path) + " не является книгой Excel (.xlsx)");
 }
 
 SpreadsheetError protectedWorkbook(const std::string& path)
 {
-    return SpreadsheetError("книга " + guillemets(path) +
+    return SpreadsheetError("книга " + text::quoted(path) +
                             " защищена паролем: снимите пароль и сохраните её как книгу Excel (.xlsx)");
 }
 
 SpreadsheetError unreadablePart(const std::string& path, const std::string& sheetName,
                                 const PartError& error)
 {
-    const std::string sheet = sheetName.empty() ? "" : "лист " + guillemets(sheetName);
+    const std::string sheet = sheetName.empty() ? "" : "лист " + text::quoted(sheetName);
     if (error.kind() == PartError::Kind::Damaged)
         return damagedWorkbook(path, sheet.empty() ? error.what() : sheet + ", " + error.what());
-    return SpreadsheetError("книга " + guillemets(path) + (sheet.empty() ? "" : ", " + sheet) +
+    return SpreadsheetError("книга " + text::quoted(path) + (sheet.empty() ? "" : ", " + sheet) +
                             " не прочитана: " + error.what());
 }
 

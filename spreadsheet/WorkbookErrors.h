@@ -28,9 +28,6 @@ SpreadsheetError protectedWorkbook(const std::string& path);
 SpreadsheetError unreadablePart(const std::string& path, const std::string& sheetName,
                                 const PartError& error);
 
-// "«text»".
-std::string guillemets(std::string_view text);
-
 // 32767 as "32 767": how the messages write a limit.
 std::string groupedNumber(unsigned long long value);
 

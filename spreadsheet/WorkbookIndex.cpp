@@ -3,6 +3,7 @@
 #include "spreadsheet/ReadingLimits.h"
 #include "spreadsheet/WorkbookArchive.h"
 #include "spreadsheet/XmlPart.h"
+#include "text/Quoted.h"
 
 #include <array>
 #include <cerrno>
@@ -123,7 +124,7 @@ Signature fileSignature(const std::string& path)
 {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file)
-        throw SpreadsheetError("не удалось открыть " + guillemets(path) + ": " + std::strerror(errno));
+        throw SpreadsheetError("не удалось открыть " + text::quoted(path) + ": " + std::strerror(errno));
     std::array<unsigned char, 8> bytes{};
     const size_t read = std::fread(bytes.data(), 1, bytes.size(), file.get());
     // An encrypted workbook, and an Excel 97-2003 one, is an OLE compound file.
@@ -142,7 +143,7 @@ WorkbookIndex openWorkbook(const std::string& path, Archive& archive)
 {
     switch (fileSignature(path)) {
     case Signature::Compound:
-        throw SpreadsheetError("книга " + guillemets(path) +
+        throw SpreadsheetError("книга " + text::quoted(path) +
                                " защищена паролем или сохранена в старом формате Excel 97-2003 "
                                "(.xls): снимите пароль и сохраните её как книгу Excel (.xlsx)");
     case Signature::Other:
@@ -162,7 +163,7 @@ WorkbookIndex openWorkbook(const std::string& path, Archive& archive)
         if (!workbook.parseWhole(archive, kWorkbookEntry)) {
             const std::optional<std::string> mimetype = archive.head("mimetype", 64);
             if (mimetype && mimetype->find("opendocument.spreadsheet") != std::string::npos) {
-                throw SpreadsheetError("файл " + guillemets(path) +
+                throw SpreadsheetError("файл " + text::quoted(path) +
                                        " - таблица OpenDocument (.ods), а не книга Excel (.xlsx): "
                                        "сохраните её как книгу Excel (.xlsx)");
             }

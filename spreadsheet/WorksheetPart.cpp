@@ -4,6 +4,7 @@
 #include "spreadsheet/DateStyles.h"
 #include "spreadsheet/SerialDates.h"
 #include "spreadsheet/SharedStrings.h"
+#include "text/Quoted.h"
 
 #include <charconv>
 
@@ -100,7 +101,7 @@ void WorksheetPart::startRow(const XML_Char** attributes)
     if (const XML_Char* number = attribute(attributes, "r")) {
         const std::optional<long> parsed = wholeNumber<long>(number);
         if (!parsed || *parsed < 1) {
-            damaged("номер строки " + guillemets(number));
+            damaged("номер строки " + text::quoted(number));
             return;
         }
         row_.number = *parsed;
@@ -122,7 +123,7 @@ void WorksheetPart::startCell(const XML_Char** attributes)
         // The message names the reference, not a cell.
         const std::optional<CellPosition> position = cellPosition(reference);
         if (!position) {
-            damaged("строка " + std::to_string(row_.number) + ": ссылка на ячейку " + guillemets(reference));
+            damaged("строка " + std::to_string(row_.number) + ": ссылка на ячейку " + text::quoted(reference));
             return;
         }
         if (!rowNumbered_ && firstCell) {
@@ -164,7 +165,7 @@ std::optional<SheetCell> WorksheetPart::cellValue()
     case Type::SharedString: {
         const std::optional<size_t> index = wholeNumber<size_t>(value);
         if (!index) {
-            damaged("ячейка " + cellHere() + ": ссылка на общую строку " + guillemets(value));
+            damaged("ячейка " + cellHere() + ": ссылка на общую строку " + text::quoted(value));
             return std::nullopt;
         }
         if (*index >= sharedStrings_.size()) {
@@ -183,7 +184,7 @@ std::optional<SheetCell> WorksheetPart::cellValue()
         double number = 0;
         const auto parsed = std::from_chars(value.data(), value.data() + value.size(), number);
         if (parsed.ec != std::errc() || parsed.ptr != value.data() + value.size()) {
-            damaged("ячейка " + cellHere() + ": не число " + guillemets(value));
+            damaged("ячейка " + cellHere() + ": не число " + text::quoted(value));
             return std::nullopt;
         }
         if (dateStyle_) {

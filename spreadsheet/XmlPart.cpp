@@ -3,6 +3,7 @@
 #include "spreadsheet/ReadingLimits.h"
 #include "spreadsheet/WorkbookArchive.h"
 #include "text/Utf8.h"
+#include "text/Quoted.h"
 
 #include <cstring>
 
@@ -137,10 +138,10 @@ void XmlPart::throwProblem(const std::string& entry) const
     const std::string line = std::to_string(XML_GetCurrentLineNumber(parser_));
     if (const std::optional<std::string> where = place()) {
         throw PartError(PartError::Kind::Damaged,
-                        *where + ": " + parserError + " (часть " + guillemets(entry) + ", строка " + line + ")");
+                        *where + ": " + parserError + " (часть " + text::quoted(entry) + ", строка " + line + ")");
     }
     throw PartError(PartError::Kind::Damaged,
-                    "часть " + guillemets(entry) + ": " + parserError + ", строка " + line);
+                    "часть " + text::quoted(entry) + ": " + parserError + ", строка " + line);
 }
 
 bool XmlPart::parseWhole(Archive& archive, const std::string& entry)
@@ -209,7 +210,7 @@ bool XmlPart::parseFrom(Archive& archive)
             throwProblem(entry);
         f.quietBytes_ = eventSeen_ ? 0 : f.quietBytes_ + given;
         if (f.quietBytes_ > kMaxMarkupBytes) {
-            throw PartError(PartError::Kind::Limit, "часть " + guillemets(entry) +
+            throw PartError(PartError::Kind::Limit, "часть " + text::quoted(entry) +
                                                         ": элемент XML длиннее " +
                                                         std::to_string(kMaxMarkupBytes >> 20) + " МБ");
         }
