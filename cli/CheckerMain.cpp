@@ -135,7 +135,8 @@ int check(const BatchOptions& options, const FilesHandler& forFiles)
     const auto rowDone = [&progress] { progress.rowDone(); };
     welltable::TableSummary summary;
     try {
-        summary = welltable::checkTable(*records, sinks.sinks(), rowDone, fileMakers);
+        summary = welltable::checkTable(*records, sinks.sinks(), rowDone, fileMakers,
+                                          options.groundwaterElevation);
     } catch (const welltable::HeaderError& e) {
         if (records->sheetName().empty())
             throw;

@@ -29,7 +29,14 @@ RowSummary summarizeRow(const Row& row, const RowResult& result)
     set(SummaryColumn::Height, cellOf(row, Column::H));
     set(SummaryColumn::Level, cellOf(row, Column::H0));
     set(SummaryColumn::ExtraMass, cellOf(row, Column::MDop));
-    if (!result.computed) {
+    switch (result.state()) {
+    case RowState::Computed: break;
+    case RowState::WaterBelowBottom:
+        set(SummaryColumn::Verdict, std::string(kWaterBelowBottomVerdict));
+        set(SummaryColumn::RequiredMass, std::string(kNoAnswerNeeded));
+        set(SummaryColumn::CriticalLevel, std::string(kNoAnswerNeeded));
+        return texts;
+    case RowState::Failed:
         set(SummaryColumn::Verdict, result.message);
         return texts;
     }
@@ -43,7 +50,7 @@ RowSummary summarizeRow(const Row& row, const RowResult& result)
 
 bool rowFails(const RowResult& result)
 {
-    return !result.computed || !calc::decideVerdict(result.record).met;
+    return failsCheck(result.state(), result.record);
 }
 
 }  // namespace welltable

@@ -104,10 +104,11 @@ public:
         lxw_workbook* book = workbook_new(file.toUtf8().constData());
         worksheet_write_string(workbook_add_worksheet(book, "Титул"), 0, 0, "Канализация, участок 3", nullptr);
         lxw_worksheet* sheet = workbook_add_worksheet(book, "Колодцы");
-        for (size_t c = 0; c < welltable::kColumnCount; ++c)
+        // The well's own inputs, as a line typed in Excel holds them.
+        for (size_t c = 0; c < welltable::kWellInputColumnCount; ++c)
             worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), welltable::kColumnNames[c].data(), nullptr);
         for (size_t r = 0; r < list.rowCount(); ++r) {
-            for (size_t c = 0; c < welltable::kColumnCount; ++c) {
+            for (size_t c = 0; c < welltable::kWellInputColumnCount; ++c) {
                 const std::string& text = list.row(r)[c];
                 const auto row = static_cast<lxw_row_t>(r + 1);
                 const auto column = static_cast<lxw_col_t>(c);
