@@ -145,6 +145,8 @@ int check(const BatchOptions& options, const FilesHandler& forFiles)
     }
     if (records->failed())
         return fail("ошибка чтения входных данных");
+    if (const std::string notice = records->notice(); !notice.empty())
+        std::fprintf(stderr, "flotation-check: «%s»: %s\n", options.inputPath.c_str(), notice.c_str());
     if (workbookWriter)
         workbookWriter->finish();
     else
