@@ -223,16 +223,15 @@ private:
         well.network = network_;
         well.line = draft.line;
         well.diameter = std::string(calc::presets::kStandardWells.front().diameter);
-        if (draft.rectangular) {
-            well.diameter = "произвольный";
-            well.note = "прямоугольный колодец (RectStruct): проверяются только круглые колодцы";
-            well.error = well.note;
-            return;
-        }
         try {
             readElevations(draft, well);
+            if (draft.rectangular)
+                throw StructProblem{
+                    "прямоугольный колодец (RectStruct): проверяются только круглые колодцы"};
             readDiameter(draft, well);
         } catch (const StructProblem& problem) {
+            if (draft.rectangular)
+                well.diameter = "произвольный";
             well.error = problem.message;
             appendNote(well, problem.message);
         }
@@ -242,6 +241,10 @@ private:
     {
         if (!draft.rim)
             throw StructProblem{"структура " + text::quoted(draft.name) + ": нет отметки люка (elevRim)"};
+        // A text that is no number stays in the row as written, for the
+        // engineer to mend.
+        well.ground = *draft.rim;
+        well.bottom = draft.sump.value_or("");
         well.ground = metres(draft, *draft.rim, "elevRim", units_.elevation);
         if (draft.sump) {
             well.bottom = metres(draft, *draft.sump, "elevSump", units_.elevation);

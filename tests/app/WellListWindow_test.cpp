@@ -372,6 +372,47 @@ TEST_F(WellListWindowTest, WorkbookListsOpenFromTheChosenSheetAndSaveUnderANewNa
     EXPECT_EQ(results.rows[3][29].text, "не выполняется");
 }
 
+// A designed line opens as a new list: the dialog says what the file holds,
+// every well takes the line's groundwater elevation, the list is unsaved
+// and saving asks for a table beside the network file.
+TEST_F(WellListWindowTest, ImportsANetworkAsANewUnsavedList)
+{
+    const QString network = path("line.xml");
+    std::filesystem::copy_file(std::string(FLOTATION_NETWORK_FIXTURES) + "/civil_network.xml",
+                               network.toStdString());
+    listDialogs.networkAnswers.push_back(network);
+    listDialogs.groundwaterAnswers.push_back(QStringLiteral("99,5"));
+    menuItem("ImportNetwork")->trigger();
+    EXPECT_EQ(listDialogs.networkFound,
+              "сетей: 2, колодцев: 6, пропущено структур без тела колодца: 2");
+    ASSERT_NE(panel(), nullptr);
+    ASSERT_EQ(model().list().rowCount(), 6u);
+    EXPECT_EQ(model().list().cell(0, welltable::Column::ZGw), "99,5");
+    EXPECT_TRUE(model().list().modified());
+    EXPECT_EQ(cell(0, 0), "КК-1");
+    EXPECT_EQ(cell(0, 2), "3,20") << "H from the elevations";
+    EXPECT_EQ(cell(0, 3), "2,80") << "H0 from the line's groundwater";
+    EXPECT_EQ(cell(0, kVerdictColumn), "выполняется");
+    ASSERT_EQ(boxes.shown().size(), 1u) << "the three wells that cannot be checked";
+
+    listDialogs.saveAnswers.push_back(path("line.csv"));
+    menuItem("SaveList")->trigger();
+    EXPECT_EQ(listDialogs.opened.back(), path("line.csv"));
+    EXPECT_FALSE(model().list().modified());
+    const std::string saved = read(path("line.csv"));
+    EXPECT_EQ(saved.rfind("\xEF\xBB\xBFИмя;Сеть;Диаметр;Отметка земли;Отметка дна;"
+                                           "Примечание;Отметка УГВ\r\n",
+                                           0),
+              0u) << saved;
+
+    // A groundwater elevation that is no number: said, and nothing opens.
+    listDialogs.networkAnswers.push_back(network);
+    listDialogs.groundwaterAnswers.push_back(QStringLiteral("99.5.1"));
+    menuItem("ImportNetwork")->trigger();
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(form().wellLists().listPath(), path("line.csv"));
+}
+
 TEST_F(WellListWindowTest, AWorkbookThatIsNoneIsRefusedByName)
 {
     std::ofstream(path("wells.xlsx").toStdString()) << "name;H0\n";
