@@ -47,6 +47,24 @@ std::optional<Column> inputOf(int summaryColumn)
     }
 }
 
+// The elevations an H or H0 the row does not type comes from:
+// «Отметка земли 102,30 − отметка дна 99,10».
+QString elevationsOf(const lists::WellList& list, size_t row, int column)
+{
+    const bool height = column == static_cast<int>(SummaryColumn::Height);
+    if (!height && column != static_cast<int>(SummaryColumn::Level))
+        return {};
+    if (!list.cell(row, height ? Column::H : Column::H0).empty())
+        return {};
+    const std::string& ground = list.cell(row, Column::ZGround);
+    const std::string& lower = list.cell(row, height ? Column::ZBottom : Column::ZGw);
+    if (ground.empty() || lower.empty())
+        return {};
+    return QStringLiteral("Отметка земли %1 − отметка %2 %3")
+        .arg(QString::fromStdString(ground), height ? QStringLiteral("дна") : QStringLiteral("УГВ"),
+             QString::fromStdString(lower));
+}
+
 bool isAnswerColumn(int column)
 {
     return column == static_cast<int>(SummaryColumn::RequiredMass) ||
@@ -305,6 +323,8 @@ QVariant WellListModel::data(const QModelIndex& index, int role) const
         // Words such as «при любом уровне грунтовых вод» outgrow their column.
         if (column >= static_cast<int>(SummaryColumn::Verdict))
             return pending ? kAnswerPendingTip : text;
+        if (const QString elevations = elevationsOf(list_, row, column); !elevations.isEmpty())
+            return elevations;
         return {};
     case Qt::BackgroundRole:
         if (!results_[row].met)

@@ -47,7 +47,10 @@ LineReportContents lineReportContents(const std::vector<welltable::CheckedRow>& 
             well.summary << text(cell);
         well.failing = welltable::rowFails(row.result);
         well.report = rowReportInputs(row);
-        well.problem = text(row.result.message);
+        // A dry well has no report, and no fault either: the verdict says why.
+        well.problem = row.result.state() == welltable::RowState::WaterBelowBottom
+                           ? text(std::string(welltable::kWaterBelowBottomVerdict))
+                           : text(row.result.message);
     }
     return contents;
 }

@@ -392,6 +392,8 @@ TEST_F(WellListWindowTest, ImportsANetworkAsANewUnsavedList)
     EXPECT_EQ(cell(0, 0), "КК-1");
     EXPECT_EQ(cell(0, 2), "3,20") << "H from the elevations";
     EXPECT_EQ(cell(0, 3), "2,80") << "H0 from the line's groundwater";
+    EXPECT_EQ(model().index(0, 2).data(Qt::ToolTipRole).toString(),
+              "Отметка земли 102,30 − отметка дна 99,10");
     EXPECT_EQ(cell(0, kVerdictColumn), "выполняется");
     ASSERT_EQ(boxes.shown().size(), 1u) << "the three wells that cannot be checked";
 
