@@ -31,6 +31,8 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <stdexcept>
+
 namespace {
 
 const QString kRecentListsKey = QStringLiteral("wellLists/recent");

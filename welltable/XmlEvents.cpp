@@ -2,7 +2,9 @@
 
 #include <expat.h>
 
+#include <algorithm>
 #include <climits>
+#include <new>
 
 namespace welltable {
 
