@@ -29,6 +29,14 @@ out=$(printf 'name;z_ground;z_bottom\nA;102,30;99,10\n' | "$check" --groundwater
 printf 'name;H\nA;2\n' | "$check" --groundwater-elevation 100,6 >/dev/null 2>"$work/err"; rc=$?
 [ "$rc" = 2 ] && grep -q 'нет отметок земли' "$work/err" || fail "line groundwater without z_ground: $rc $(cat "$work/err")"
 
+# A designed network by its extension: the wells checked, what the file held said.
+network="$(dirname "$0")/../welltable/fixtures/civil_network.xml"
+out=$("$check" --groundwater-elevation 99,5 "$network" 2>"$work/err"); rc=$?
+[ "$rc" = 1 ] || fail "a network with unusable structures exits $rc, not 1"
+[ "$(echo "$out" | sed -n 2p | cut -d';' -f1-3)" = "КК-1;3;4" ] || fail "network rows: $out"
+grep -q 'сетей: 2, колодцев: 6, пропущено структур без тела колодца: 2' "$work/err" \
+    || fail "network notice: $(cat "$work/err")"
+
 printf 'name;depth\nA;1\n' | "$check" >/dev/null 2>"$work/err"; rc=$?
 [ "$rc" = 2 ] || fail "unknown column exits $rc, not 2"
 grep -q 'строка 1: неизвестный столбец «depth»' "$work/err" || fail "unknown column message: $(cat "$work/err")"
