@@ -394,6 +394,12 @@ TEST_F(WellListWindowTest, ImportsANetworkAsANewUnsavedList)
     EXPECT_EQ(cell(0, 3), "2,80") << "H0 from the line's groundwater";
     EXPECT_EQ(model().index(0, 2).data(Qt::ToolTipRole).toString(),
               "Отметка земли 102,30 − отметка дна 99,10");
+    // The elevations' columns show for a line that has them, and edit it.
+    constexpr int kGroundColumn = 9, kWaterColumn = 11;
+    EXPECT_FALSE(table()->isColumnHidden(kGroundColumn));
+    EXPECT_EQ(cell(0, kGroundColumn), "102,30");
+    ASSERT_TRUE(model().setData(model().index(0, kWaterColumn), QStringLiteral("101,3")));
+    EXPECT_EQ(cell(0, 3), "1,00") << "H0 follows the groundwater elevation";
     EXPECT_EQ(cell(0, kVerdictColumn), "выполняется");
     ASSERT_EQ(boxes.shown().size(), 1u) << "the three wells that cannot be checked";
 
@@ -413,6 +419,9 @@ TEST_F(WellListWindowTest, ImportsANetworkAsANewUnsavedList)
     menuItem("ImportNetwork")->trigger();
     ASSERT_EQ(boxes.shown().size(), 2u);
     EXPECT_EQ(form().wellLists().listPath(), path("line.csv"));
+
+    ASSERT_TRUE(form().wellLists().openList(writeList("typed.csv", 3)));
+    EXPECT_TRUE(table()->isColumnHidden(9)) << "a list without elevations has no columns for them";
 }
 
 TEST_F(WellListWindowTest, AWorkbookThatIsNoneIsRefusedByName)
