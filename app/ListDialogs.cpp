@@ -1,5 +1,7 @@
 #include "app/ListDialogs.h"
 
+#include "app/NetworkImportDialog.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -64,4 +66,21 @@ std::optional<QString> QtListDialogs::chooseListToSave(QWidget* parent, const QS
 std::optional<QString> QtListDialogs::chooseResultsFile(QWidget* parent, const QString& path)
 {
     return chooseTableToSave(parent, QStringLiteral("Экспорт результатов"), path);
+}
+
+std::optional<QString> QtListDialogs::chooseNetworkToImport(QWidget* parent, const QString& near)
+{
+    const QString filters =
+        QStringLiteral("Сети (*.xml *.landxml *.inp);;LandXML (*.xml *.landxml);;SWMM (*.inp);;") +
+        kAllFilesFilter;
+    return chosen(QFileDialog::getOpenFileName(parent, QStringLiteral("Импорт сети"), near, filters));
+}
+
+std::optional<QString> QtListDialogs::askGroundwaterElevation(QWidget* parent, const QString& file,
+                                                              const QString& found)
+{
+    NetworkImportDialog dialog(QFileInfo(file).fileName(), found, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.groundwaterElevation();
 }

@@ -24,6 +24,12 @@ public:
     virtual std::optional<QString> chooseListToSave(QWidget* parent, const QString& path) = 0;
     // «Экспорт результатов…», opened with the file name `path`.
     virtual std::optional<QString> chooseResultsFile(QWidget* parent, const QString& path) = 0;
+    // «Импорт сети (LandXML, SWMM)…»: the network file, in the folder of `near`.
+    virtual std::optional<QString> chooseNetworkToImport(QWidget* parent, const QString& near) = 0;
+    // What the network `file` holds (`found`), and the line's groundwater
+    // elevation the user gives for it (empty: none).
+    virtual std::optional<QString> askGroundwaterElevation(QWidget* parent, const QString& file,
+                                                           const QString& found) = 0;
 };
 
 // The system's file dialogs.
@@ -34,4 +40,7 @@ public:
                                        const QStringList& sheets) override;
     std::optional<QString> chooseListToSave(QWidget* parent, const QString& path) override;
     std::optional<QString> chooseResultsFile(QWidget* parent, const QString& path) override;
+    std::optional<QString> chooseNetworkToImport(QWidget* parent, const QString& near) override;
+    std::optional<QString> askGroundwaterElevation(QWidget* parent, const QString& file,
+                                                   const QString& found) override;
 };

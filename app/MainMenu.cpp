@@ -20,6 +20,7 @@ MainMenu::MainMenu(QMenuBar* bar)
     File = bar->addMenu(QStringLiteral("&Файл"));
     File->setObjectName(QStringLiteral("File"));
     OpenList = action(File, "OpenList", QStringLiteral("&Открыть список колодцев…"));
+    ImportNetwork = action(File, "ImportNetwork", QStringLiteral("&Импорт сети (LandXML, SWMM)…"));
     SaveList = action(File, "SaveList", QStringLiteral("&Сохранить список"));
     SaveListAs = action(File, "SaveListAs", QStringLiteral("Сохранить список &как…"));
     ExportResults = action(File, "ExportResults", QStringLiteral("&Экспорт результатов…"));

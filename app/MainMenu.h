@@ -13,6 +13,7 @@ struct MainMenu {
 
     QMenu* File;
     QAction* OpenList;
+    QAction* ImportNetwork;
     QAction* SaveList;
     QAction* SaveListAs;
     QAction* ExportResults;

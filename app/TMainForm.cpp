@@ -190,6 +190,7 @@ void TMainForm::connectHandlers()
         });
     };
     listCommand(menu_->OpenList, &WellListCommands::chooseAndOpenList);
+    listCommand(menu_->ImportNetwork, &WellListCommands::chooseAndImportNetwork);
     listCommand(menu_->SaveList, &WellListCommands::saveList);
     listCommand(menu_->SaveListAs, &WellListCommands::saveListAs);
     listCommand(menu_->ExportResults, &WellListCommands::exportResults);

@@ -5,6 +5,8 @@
 #include "app/TMainForm.h"
 #include "app/WellListModel.h"
 #include "app/WellListPanel.h"
+#include "calc/CalcErrors.h"
+#include "calc/NumberText.h"
 #include "lists/ListFiles.h"
 #include "report/editor/TFormOtchet.h"
 #include "report/filling/ReportBuild.h"
@@ -28,6 +30,8 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
+
+#include <stdexcept>
 
 namespace {
 
@@ -83,18 +87,65 @@ bool WellListCommands::openList(const QString& path)
         messageBoxes_.error(&window_, QString::fromStdString(e.what()));
         return false;
     }
-    showPanel();
-    path_ = path;
     // A workbook may hold more than the list (other sheets, formatting):
     // saving never writes over it without the user naming the file.
-    savesAs_ = workbook;
+    showList(std::move(reading), path, workbook);
+    rememberList(path);
+    showState();
+    return true;
+}
+
+void WellListCommands::chooseAndImportNetwork()
+{
+    const std::optional<QString> path = dialogs_->chooseNetworkToImport(&window_, path_);
+    if (!path || !mayDropList())
+        return;
+    const std::string file = filePath(*path);
+    lists::ListReading reading;
+    try {
+        if (!welltable::isNetworkPath(file))
+            throw std::runtime_error("«" + QFileInfo(*path).fileName().toStdString() +
+                                     "» — не файл сети: ожидается LandXML (.xml, .landxml) или "
+                                     "SWMM (.inp)");
+        reading = lists::readList(file);
+        const std::optional<QString> groundwater = dialogs_->askGroundwaterElevation(
+            &window_, *path, QString::fromStdString(reading.notice));
+        if (!groundwater)
+            return;
+        if (!groundwater->isEmpty()) {
+            checkElevation(*groundwater);
+            reading = lists::readList(file, {}, groundwater->toStdString());
+        }
+    } catch (const std::exception& e) {
+        messageBoxes_.error(&window_, QString::fromStdString(e.what()));
+        return;
+    }
+    // A new list, not yet saved: saving asks for a table file beside the
+    // network's, never writing over the network.
+    showList(std::move(reading), *path, true);
+    model_->setModified(true);
+    showState();
+}
+
+void WellListCommands::checkElevation(const QString& elevation)
+{
+    try {
+        calc::parseNumber(elevation.toStdString());
+    } catch (const calc::ConversionError& e) {
+        throw std::runtime_error("Отметка УГВ линии: " + std::string(e.what()));
+    }
+}
+
+void WellListCommands::showList(lists::ListReading reading, const QString& path, bool savesAs)
+{
+    showPanel();
+    path_ = path;
+    savesAs_ = savesAs;
     rowLoaded_ = false;
     model_->setList(std::move(reading.list));
     panel_->showRowProblem({});
     panel_->chooseRow(model_->rowCount() > 0 ? 0 : -1);
     panel_->table()->setFocus(Qt::OtherFocusReason);
-    rememberList(path);
-    showState();
     if (!reading.problems.empty()) {
         QStringList lines;
         for (size_t i = 0; i < reading.problems.size() && i < kProblemsShown; ++i)
@@ -105,7 +156,6 @@ bool WellListCommands::openList(const QString& path)
             &window_, QStringLiteral("Не все строки списка можно рассчитать; они выделены красным:\n\n") +
                           lines.join(QLatin1Char('\n')));
     }
-    return true;
 }
 
 void WellListCommands::showPanel()

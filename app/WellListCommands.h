@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lists/ListFiles.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -40,6 +42,10 @@ public:
     // Opens the list at `path` after asking about an unsaved one; false when
     // the user kept the old list or the file could not be read (said in a box).
     bool openList(const QString& path);
+    // «Импорт сети (LandXML, SWMM)…»: asks for a network file, says what it
+    // holds and asks for the line's groundwater elevation, then opens its
+    // wells as a new list, not yet saved.
+    void chooseAndImportNetwork();
     // «Сохранить список» / «Сохранить список как…»
     void saveList();
     void saveListAs();
@@ -78,6 +84,11 @@ signals:
 
 private:
     bool saveList(bool chooseName);
+    // Shows the list read from `path` in the panel; `savesAs`: saving asks
+    // for a file first.
+    void showList(lists::ListReading reading, const QString& path, bool savesAs);
+    // Throws std::runtime_error naming the field for a text that is no number.
+    static void checkElevation(const QString& elevation);
     std::optional<QString> chooseSheet(const QString& book);
     void showPanel();
     void rowChosen(int row);

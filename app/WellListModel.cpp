@@ -33,10 +33,30 @@ const QString kTips[welltable::kSummaryColumnCount] = {
     QStringLiteral("Критический уровень грунтовых вод, м"),
 };
 
-// The well's input shown in a summary column, for the columns edited in
-// place.
+// The elevations, after the summary's columns: a line imported from its
+// design is edited there.
+constexpr Column kElevationColumns[WellListModel::kElevationColumnCount] = {
+    Column::ZGround, Column::ZBottom, Column::ZGw};
+const QString kElevationHeaders[WellListModel::kElevationColumnCount] = {
+    QStringLiteral("Отм. земли"), QStringLiteral("Отм. дна"), QStringLiteral("Отм. УГВ")};
+const QString kElevationTips[WellListModel::kElevationColumnCount] = {
+    QStringLiteral("Отметка земли (люка), м"), QStringLiteral("Отметка дна колодца, м"),
+    QStringLiteral("Отметка уровня грунтовых вод, м")};
+
+constexpr int kSummaryColumns = static_cast<int>(welltable::kSummaryColumnCount);
+
+std::optional<int> elevationIndexOf(int column)
+{
+    if (column < kSummaryColumns || column >= kSummaryColumns + WellListModel::kElevationColumnCount)
+        return std::nullopt;
+    return column - kSummaryColumns;
+}
+
+// The well's input shown in a column, for the columns edited in place.
 std::optional<Column> inputOf(int summaryColumn)
 {
+    if (const std::optional<int> elevation = elevationIndexOf(summaryColumn))
+        return kElevationColumns[*elevation];
     switch (static_cast<SummaryColumn>(summaryColumn)) {
     case SummaryColumn::Name: return Column::Name;
     case SummaryColumn::Diameter: return Column::Diameter;
@@ -45,6 +65,24 @@ std::optional<Column> inputOf(int summaryColumn)
     case SummaryColumn::ExtraMass: return Column::MDop;
     default: return std::nullopt;
     }
+}
+
+// The elevations an H or H0 the row does not type comes from:
+// «Отметка земли 102,30 − отметка дна 99,10».
+QString elevationsOf(const lists::WellList& list, size_t row, int column)
+{
+    const bool height = column == static_cast<int>(SummaryColumn::Height);
+    if (!height && column != static_cast<int>(SummaryColumn::Level))
+        return {};
+    if (!list.cell(row, height ? Column::H : Column::H0).empty())
+        return {};
+    const std::string& ground = list.cell(row, Column::ZGround);
+    const std::string& lower = list.cell(row, height ? Column::ZBottom : Column::ZGw);
+    if (ground.empty() || lower.empty())
+        return {};
+    return QStringLiteral("Отметка земли %1 − отметка %2 %3")
+        .arg(QString::fromStdString(ground), height ? QStringLiteral("дна") : QStringLiteral("УГВ"),
+             QString::fromStdString(lower));
 }
 
 bool isAnswerColumn(int column)
@@ -281,7 +319,18 @@ int WellListModel::rowCount(const QModelIndex& parent) const
 
 int WellListModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(welltable::kSummaryColumnCount);
+    return parent.isValid() ? 0 : kSummaryColumns + kElevationColumnCount;
+}
+
+bool WellListModel::hasElevations() const
+{
+    for (size_t row = 0; row < list_.rowCount(); ++row) {
+        for (Column column : kElevationColumns) {
+            if (!list_.cell(row, column).empty())
+                return true;
+        }
+    }
+    return false;
 }
 
 QVariant WellListModel::data(const QModelIndex& index, int role) const
@@ -291,9 +340,11 @@ QVariant WellListModel::data(const QModelIndex& index, int role) const
     const auto row = static_cast<size_t>(index.row());
     const int column = index.column();
     const bool pending = results_[row].answersPending && isAnswerColumn(column);
+    const std::optional<int> elevation = elevationIndexOf(column);
     const QString text =
-        pending ? kAnswerPending
-                : QString::fromStdString(summaries_[row][static_cast<size_t>(column)]);
+        pending     ? kAnswerPending
+        : elevation ? QString::fromStdString(list_.cell(row, kElevationColumns[*elevation]))
+                    : QString::fromStdString(summaries_[row][static_cast<size_t>(column)]);
     switch (role) {
     case Qt::DisplayRole:
         return text;
@@ -305,6 +356,8 @@ QVariant WellListModel::data(const QModelIndex& index, int role) const
         // Words such as «при любом уровне грунтовых вод» outgrow their column.
         if (column >= static_cast<int>(SummaryColumn::Verdict))
             return pending ? kAnswerPendingTip : text;
+        if (const QString elevations = elevationsOf(list_, row, column); !elevations.isEmpty())
+            return elevations;
         return {};
     case Qt::BackgroundRole:
         if (!results_[row].met)
@@ -317,9 +370,15 @@ QVariant WellListModel::data(const QModelIndex& index, int role) const
 
 QVariant WellListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 ||
-        section >= static_cast<int>(welltable::kSummaryColumnCount))
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
+    if (const std::optional<int> elevation = elevationIndexOf(section)) {
+        if (role == Qt::DisplayRole)
+            return kElevationHeaders[*elevation];
+        if (role == Qt::ToolTipRole)
+            return kElevationTips[*elevation];
+        return {};
+    }
     if (role == Qt::DisplayRole) {
         const std::string_view brief = welltable::kSummaryHeaders[static_cast<size_t>(section)].brief;
         return QString::fromUtf8(QByteArrayView(brief.data(), static_cast<qsizetype>(brief.size())));

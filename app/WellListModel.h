@@ -58,7 +58,11 @@ public:
     static long lineOf(int row) { return row + 2; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
+    // The summary's columns, then the elevations (z_ground, z_bottom, z_gw).
+    static constexpr int kElevationColumnCount = 3;
     int columnCount(const QModelIndex& parent = {}) const override;
+    // Some row has an elevation: the panel shows their columns.
+    bool hasElevations() const;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;

@@ -19,7 +19,8 @@ namespace {
 using welltable::Column;
 
 // Each summary column's width at 96 dpi.
-constexpr int kColumnWidths[welltable::kSummaryColumnCount] = {75, 45, 40, 40, 50, 45, 105, 80, 60};
+constexpr int kColumnWidths[welltable::kSummaryColumnCount + WellListModel::kElevationColumnCount] = {
+    75, 45, 40, 40, 50, 45, 105, 80, 60, 60, 60, 60};
 
 QToolButton* button(QWidget* parent, const char* name, const QString& caption,
                     const QString& tip)
@@ -131,6 +132,18 @@ WellListPanel::WellListPanel(WellListModel& model, QWidget* parent)
                     emit rowChosen(current.row());
             });
     connect(&model_, &QAbstractItemModel::modelReset, undo_, &QUndoStack::clear);
+    // The elevations' columns only for a line that has them: a list typed
+    // with H and H0 keeps every column in sight.
+    showElevationColumns();
+    connect(&model_, &QAbstractItemModel::modelReset, this, &WellListPanel::showElevationColumns);
+    connect(&model_, &WellListModel::listChanged, this, &WellListPanel::showElevationColumns);
+}
+
+void WellListPanel::showElevationColumns()
+{
+    const bool shown = model_.hasElevations();
+    for (int i = 0; i < WellListModel::kElevationColumnCount; ++i)
+        table_->setColumnHidden(static_cast<int>(welltable::kSummaryColumnCount) + i, !shown);
 }
 
 int WellListPanel::currentRow() const

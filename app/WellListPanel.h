@@ -37,6 +37,8 @@ signals:
     void rowChosen(int row);
 
 private:
+    // Shows the elevations' columns when the list has elevations.
+    void showElevationColumns();
     void addRow();
     void duplicateRow();
     void deleteRow();

@@ -34,4 +34,9 @@ ConversionError::ConversionError(std::string_view text)
 {
 }
 
+ConversionError::ConversionError(std::string_view text, const std::string& message)
+    : std::runtime_error(message), text_(text)
+{
+}
+
 }  // namespace calc

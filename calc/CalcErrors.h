@@ -35,6 +35,10 @@ public:
     explicit ConversionError(std::string_view text);
     const std::string& text() const noexcept { return text_; }
 
+protected:
+    // A text that reads as a number but cannot be taken, with its own message.
+    ConversionError(std::string_view text, const std::string& message);
+
 private:
     std::string text_;
 };

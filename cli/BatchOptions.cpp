@@ -46,6 +46,18 @@ bool hasExtension(const std::string& path, std::string_view extension)
     return ending == extension;
 }
 
+// An elevation as the tables write it: a number text with a comma.
+std::string groundwaterElevation(const char* text)
+{
+    try {
+        calc::parseNumber(text);
+    } catch (const calc::ConversionError&) {
+        throw UsageError("после --groundwater-elevation нужна отметка уровня грунтовых вод, м "
+                         "(число с запятой, например 99,5), а не «" + std::string(text) + "»");
+    }
+    return text;
+}
+
 }  // namespace
 
 bool isWorkbookPath(const std::string& path) { return hasExtension(path, ".xlsx"); }
@@ -79,6 +91,11 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
                                  design::ballastDensityRangeText());
             options.ballastDensity = ballastDensity(argv[i]);
             ballastDensityGiven = true;
+        } else if (arg == "--groundwater-elevation") {
+            if (++i == argc)
+                throw UsageError("после --groundwater-elevation нужна отметка уровня грунтовых "
+                                 "вод, м");
+            options.groundwaterElevation = groundwaterElevation(argv[i]);
         } else if (arg == "--sheet") {
             if (++i == argc || *argv[i] == '\0')
                 throw UsageError("после --sheet нужно имя листа книги");
@@ -144,6 +161,7 @@ std::string usageText()
                        [--out ФАЙЛ] [--sheet ЛИСТ] [--schemes ПАПКА]
                        [--charts ПАПКА] [--reports ПАПКА] [--pdf ПАПКА]
                        [--stamp КАРТОЧКА] [--with-scheme]
+                       [--groundwater-elevation Z]
                        [--line-report ФАЙЛ.rtf|ФАЙЛ.pdf] [ФАЙЛ]
        flotation-check --template
        flotation-check --help
@@ -166,10 +184,16 @@ std::string usageText()
   H H0                       высота колодца и уровень грунтовых вод, м
                              (без столбца — «2» и «1,5», как в окне программы)
   m_dop                      дополнительная масса, кг (пусто — без неё)
+  z_ground z_bottom z_gw     отметки земли (люка), дна колодца и уровня
+                             грунтовых вод, м: H = z_ground − z_bottom,
+                             H0 = z_ground − z_gw; данные вместе с ними H и
+                             H0 должны с ними совпадать
 Столбцы можно назвать и по-русски, как их пишут в Excel: «Имя», «Грунт»,
 «Диаметр», «Высота колодца», «УГВ», «Доп. масса» и другие (регистр и пробелы
 не важны).
 Числа пишутся с десятичной запятой, как в окне программы.
+Колодец, у которого вода ниже дна (H0 ≥ H), не всплывает: «вода ниже дна
+колодца — всплытия нет», это не ошибка.
 
 Параметры:
   --json        вывод в формате JSON Lines: вся запись расчёта по строке
@@ -193,6 +217,9 @@ std::string usageText()
                 числовыми ячейками, строка заголовка закреплена, фильтр,
                 колодцы с ошибкой или невыполненным условием залиты красным
   --sheet ЛИСТ  читать из книги .xlsx лист ЛИСТ, а не первый
+  --groundwater-elevation Z
+                отметка уровня грунтовых вод всей линии, м: H0 = z_ground − Z
+                для каждой строки без своих z_gw и H0
   --schemes ПАПКА
                 нарисовать схему каждого рассчитанного колодца, как в окне
                 программы, в файл PNG в ПАПКЕ (она создаётся, если её нет).

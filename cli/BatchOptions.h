@@ -31,6 +31,10 @@ struct BatchOptions {
     // columns, and the density of the concrete ballast they are given for.
     bool design = false;
     double ballastDensity = 2400;  // kg/m³
+    // --groundwater-elevation: the groundwater elevation of the whole line,
+    // as typed (a number text); H0 = z_ground − it where a row gives neither
+    // its own z_gw nor its H0. Empty: none.
+    std::string groundwaterElevation;
 };
 
 class UsageError : public std::runtime_error {

@@ -136,7 +136,8 @@ int check(const BatchOptions& options, const FilesHandler& forFiles)
     const auto rowDone = [&progress] { progress.rowDone(); };
     welltable::TableSummary summary;
     try {
-        summary = welltable::checkTable(*records, sinks.sinks(), rowDone, fileMakers);
+        summary = welltable::checkTable(*records, sinks.sinks(), rowDone, fileMakers,
+                                          options.groundwaterElevation);
     } catch (const welltable::HeaderError& e) {
         if (records->sheetName().empty())
             throw;
@@ -145,6 +146,8 @@ int check(const BatchOptions& options, const FilesHandler& forFiles)
     }
     if (records->failed())
         return fail("ошибка чтения входных данных");
+    if (const std::string notice = records->notice(); !notice.empty())
+        std::fprintf(stderr, "flotation-check: «%s»: %s\n", options.inputPath.c_str(), notice.c_str());
     if (workbookWriter)
         workbookWriter->finish();
     else

@@ -6,6 +6,7 @@
 #include "text/Quoted.h"
 #include "welltable/CsvFields.h"
 #include "welltable/RowCheck.h"
+#include "welltable/RowState.h"
 #include "welltable/SheetRecords.h"
 #include "welltable/TableFiles.h"
 #include "welltable/TableRecord.h"
@@ -37,14 +38,16 @@ std::optional<std::string> rowProblem(const TableRecord& record, const ColumnLay
     bool inputsRead = false;
     const std::optional<welltable::RowFailure> failure =
         welltable::checkRow(layout, record, flotationCase, inputs, inputsRead);
-    if (!failure)
+    // A well the water does not reach is no problem: it is simply dry.
+    if (!failure || welltable::rowState(false, flotationCase) == welltable::RowState::WaterBelowBottom)
         return std::nullopt;
     return welltable::rowMessage(record.line, failure->message, failure->column, layout);
 }
 
 }  // namespace
 
-ListReading readList(const std::string& path, const std::string& sheetName)
+ListReading readList(const std::string& path, const std::string& sheetName,
+                     const std::string& groundwaterElevation)
 {
     std::unique_ptr<welltable::RecordSource> records;
     try {
@@ -60,6 +63,7 @@ ListReading readList(const std::string& path, const std::string& sheetName)
         if (!records->next(record))
             throw ListError(place + ": нет строки заголовка");
         layout.emplace(record);
+        layout->setLineGroundwaterElevation(groundwaterElevation);
     } catch (const welltable::HeaderError& e) {
         throw ListError(place + ": " + e.what());
     } catch (const welltable::TableError& e) {
@@ -81,6 +85,7 @@ ListReading readList(const std::string& path, const std::string& sheetName)
     }
     if (records->failed())
         throw ListError("не удалось прочитать файл " + text::quoted(path));
+    reading.notice = records->notice();
     reading.list.setModified(false);
     return reading;
 }

@@ -22,6 +22,8 @@ public:
 struct ListReading {
     WellList list;
     std::vector<std::string> problems;
+    // What a network file held: "сетей: 2, колодцев: 14, …"; empty for a table.
+    std::string notice;
 };
 
 // Reads the list at `path` as every door reads a table
@@ -29,8 +31,11 @@ struct ListReading {
 // one named `sheetName`), or a text table in any encoding and separator
 // Excel writes. Each row is read and checked as the batch checker does it;
 // a column the header leaves out is empty in every row, but H and H0, which
-// take the window's initial texts. Throws ListError.
-ListReading readList(const std::string& path, const std::string& sheetName = {});
+// take the window's initial texts. A network file (LandXML, SWMM) reads as
+// its wells. A `groundwaterElevation` is the line's: each row without its
+// own z_gw or H0 keeps it as its z_gw. Throws ListError.
+ListReading readList(const std::string& path, const std::string& sheetName = {},
+                     const std::string& groundwaterElevation = {});
 
 // The list as a text table in the columns it was read with (their names and
 // order), then those it gained, named in Russian: `;`-separated, CR LF line

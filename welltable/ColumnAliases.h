@@ -18,7 +18,7 @@ struct ColumnAlias {
 // checker's own, as Excel users write them (README.md, «Списки колодцев»,
 // shows the same table). The batch checker and the window's lists both take
 // them.
-inline constexpr std::array<ColumnAlias, 44> kColumnAliases{{
+inline constexpr std::array<ColumnAlias, 53> kColumnAliases{{
     {"Имя", Column::Name},
     {"Название", Column::Name},
     {"Наименование", Column::Name},
@@ -63,6 +63,15 @@ inline constexpr std::array<ColumnAlias, 44> kColumnAliases{{
     {"Доп. масса", Column::MDop},
     {"Дополнительная масса", Column::MDop},
     {"Доп масса", Column::MDop},
+    {"Отметка земли", Column::ZGround},
+    {"Отметка поверхности", Column::ZGround},
+    {"Отметка люка", Column::ZGround},
+    {"Отметка дна", Column::ZBottom},
+    {"Отметка дна колодца", Column::ZBottom},
+    {"Отметка УГВ", Column::ZGw},
+    {"Отметка грунтовых вод", Column::ZGw},
+    {"Сеть", Column::Network},
+    {"Примечание", Column::Note},
 }};
 
 // The column a header cell names: the batch checker's name exactly as it is

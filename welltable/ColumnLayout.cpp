@@ -6,6 +6,7 @@
 #include "calc/Presets.h"
 #include "text/Quoted.h"
 #include "welltable/ColumnAliases.h"
+#include "welltable/Elevations.h"
 
 #include <algorithm>
 
@@ -67,6 +68,65 @@ ColumnLayout::ColumnLayout(const TableRecord& header) : columnCount_(header.fiel
         order_.push_back(*known);
         names_[static_cast<size_t>(*known)] = name;
     }
+    noteElevations();
+}
+
+void ColumnLayout::noteElevations()
+{
+    elevations_ = !lineGroundwater_.empty() ||
+                  std::ranges::any_of(kElevationColumns, [this](Column c) { return has(c); });
+}
+
+void ColumnLayout::setLineGroundwaterElevation(std::string elevation)
+{
+    if (!elevation.empty() && !has(Column::ZGround)) {
+        throw HeaderError("отметка УГВ линии " + elevation +
+                          " задана, а в таблице нет отметок земли (столбец z_ground, «" +
+                          std::string(russianNameOf(Column::ZGround)) +
+                          "»), от которых отсчитывается H0");
+    }
+    lineGroundwater_ = std::move(elevation);
+    noteElevations();
+}
+
+std::string_view ColumnLayout::trimmedField(const TableRecord& row, Column column) const
+{
+    return calc::trimBlanks(field(row, column).value_or(std::string_view()));
+}
+
+std::string_view ColumnLayout::groundwaterElevation(const TableRecord& row) const
+{
+    const std::string_view own = trimmedField(row, Column::ZGw);
+    if (!own.empty() || !trimmedField(row, Column::H0).empty())
+        return own;
+    return lineGroundwater_;
+}
+
+bool ColumnLayout::elevationsGiveHeight(const TableRecord& row) const
+{
+    return !trimmedField(row, Column::ZGround).empty() || !trimmedField(row, Column::ZBottom).empty();
+}
+
+bool ColumnLayout::elevationsGiveLevel(const TableRecord& row) const
+{
+    return !groundwaterElevation(row).empty();
+}
+
+std::optional<RowProblem> ColumnLayout::readLevels(const TableRecord& row,
+                                                   calc::InputTexts& texts) const
+{
+    RowElevations elevations;
+    elevations.ground = trimmedField(row, Column::ZGround);
+    elevations.bottom = trimmedField(row, Column::ZBottom);
+    elevations.water = trimmedField(row, Column::ZGw);
+    if (elevations.water.empty() && !lineGroundwater_.empty()) {
+        elevations.water = lineGroundwater_;
+        elevations.waterOfLine = true;
+    }
+    const TypedLevels typed{field(row, Column::H), field(row, Column::H0)};
+    if (std::optional<ElevationProblem> problem = welltable::readLevels(elevations, typed, names_, texts))
+        return RowProblem{"строка " + std::to_string(row.line) + ": " + problem->message, problem->column};
+    return std::nullopt;
 }
 
 ColumnLayout ColumnLayout::ofEveryColumn(const ColumnNames& names)
@@ -78,6 +138,7 @@ ColumnLayout ColumnLayout::ofEveryColumn(const ColumnNames& names)
     }
     layout.names_ = names;
     layout.columnCount_ = kColumnCount;
+    layout.noteElevations();
     return layout;
 }
 
@@ -189,8 +250,13 @@ std::optional<RowProblem> ColumnLayout::readInputs(const TableRecord& row, RowIn
                           Column::Diameter};
     }
 
-    setText(texts.wellHeight, field(row, Column::H).value_or(presets::kInitialWellHeight));
-    setText(texts.waterLevel, field(row, Column::H0).value_or(presets::kInitialWaterLevel));
+    if (elevations_) {
+        if (std::optional<RowProblem> problem = readLevels(row, texts))
+            return problem;
+    } else {
+        setText(texts.wellHeight, field(row, Column::H).value_or(presets::kInitialWellHeight));
+        setText(texts.waterLevel, field(row, Column::H0).value_or(presets::kInitialWaterLevel));
+    }
     setText(texts.extraMass, field(row, Column::MDop).value_or(""));
     texts.extraMassOn = !texts.extraMass.empty();
     return std::nullopt;

@@ -69,6 +69,19 @@ public:
     // column, empty when the row is short of it.
     std::optional<std::string_view> field(const TableRecord& row, Column column) const;
 
+    // The groundwater elevation of the whole line (flotation-check
+    // --groundwater-elevation): H0 = z_ground − it for every row that gives
+    // neither its own z_gw nor its H0. Throws HeaderError when the table has
+    // no ground elevations (z_ground) to measure it from.
+    void setLineGroundwaterElevation(std::string elevation);
+    // The groundwater elevation the check takes for `row`: its own z_gw, or
+    // else the line's unless the row gives its H0; empty when none.
+    std::string_view groundwaterElevation(const TableRecord& row) const;
+    // The row's elevations give its H (it has z_ground or z_bottom) or its H0
+    // (a groundwater elevation): the window's initial texts do not stand in.
+    bool elevationsGiveHeight(const TableRecord& row) const;
+    bool elevationsGiveLevel(const TableRecord& row) const;
+
     bool has(Column column) const { return index_[static_cast<size_t>(column)].has_value(); }
     // The table's columns in the header's order.
     const std::vector<Column>& columnsInOrder() const { return order_; }
@@ -88,11 +101,18 @@ public:
 private:
     ColumnLayout() = default;
     std::optional<Column> columnAt(size_t field) const;
+    void noteElevations();
+    std::string_view trimmedField(const TableRecord& row, Column column) const;
+    std::optional<RowProblem> readLevels(const TableRecord& row, calc::InputTexts& texts) const;
 
     std::array<std::optional<size_t>, kColumnCount> index_;
     std::vector<Column> order_;
     ColumnNames names_ = batchColumnNames();
     size_t columnCount_ = 0;
+    // The table has elevation columns: only then does a row take the
+    // elevations' path, so a table without them pays nothing for it.
+    bool elevations_ = false;
+    std::string lineGroundwater_;
 };
 
 }  // namespace welltable

@@ -22,8 +22,11 @@ std::vector<Column> inputColumnsOf(const ColumnLayout& layout)
 
 std::string_view inputTextOf(const RowOutcome& outcome, Column column)
 {
+    const bool level = column == Column::H || column == Column::H0;
     if (outcome.layout && outcome.source) {
-        if (const auto field = outcome.layout->field(*outcome.source, column))
+        // A blank H or H0 that the elevations gave is shown as the check took it.
+        const auto field = outcome.layout->field(*outcome.source, column);
+        if (field && !(level && field->empty() && outcome.inputs))
             return *field;
     }
     if (outcome.inputs && column == Column::H)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace welltable {
@@ -9,7 +10,8 @@ struct TableRecord;
 
 // Where a table's rows come from, one record at a time, the header first:
 // a text table (CsvRecordReader) or a sheet of a workbook
-// (SheetRecordSource). TableFiles.h opens the right one for a file.
+// (SheetRecordSource), or the wells of a network file (LandXmlRecords,
+// SwmmRecords). TableFiles.h opens the right one for a file.
 class RecordSource {
 public:
     virtual ~RecordSource() = default;
@@ -25,6 +27,9 @@ public:
     virtual std::string_view sheetName() const { return {}; }
     // True when reading stopped on an input error rather than the end.
     virtual bool failed() const { return false; }
+    // What the source says of the file besides its rows once they are read,
+    // such as what a network file held and skipped; nothing for a table.
+    virtual std::string notice() const { return {}; }
 };
 
 }  // namespace welltable

@@ -219,6 +219,18 @@ void writeDesignJson(OutputBuffer& out, const design::DesignAnalysis& analysis)
     out << "]}";
 }
 
+// The design answers of a well the water does not reach: none is needed.
+void writeNoDesignNeededJson(OutputBuffer& out)
+{
+    out << ",\"design\":{\"m_dop_required\":";
+    writeJsonString(out, kNoAnswerNeeded);
+    out << ",\"m_dop_concrete\":";
+    writeJsonString(out, kNoAnswerNeeded);
+    out << ",\"H0_critical\":";
+    writeJsonString(out, kNoAnswerNeeded);
+    out << ",\"H0_uncomputable\":[],\"m_dop_uncomputable\":[],\"sensitivity\":[]}";
+}
+
 }  // namespace
 
 CsvResultWriter::CsvResultWriter(OutputBuffer& output, bool design, bool inputs)
@@ -260,7 +272,9 @@ void CsvResultWriter::write(const RowOutcome& outcome)
         writeCsvField(output_, outcome.name);
         output_ << ';';
     }
-    if (outcome.computed()) {
+    const RowState state = outcome.state();
+    switch (state) {
+    case RowState::Computed: {
         const FlotationCase& c = outcome.record;
         writeInteger(output_, c.waterZone);
         output_ << ';';
@@ -270,11 +284,20 @@ void CsvResultWriter::write(const RowOutcome& outcome)
         }
         const calc::Verdict verdict = calc::decideVerdict(c);
         output_ << calc::verdictSignText(verdict) << ';' << verdictText(verdict) << ';';
-    } else {
+        break;
+    }
+    case RowState::WaterBelowBottom:
+        // No numbers, no sign, and no error: the verdict alone.
+        output_ << ";;;;;;;;" << kWaterBelowBottomVerdict << ';';
+        break;
+    case RowState::Failed:
         output_ << ";;;;;;;;;";
         writeCsvField(output_, *outcome.error);
+        break;
     }
-    if (design_ && outcome.design)
+    if (design_ && state == RowState::WaterBelowBottom)
+        output_ << ';' << kNoAnswerNeeded << ';' << kNoAnswerNeeded << ';' << kNoAnswerNeeded;
+    else if (design_ && outcome.design)
         writeDesignCsvFields(output_, *outcome.design);
     output_ << '\n';
     output_.endRow();
@@ -296,11 +319,12 @@ void JsonLinesWriter::write(const RowOutcome& outcome)
     writeInteger(output_, outcome.line);
     output_ << ",\"name\":";
     writeJsonString(output_, outcome.name);
+    const RowState state = outcome.state();
     output_ << ",\"error\":";
-    if (outcome.computed())
-        output_ << "null";
-    else
+    if (state == RowState::Failed)
         writeJsonString(output_, *outcome.error);
+    else
+        output_ << "null";
     output_ << ",\"inputStatus\":";
     writeInteger(output_, c.inputStatus);
     output_ << ",\"column\":";
@@ -334,10 +358,16 @@ void JsonLinesWriter::write(const RowOutcome& outcome)
         output_ << ",\"text\":";
         writeJsonString(output_, verdictText(verdict));
         output_ << ",\"reasonShown\":" << (verdict.reasonShown ? "true" : "false") << '}';
+    } else if (state == RowState::WaterBelowBottom) {
+        output_ << ",\"texts\":null,\"verdict\":{\"sign\":null,\"text\":";
+        writeJsonString(output_, kWaterBelowBottomVerdict);
+        output_ << ",\"reasonShown\":false}";
     } else {
         output_ << ",\"texts\":null,\"verdict\":null";
     }
-    if (design_ && outcome.design)
+    if (design_ && state == RowState::WaterBelowBottom)
+        writeNoDesignNeededJson(output_);
+    else if (design_ && outcome.design)
         writeDesignJson(output_, *outcome.design);
     output_ << "}\n";
     output_.endRow();
@@ -425,7 +455,8 @@ void XlsxResultWriter::write(const RowOutcome& outcome)
     const size_t results = cells.size();
     constexpr size_t kResultColumns = 10;  // waterZone … error
     cells.resize(results + kResultColumns);
-    if (outcome.computed()) {
+    const RowState state = outcome.state();
+    if (state == RowState::Computed) {
         const FlotationCase& c = outcome.record;
         cells[results] = SheetCell::ofNumber(c.waterZone);
         std::string text;
@@ -437,17 +468,21 @@ void XlsxResultWriter::write(const RowOutcome& outcome)
         const calc::Verdict verdict = calc::decideVerdict(c);
         cells[results + 7] = SheetCell::ofText(std::string(calc::verdictSignText(verdict)));
         cells[results + 8] = SheetCell::ofText(std::string(verdictText(verdict)));
+    } else if (state == RowState::WaterBelowBottom) {
+        cells[results + 8] = SheetCell::ofText(std::string(kWaterBelowBottomVerdict));
     } else {
         cells[results + 9] = SheetCell::ofText(*outcome.error);
     }
-    if (s.design && outcome.design) {
+    if (s.design && state == RowState::WaterBelowBottom) {
+        for (int i = 0; i < 3; ++i)
+            cells.push_back(SheetCell::ofText(std::string(kNoAnswerNeeded)));
+    } else if (s.design && outcome.design) {
         const design::DesignAnalysis& analysis = *outcome.design;
         cells.push_back(printedCell(design::requiredMassText(analysis.mass)));
         cells.push_back(printedCell(design::concreteMassText(analysis.mass)));
         cells.push_back(printedCell(design::criticalLevelText(analysis.level)));
     }
-    const bool failing = !outcome.computed() || !calc::decideVerdict(outcome.record).met;
-    s.workbook->addRow(cells, failing);
+    s.workbook->addRow(cells, failsCheck(state, outcome.record));
 }
 
 void XlsxResultWriter::finish()

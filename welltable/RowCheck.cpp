@@ -2,6 +2,7 @@
 
 #include "calc/CalcErrors.h"
 #include "calc/Calculation.h"
+#include "welltable/RowState.h"
 
 namespace welltable {
 
@@ -32,6 +33,10 @@ std::string withLine(long line, const std::string& message)
     return message.rfind("строка ", 0) == 0 ? message : prefix + message;
 }
 
+std::string columnConversionMessage(std::string_view columnName, const calc::ConversionError& error)
+{
+    return std::string(columnName) + ": " + withLowerCaseStart(error.what());
+}
 
 std::optional<RowFailure> checkRow(const ColumnLayout& layout, const TableRecord& row,
                                    calc::FlotationCase& record, RowInputs& inputs,
@@ -43,6 +48,8 @@ std::optional<RowFailure> checkRow(const ColumnLayout& layout, const TableRecord
     inputsRead = true;
     try {
         const calc::InputCheckResult check = calc::runCalculation(record, inputs.texts);
+        if (check.status == calc::kWaterTooDeep)
+            return RowFailure{std::string(kWaterBelowBottomVerdict), std::nullopt};
         if (check.status != calc::kInputsAccepted)
             return RowFailure{check.message, std::nullopt};
         return std::nullopt;
@@ -50,8 +57,7 @@ std::optional<RowFailure> checkRow(const ColumnLayout& layout, const TableRecord
         const std::optional<Column> column = layout.unconvertibleColumn(inputs, e.text());
         if (!column)
             return RowFailure{e.what(), std::nullopt};
-        return RowFailure{layout.nameOf(*column) + ": " + withLowerCaseStart(e.what()),
-                          column};
+        return RowFailure{columnConversionMessage(layout.nameOf(*column), e), column};
     } catch (const calc::FloatingPointError& e) {
         return RowFailure{e.what(), std::nullopt};
     }

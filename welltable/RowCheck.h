@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/CalcErrors.h"
 #include "calc/FlotationCase.h"
 #include "welltable/ColumnLayout.h"
 
@@ -16,7 +17,9 @@ struct RowFailure {
 };
 
 // The calculate sequence on one row, on `record` and `inputs`; `inputsRead`
-// tells whether the row became inputs at all. Nothing when it was computed.
+// tells whether the row became inputs at all. Nothing when it was computed;
+// a row whose water lies at or below its bottom is not computed and says
+// kWaterBelowBottomVerdict (RowState.h).
 std::optional<RowFailure> checkRow(const ColumnLayout& layout, const TableRecord& row,
                                    calc::FlotationCase& record, RowInputs& inputs,
                                    bool& inputsRead);
@@ -24,5 +27,9 @@ std::optional<RowFailure> checkRow(const ColumnLayout& layout, const TableRecord
 // The message with the row's line in front ("строка N: "), unless it names
 // the line already.
 std::string withLine(long line, const std::string& message);
+
+// A column's text that is not a number, as every row's message says it:
+// "H0: значение «4O» не является числом".
+std::string columnConversionMessage(std::string_view columnName, const calc::ConversionError& error);
 
 }  // namespace welltable

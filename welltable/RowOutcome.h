@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/FlotationCase.h"
+#include "welltable/RowState.h"
 
 #include <optional>
 #include <string>
@@ -25,7 +26,8 @@ struct RowOutcome {
     const calc::FlotationCase& record;
     const RowInputs* inputs = nullptr;  // nothing when the row could not be read
     // Unless the row was computed: the message, starting with "строка N: ",
-    // and the column at fault, when one is.
+    // and the column at fault, when one is. A well whose water lies below its
+    // bottom is not computed either, but no error (state()).
     std::optional<std::string> error;
     std::optional<std::string_view> column;
     // The design answers, when they were asked for (DesignRows.h).
@@ -36,6 +38,7 @@ struct RowOutcome {
     const ColumnLayout* layout = nullptr;
 
     bool computed() const { return !error.has_value(); }
+    RowState state() const { return rowState(computed(), record); }
 };
 
 // Makes a file of its own for each computed row, such as the well's

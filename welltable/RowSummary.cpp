@@ -3,6 +3,7 @@
 #include "calc/NumberText.h"
 #include "calc/Verdict.h"
 #include "design/DesignTexts.h"
+#include "welltable/Elevations.h"
 
 namespace welltable {
 
@@ -26,10 +27,20 @@ RowSummary summarizeRow(const Row& row, const RowResult& result)
     };
     set(SummaryColumn::Name, cellOf(row, Column::Name));
     set(SummaryColumn::Diameter, cellOf(row, Column::Diameter));
-    set(SummaryColumn::Height, cellOf(row, Column::H));
-    set(SummaryColumn::Level, cellOf(row, Column::H0));
+    // H and H0 as the check takes them: typed, or given by the elevations.
+    set(SummaryColumn::Height,
+        shownLevel(cellOf(row, Column::H), cellOf(row, Column::ZGround), cellOf(row, Column::ZBottom)));
+    set(SummaryColumn::Level,
+        shownLevel(cellOf(row, Column::H0), cellOf(row, Column::ZGround), cellOf(row, Column::ZGw)));
     set(SummaryColumn::ExtraMass, cellOf(row, Column::MDop));
-    if (!result.computed) {
+    switch (result.state()) {
+    case RowState::Computed: break;
+    case RowState::WaterBelowBottom:
+        set(SummaryColumn::Verdict, std::string(kWaterBelowBottomVerdict));
+        set(SummaryColumn::RequiredMass, std::string(kNoAnswerNeeded));
+        set(SummaryColumn::CriticalLevel, std::string(kNoAnswerNeeded));
+        return texts;
+    case RowState::Failed:
         set(SummaryColumn::Verdict, result.message);
         return texts;
     }
@@ -43,7 +54,7 @@ RowSummary summarizeRow(const Row& row, const RowResult& result)
 
 bool rowFails(const RowResult& result)
 {
-    return !result.computed || !calc::decideVerdict(result.record).met;
+    return failsCheck(result.state(), result.record);
 }
 
 }  // namespace welltable

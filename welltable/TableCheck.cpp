@@ -6,14 +6,16 @@ namespace welltable {
 
 TableSummary checkTable(RecordSource& reader, const std::vector<RowSink*>& sinks,
                       const std::function<void()>& rowDone,
-                      const std::vector<RowFileMaker*>& fileMakers)
+                      const std::vector<RowFileMaker*>& fileMakers,
+                      const std::string& groundwaterElevation)
 {
     TableRecord record;
     // A usable header names each column once, and a `;` may follow the last.
     reader.limitFields(kColumnNames.size() + 1);
     if (!reader.next(record))
         throw HeaderError("нет строки заголовка");
-    const ColumnLayout layout(record);
+    ColumnLayout layout(record);
+    layout.setLineGroundwaterElevation(groundwaterElevation);
     // Fields past the header's columns make the row an error; they need not
     // be kept, so a line of nothing but separators takes no memory.
     reader.limitFields(record.fieldCount);
@@ -46,7 +48,7 @@ TableSummary checkTable(RecordSource& reader, const std::vector<RowSink*>& sinks
         if (outcome.error)
             outcome.error = std::string(reader.rowPlace()) + withLine(outcome.line, *outcome.error);
         ++summary.rows;
-        if (!outcome.computed())
+        if (outcome.state() == RowState::Failed)
             ++summary.errors;
         for (RowSink* sink : sinks)
             sink->write(outcome);

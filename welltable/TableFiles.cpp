@@ -4,7 +4,9 @@
 #include "files/FileSystemCalls.h"
 #include "text/Quoted.h"
 #include "welltable/CsvRecordReader.h"
+#include "welltable/LandXmlRecords.h"
 #include "welltable/SheetRecords.h"
+#include "welltable/SwmmRecords.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -35,6 +37,15 @@ private:
 
 bool isWorkbookPath(const std::string& path) { return files::hasExtension(path, ".xlsx"); }
 
+bool isLandXmlPath(const std::string& path)
+{
+    return files::hasExtension(path, ".xml") || files::hasExtension(path, ".landxml");
+}
+
+bool isSwmmPath(const std::string& path) { return files::hasExtension(path, ".inp"); }
+
+bool isNetworkPath(const std::string& path) { return isLandXmlPath(path) || isSwmmPath(path); }
+
 bool isStandardInput(const std::string& path) { return path.empty() || path == "-"; }
 
 std::unique_ptr<RecordSource> openTable(const std::string& path, const std::string& sheetName)
@@ -46,9 +57,13 @@ std::unique_ptr<RecordSource> openTable(const std::string& path, const std::stri
                          " не книга");
     if (isStandardInput(path))
         return std::make_unique<CsvRecordReader>(stdin);
+    if (isSwmmPath(path))
+        return std::make_unique<SwmmRecords>(path);
     std::FILE* file = files::openForReading(path);
     if (!file)
         throw TableError("не удалось открыть " + text::quoted(path) + ": " + std::strerror(errno));
+    if (isLandXmlPath(path))
+        return std::make_unique<LandXmlRecords>(file, path);
     return std::make_unique<CsvFileSource>(file);
 }
 

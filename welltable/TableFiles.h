@@ -19,8 +19,15 @@ public:
 // True for a path that names an Excel workbook (.xlsx, any case).
 bool isWorkbookPath(const std::string& path);
 
+// True for the network files: LandXML (.xml, .landxml) and a SWMM model
+// (.inp), any case.
+bool isLandXmlPath(const std::string& path);
+bool isSwmmPath(const std::string& path);
+bool isNetworkPath(const std::string& path);
+
 // The rows of the table at `path`, read by the reader of its format: the
-// sheet `sheetName` (empty: the first) of an Excel workbook, or else a text
+// sheet `sheetName` (empty: the first) of an Excel workbook, the wells of a
+// network file (LandXmlRecords.h, SwmmRecords.h), or else a text
 // table in any encoding and separator CsvRecordReader takes. An empty path
 // or "-" is standard input, read as a text table. Every door reads its wells
 // through this, so a file reads alike in the window, the batch checker and

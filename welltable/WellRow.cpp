@@ -1,5 +1,6 @@
 #include "welltable/WellRow.h"
 
+#include "calc/Blanks.h"
 #include "calc/Presets.h"
 #include "welltable/RowCheck.h"
 
@@ -33,10 +34,15 @@ Row rowOf(const TableRecord& record, const ColumnLayout& layout)
     Row row;
     for (size_t i = 0; i < kColumnCount; ++i)
         row[i] = layout.field(record, static_cast<Column>(i)).value_or(std::string_view());
-    if (!layout.has(Column::H))
+    if (!layout.has(Column::H) && !layout.elevationsGiveHeight(record))
         cellOf(row, Column::H) = presets::kInitialWellHeight;
-    if (!layout.has(Column::H0))
+    if (!layout.has(Column::H0) && !layout.elevationsGiveLevel(record))
         cellOf(row, Column::H0) = presets::kInitialWaterLevel;
+    // The line's groundwater elevation, where the row takes it, stays with
+    // the row.
+    std::string& water = cellOf(row, Column::ZGw);
+    if (calc::trimBlanks(water).empty())
+        water = layout.groundwaterElevation(record);
     return row;
 }
 

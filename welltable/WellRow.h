@@ -3,6 +3,7 @@
 #include "calc/FlotationCase.h"
 #include "design/DesignAnalysis.h"
 #include "welltable/ColumnLayout.h"
+#include "welltable/RowState.h"
 
 #include <array>
 #include <optional>
@@ -32,7 +33,9 @@ const ColumnLayout& everyColumnLayout();
 
 // The row as a record of the table in every column, and back: the record's
 // fields by `layout`, a column it lacks empty but H and H0, which take the
-// window's initial texts as the check of the record takes them.
+// window's initial texts as the check of the record takes them (unless its
+// elevations give them), and z_gw, which takes the line's groundwater
+// elevation where the row does.
 TableRecord recordOf(const Row& row, long line);
 Row rowOf(const TableRecord& record, const ColumnLayout& layout);
 
@@ -60,6 +63,8 @@ struct RowResult {
     calc::FlotationCase record;
     // The design answers (without the chart), when computed and asked for.
     design::DesignAnalysis design;
+
+    RowState state() const { return rowState(computed, record); }
 };
 
 // The check of a row as every table's row is checked (RowCheck.h), and its

@@ -2,6 +2,9 @@
 
 #include "welltable/RowSummary.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace linereport {
 
 namespace {
@@ -16,6 +19,45 @@ std::optional<ReportInputs> rowReportInputs(const welltable::CheckedRow& row)
     if (!row.result.computed || welltable::windowInputs(row.cells, row.line, inputs))
         return std::nullopt;
     return reportInputsOf(row.result.record, inputs);
+}
+
+// The elevations a line imported from its design gives, in the summary
+// table after the panel's columns.
+struct ElevationColumn {
+    welltable::Column column;
+    const char* header;
+};
+constexpr ElevationColumn kElevationColumns[] = {
+    {welltable::Column::ZGround, "Отметка земли, м"},
+    {welltable::Column::ZBottom, "Отметка дна, м"},
+    {welltable::Column::ZGw, "Отметка УГВ, м"},
+};
+constexpr qreal kElevationWidthPercent = 8;
+
+bool hasElevations(const std::vector<welltable::CheckedRow>& rows)
+{
+    return std::ranges::any_of(rows, [](const welltable::CheckedRow& row) {
+        return std::ranges::any_of(kElevationColumns, [&row](const ElevationColumn& elevation) {
+            return !welltable::cellOf(row.cells, elevation.column).empty();
+        });
+    });
+}
+
+// The elevations' columns, every width scaled so that the table keeps the
+// width it had.
+void addElevationColumns(LineReportContents& contents)
+{
+    qreal before = 0;
+    for (qreal width : contents.widthPercents)
+        before += width;
+    const qreal scale =
+        before / (before + static_cast<qreal>(std::size(kElevationColumns)) * kElevationWidthPercent);
+    for (qreal& width : contents.widthPercents)
+        width *= scale;
+    for (const ElevationColumn& elevation : kElevationColumns) {
+        contents.headers << QString::fromUtf8(elevation.header);
+        contents.widthPercents << kElevationWidthPercent * scale;
+    }
 }
 
 }  // namespace
@@ -39,15 +81,25 @@ LineReportContents lineReportContents(const std::vector<welltable::CheckedRow>& 
         contents.headers << text(std::string(header.full));
         contents.widthPercents << header.widthPercent;
     }
+    const bool elevations = hasElevations(rows);
+    if (elevations)
+        addElevationColumns(contents);
     contents.wells.reserve(rows.size());
     for (const welltable::CheckedRow& row : rows) {
         LineWell& well = contents.wells.emplace_back();
         well.name = text(welltable::cellOf(row.cells, welltable::Column::Name));
         for (const std::string& cell : welltable::summarizeRow(row.cells, row.result))
             well.summary << text(cell);
+        for (const ElevationColumn& elevation : kElevationColumns) {
+            if (elevations)
+                well.summary << text(welltable::cellOf(row.cells, elevation.column));
+        }
         well.failing = welltable::rowFails(row.result);
         well.report = rowReportInputs(row);
-        well.problem = text(row.result.message);
+        // A dry well has no report, and no fault either: the verdict says why.
+        well.problem = row.result.state() == welltable::RowState::WaterBelowBottom
+                           ? text(std::string(welltable::kWaterBelowBottomVerdict))
+                           : text(row.result.message);
     }
     return contents;
 }

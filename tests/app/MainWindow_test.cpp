@@ -149,7 +149,8 @@ TEST_F(MainWindowTest, MenuBarHasReportAnalysisHelpAndExit)
         if (!item->isSeparator())
             file << item->text();
     }
-    EXPECT_EQ(file, QStringList({"&Открыть список колодцев…", "&Сохранить список",
+    EXPECT_EQ(file, QStringList({"&Открыть список колодцев…", "&Импорт сети (LandXML, SWMM)…",
+                                 "&Сохранить список",
                                  "Сохранить список &как…", "&Экспорт результатов…",
                                  "О&тчет по списку"}));
     EXPECT_EQ(items[1]->text(), "&Отчет ");

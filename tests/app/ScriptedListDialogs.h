@@ -10,7 +10,9 @@
 // with.
 class ScriptedListDialogs final : public ListDialogs {
 public:
-    std::deque<std::optional<QString>> openAnswers, sheetAnswers, saveAnswers, resultsAnswers;
+    std::deque<std::optional<QString>> openAnswers, sheetAnswers, saveAnswers, resultsAnswers,
+        networkAnswers, groundwaterAnswers;
+    QString networkFound;  // what the last import said the network holds
     QStringList sheetsOffered;  // the sheets the last sheet question offered
     std::vector<QString> opened;  // the name each dialog was opened with
 
@@ -31,6 +33,17 @@ public:
     std::optional<QString> chooseResultsFile(QWidget*, const QString& path) override
     {
         return next(resultsAnswers, path);
+    }
+
+    std::optional<QString> chooseNetworkToImport(QWidget*, const QString& near) override
+    {
+        return next(networkAnswers, near);
+    }
+    std::optional<QString> askGroundwaterElevation(QWidget*, const QString& file,
+                                                   const QString& found) override
+    {
+        networkFound = found;
+        return next(groundwaterAnswers, file);
     }
 
 private:

@@ -105,10 +105,11 @@ public:
         lxw_workbook* book = workbook_new(file.toUtf8().constData());
         worksheet_write_string(workbook_add_worksheet(book, "Титул"), 0, 0, "Канализация, участок 3", nullptr);
         lxw_worksheet* sheet = workbook_add_worksheet(book, "Колодцы");
-        for (size_t c = 0; c < welltable::kColumnCount; ++c)
+        // The well's own inputs, as a line typed in Excel holds them.
+        for (size_t c = 0; c < welltable::kWellInputColumnCount; ++c)
             worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), welltable::kColumnNames[c].data(), nullptr);
         for (size_t r = 0; r < list.rowCount(); ++r) {
-            for (size_t c = 0; c < welltable::kColumnCount; ++c) {
+            for (size_t c = 0; c < welltable::kWellInputColumnCount; ++c) {
                 const std::string& text = list.row(r)[c];
                 const auto row = static_cast<lxw_row_t>(r + 1);
                 const auto column = static_cast<lxw_col_t>(c);
@@ -423,6 +424,58 @@ TEST_F(WellListWindowTest, WorkbookListsOpenFromTheChosenSheetAndSaveUnderANewNa
     EXPECT_EQ(results.rows[0][27].text, "n");
     EXPECT_EQ(results.rows[3][27].kind, spreadsheet::SheetCell::Kind::Number);
     EXPECT_EQ(results.rows[3][29].text, "не выполняется");
+}
+
+// A designed line opens as a new list: the dialog says what the file holds,
+// every well takes the line's groundwater elevation, the list is unsaved
+// and saving asks for a table beside the network file.
+TEST_F(WellListWindowTest, ImportsANetworkAsANewUnsavedList)
+{
+    const QString network = path("line.xml");
+    std::filesystem::copy_file(std::string(FLOTATION_NETWORK_FIXTURES) + "/civil_network.xml",
+                               network.toStdString());
+    listDialogs.networkAnswers.push_back(network);
+    listDialogs.groundwaterAnswers.push_back(QStringLiteral("99,5"));
+    menuItem("ImportNetwork")->trigger();
+    EXPECT_EQ(listDialogs.networkFound,
+              "сетей: 2, колодцев: 6, пропущено структур без тела колодца: 2");
+    ASSERT_NE(panel(), nullptr);
+    ASSERT_EQ(model().list().rowCount(), 6u);
+    EXPECT_EQ(model().list().cell(0, welltable::Column::ZGw), "99,5");
+    EXPECT_TRUE(model().list().modified());
+    EXPECT_EQ(cell(0, 0), "КК-1");
+    EXPECT_EQ(cell(0, 2), "3,20") << "H from the elevations";
+    EXPECT_EQ(cell(0, 3), "2,80") << "H0 from the line's groundwater";
+    EXPECT_EQ(model().index(0, 2).data(Qt::ToolTipRole).toString(),
+              "Отметка земли 102,30 − отметка дна 99,10");
+    // The elevations' columns show for a line that has them, and edit it.
+    constexpr int kGroundColumn = 9, kWaterColumn = 11;
+    EXPECT_FALSE(table()->isColumnHidden(kGroundColumn));
+    EXPECT_EQ(cell(0, kGroundColumn), "102,30");
+    ASSERT_TRUE(model().setData(model().index(0, kWaterColumn), QStringLiteral("101,3")));
+    EXPECT_EQ(cell(0, 3), "1,00") << "H0 follows the groundwater elevation";
+    EXPECT_EQ(cell(0, kVerdictColumn), "выполняется");
+    ASSERT_EQ(boxes.shown().size(), 1u) << "the three wells that cannot be checked";
+
+    listDialogs.saveAnswers.push_back(path("line.csv"));
+    menuItem("SaveList")->trigger();
+    EXPECT_EQ(listDialogs.opened.back(), path("line.csv"));
+    EXPECT_FALSE(model().list().modified());
+    const std::string saved = read(path("line.csv"));
+    EXPECT_EQ(saved.rfind("\xEF\xBB\xBFИмя;Сеть;Диаметр;Отметка земли;Отметка дна;"
+                                           "Примечание;Отметка УГВ\r\n",
+                                           0),
+              0u) << saved;
+
+    // A groundwater elevation that is no number: said, and nothing opens.
+    listDialogs.networkAnswers.push_back(network);
+    listDialogs.groundwaterAnswers.push_back(QStringLiteral("99.5.1"));
+    menuItem("ImportNetwork")->trigger();
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(form().wellLists().listPath(), path("line.csv"));
+
+    ASSERT_TRUE(form().wellLists().openList(writeList("typed.csv", 3)));
+    EXPECT_TRUE(table()->isColumnHidden(9)) << "a list without elevations has no columns for them";
 }
 
 TEST_F(WellListWindowTest, AWorkbookThatIsNoneIsRefusedByName)

@@ -83,7 +83,7 @@ TEST_F(ReportDocumentsTest, WritesTheReportOfEachComputedRowAsRtfAndPdf)
         "К-1;;1,5;\n"
         "К-2;800;0,35;50\n"
         "К-3;;2;\n");
-    EXPECT_EQ(summary.errors, 1);
+    EXPECT_EQ(summary.errors, 0) << "К-3 is dry: not computed, yet no error";
 
     const QString first = reportText("К-1.rtf");
     EXPECT_TRUE(first.startsWith("РАСЧЕТ КОЛОДЦА"));

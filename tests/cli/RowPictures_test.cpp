@@ -83,7 +83,7 @@ TEST_F(RowPicturesTest, DrawsTheSchemeOfEveryComputedRowAsTheWindowDoes)
         "К-1;;;;;;;;6;1\n"
         "сухой;;;;;;;;2;2\n");
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(summary_.errors, 1) << "only the refused row";
+    EXPECT_EQ(summary_.errors, 0) << "the dry well is not computed, yet no error";
 
     const QImage sand = picture("К-1.png");
     ASSERT_FALSE(sand.isNull());
@@ -124,7 +124,7 @@ TEST_F(RowPicturesTest, ChartsEveryComputedRowNamedAsTheSchemes)
                                                "сухой;630;2;2\n",
                                                kCharts);
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(summary_.errors, 1) << "only the refused row";
+    EXPECT_EQ(summary_.errors, 0) << "the dry well is not computed, yet no error";
     EXPECT_EQ(lines[0].rfind("К-1;3;3;", 0), 0u) << "the result table is unchanged";
     for (const char* name : {"К-1.png", "К_2.png", "4.png", "К-1 (2).png"}) {
         const QImage chart = picture(name);

@@ -14,11 +14,28 @@ out=$(printf 'name;H0\nA;1,5\n' | "$check"); rc=$?
 
 "$check" --template | "$check" - >/dev/null || fail "template piped back fails"
 
-printf 'name;H0\nA;1,5\nB;3\n' > "$work/in.csv"
+printf 'name;H0\nA;1,5\nB;-3\nC;3\n' > "$work/in.csv"
 "$check" --out "$work/out.csv" "$work/in.csv"; rc=$?
 [ "$rc" = 1 ] || fail "a row error exits $rc, not 1"
-grep -q '^B;;;;;;;;;;строка 3: Уровень воды слишком глубок $' "$work/out.csv" || fail "error row missing from --out"
+grep -q '^B;;;;;;;;;;строка 3: Уровень грунтовых вод выше' "$work/out.csv" || fail "error row missing from --out"
+grep -q '^C;;;;;;;;;вода ниже дна колодца — всплытия нет;$' "$work/out.csv" \
+    || fail "a well above the water is no error: $(cat "$work/out.csv")"
 [ -z "$(ls -A "$work" | grep -v -e in.csv -e out.csv)" ] || fail "temporary files left: $(ls "$work")"
+
+# Elevations and the line's groundwater: H 3,20 and H0 1,70, as if typed.
+out=$(printf 'name;z_ground;z_bottom\nA;102,30;99,10\n' | "$check" --groundwater-elevation 100,6); rc=$?
+[ "$rc" = 0 ] && [ "$(echo "$out" | sed -n 2p)" = "$(printf 'name;H;H0\nA;3,2;1,7\n' | "$check" | sed -n 2p)" ] \
+    || fail "--groundwater-elevation: $rc $out"
+printf 'name;H\nA;2\n' | "$check" --groundwater-elevation 100,6 >/dev/null 2>"$work/err"; rc=$?
+[ "$rc" = 2 ] && grep -q 'нет отметок земли' "$work/err" || fail "line groundwater without z_ground: $rc $(cat "$work/err")"
+
+# A designed network by its extension: the wells checked, what the file held said.
+network="$(dirname "$0")/../welltable/fixtures/civil_network.xml"
+out=$("$check" --groundwater-elevation 99,5 "$network" 2>"$work/err"); rc=$?
+[ "$rc" = 1 ] || fail "a network with unusable structures exits $rc, not 1"
+[ "$(echo "$out" | sed -n 2p | cut -d';' -f1-3)" = "КК-1;3;4" ] || fail "network rows: $out"
+grep -q 'сетей: 2, колодцев: 6, пропущено структур без тела колодца: 2' "$work/err" \
+    || fail "network notice: $(cat "$work/err")"
 
 printf 'name;depth\nA;1\n' | "$check" >/dev/null 2>"$work/err"; rc=$?
 [ "$rc" = 2 ] || fail "unknown column exits $rc, not 2"

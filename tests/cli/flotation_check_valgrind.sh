@@ -5,7 +5,7 @@ set -u
 check="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-printf 'name;H0\nA;1,5\nB;3\n' > "$work/one.csv"
+printf 'name;H0\nA;1,5\nB;-3\nC;3\n' > "$work/one.csv"
 echo old > "$work/res.csv"
 valgrind --quiet --error-exitcode=99 "$check" --out "$work/res.csv" "$work/one.csv"; rc=$?
 [ "$rc" = 1 ] || { echo "FAIL: exit status $rc under valgrind (1 expected: one row has an error)"; exit 1; }

@@ -1,5 +1,6 @@
 #include "calc/Verdict.h"
 #include "welltable/ColumnAliases.h"
+#include "welltable/RowSummary.h"
 #include "lists/ListFiles.h"
 #include "lists/WellList.h"
 #include "tests/support/ScratchFolder.h"
@@ -247,6 +248,39 @@ TEST(WindowInputs, RowAndWindowConvertBothWays)
     EXPECT_EQ(welltable::cellOf(welltable::rowFromWindow("К-1", inputs.texts, "песок", "630"),
                             Column::MKin),
               "");
+}
+
+// A designed line opens as a list: each well with its network, elevations
+// and note, the line's groundwater elevation kept in every row that had
+// none, the wells that cannot be checked named.
+TEST(NetworkLists, ImportTheWellsWithTheLinesGroundwater)
+{
+    const lists::ListReading reading =
+        lists::readList(std::string(FLOTATION_NETWORK_FIXTURES) + "/civil_network.xml", {}, "99,5");
+    ASSERT_EQ(reading.list.rowCount(), 6u);
+    EXPECT_EQ(reading.notice, "сетей: 2, колодцев: 6, пропущено структур без тела колодца: 2");
+    ASSERT_EQ(reading.problems.size(), 3u);
+    EXPECT_EQ(reading.problems[0].rfind("«civil_network.xml»: строка 25: диаметр 1500 мм", 0), 0u)
+        << reading.problems[0];
+    const lists::WellList& list = reading.list;
+    EXPECT_EQ(list.cell(0, Column::Name), "КК-1");
+    EXPECT_EQ(list.cell(0, Column::Network), "К1 уличная");
+    EXPECT_EQ(list.cell(0, Column::ZGround), "102,30");
+    EXPECT_EQ(list.cell(0, Column::ZBottom), "99,10");
+    EXPECT_EQ(list.cell(0, Column::ZGw), "99,5");
+    EXPECT_EQ(list.cell(0, Column::H), "") << "the elevations give it";
+
+    const welltable::RowResult first = welltable::evaluateRow(list.row(0), 2, false, list.rowLayout());
+    ASSERT_TRUE(first.computed) << first.message;
+    EXPECT_FLOAT_EQ(first.record.wellHeight, 3.2f);
+    EXPECT_FLOAT_EQ(first.record.waterLevel, 2.8f);
+
+    // The water below the bottom: dry, no failure.
+    welltable::Row dry = list.row(0);
+    welltable::cellOf(dry, Column::ZGw) = "98";
+    const welltable::RowResult above = welltable::evaluateRow(dry, 2, false, list.rowLayout());
+    EXPECT_EQ(above.state(), welltable::RowState::WaterBelowBottom);
+    EXPECT_FALSE(welltable::rowFails(above));
 }
 
 TEST(EvaluateRow, ResultsAndDesignAnswers)

@@ -25,7 +25,8 @@ struct BatchRun {
     TableSummary summary;
 };
 
-BatchRun run(const std::string& input, bool json = false, bool design = false)
+BatchRun run(const std::string& input, bool json = false, bool design = false,
+             const std::string& groundwaterElevation = {})
 {
     std::FILE* in = testfiles::inputFrom(input);
     testfiles::CapturedOutput captured;
@@ -40,7 +41,8 @@ BatchRun run(const std::string& input, bool json = false, bool design = false)
         else
             writer = std::make_unique<CsvResultWriter>(output, design);
         DesignAnalysingSink designSink(*writer, 2400);
-        result.summary = checkTable(reader, {design ? &designSink : writer.get()});
+        result.summary = checkTable(reader, {design ? &designSink : writer.get()}, {}, {},
+                                    groundwaterElevation);
     }
     std::fclose(in);
     std::istringstream text(captured.text());
@@ -73,10 +75,10 @@ TEST(BatchChecker, ComputesRowsAsTheWindowDoes)
         "E;;2;\n"
         "F;;1,5;\n");
     EXPECT_EQ(r.summary.rows, 6);
-    EXPECT_EQ(r.summary.errors, 1);
+    EXPECT_EQ(r.summary.errors, 0) << "a well the water does not reach is no error";
     ASSERT_EQ(r.lines.size(), 6u);
-    EXPECT_EQ(r.lines[4], "E;;;;;;;;;;строка 6: Уровень воды слишком глубок ");
-    EXPECT_EQ(r.lines[5], "F" + r.lines[0].substr(1)) << "rows after an error are computed";
+    EXPECT_EQ(r.lines[4], "E;;;;;;;;;вода ниже дна колодца — всплытия нет;");
+    EXPECT_EQ(r.lines[5], "F" + r.lines[0].substr(1));
     EXPECT_EQ(r.lines[0], "A;3;3;0,621;0,709;1,559;8,150;35,74;> 1.5;выполняется;");
     EXPECT_EQ(r.lines[1],
               "B;3;2;0,955;2,572;3,252;12,104;-44,03;< 1.5;выполняется, так как (Gk+Ggr)>F;");
@@ -116,7 +118,6 @@ TEST_P(RowErrors, LeaveTheNumbersEmptyAndGiveTheMessage)
 INSTANTIATE_TEST_SUITE_P(
     Rows, RowErrors,
     ::testing::Values(
-        RowErrorCase{"water too deep", "name;H0", "a;2", "строка 2: Уровень воды слишком глубок "},
         RowErrorCase{"water above the ground", "name;H0", "a;-0,5",
                      "строка 2: Уровень грунтовых вод выше поверхности земли (H0 < 0): затопленный "
                      "колодец "
@@ -232,10 +233,70 @@ TEST(BatchChecker, QuotesNamesThatHoldTheSeparator)
               0u);
 }
 
+// H0 ≥ H in a table: the water does not reach the well, nothing floats it.
+// Not an error (the window's single check alone refuses it), and no answer
+// is needed; the other rows are what they were.
+TEST(BatchChecker, WaterAtOrBelowTheBottomIsNoFloatingAndNoError)
+{
+    const BatchRun r = run("name;soil;H;H0\nA;;2;2\nB;;2;9\nC;;2;1,5\nD;произвольный;2;9\n");
+    EXPECT_EQ(r.summary.errors, 1) << "only the free soil without its values";
+    ASSERT_EQ(r.lines.size(), 4u);
+    EXPECT_EQ(r.lines[0], "A;;;;;;;;;вода ниже дна колодца — всплытия нет;");
+    EXPECT_EQ(r.lines[1], "B;;;;;;;;;вода ниже дна колодца — всплытия нет;");
+    EXPECT_EQ(r.lines[2], "C;3;3;0,621;0,709;1,559;8,150;35,74;> 1.5;выполняется;");
+    EXPECT_EQ(r.lines[3], "D;;;;;;;;;;строка 5: Некорректные исходные данные")
+        << "an empty input wins over the level, as in the window";
+}
+
+// The elevations give H and H0 as the texts a user would type: the rows
+// compute exactly as the rows typing those texts.
+TEST(BatchCheckerElevations, GiveTheLevelsAsTypedTexts)
+{
+    const BatchRun typed = run("name;H;H0\nA;3,20;1,70\nB;2;1,5\nC;2,6;2,6\n");
+    const BatchRun elevations = run("Имя;Отметка земли;Отметка дна;Отметка УГВ\n"
+                                    "A;102,30;99,10;100,60\n"
+                                    "B;100;98;98,5\n"
+                                    "C;100,0;97,4;97,40\n");
+    EXPECT_EQ(elevations.lines, typed.lines);
+    EXPECT_EQ(elevations.summary.errors, 0);
+    EXPECT_EQ(elevations.lines[2], "C;;;;;;;;;вода ниже дна колодца — всплытия нет;");
+}
+
+TEST(BatchCheckerElevations, TheLineGroundwaterServesRowsWithoutTheirOwn)
+{
+    const BatchRun r = run("name;z_ground;z_bottom;z_gw;H0\n"
+                           "A;102,30;99,10;;\n"    // the line's: H0 = 1,70
+                           "B;102,30;99,10;101,3;\n"  // its own: H0 = 1,00
+                           "C;102,30;99,10;;1,2\n",   // its typed H0
+                           false, false, "100,6");
+    const BatchRun typed = run("name;H;H0\nA;3,2;1,7\nB;3,2;1,0\nC;3,2;1,2\n");
+    EXPECT_EQ(r.lines, typed.lines);
+
+    EXPECT_THROW(run("name;H\nA;2\n", false, false, "100,6"), HeaderError)
+        << "no ground elevations to measure the line's groundwater from";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Elevations, RowErrors,
+    ::testing::Values(
+        RowErrorCase{"typed H disagrees", "name;H;z_ground;z_bottom", "a;3,5;102,30;99,10",
+                     "строка 2: «H» 3,5 не согласуется с отметками: «z_ground» − «z_bottom» = "
+                     "102,30 − 99,10 = 3,20"},
+        RowErrorCase{"typed H0 disagrees", "name;УГВ;z_ground;z_bottom;z_gw",
+                     "a;1;102,30;99,10;100,80",
+                     "строка 2: «УГВ» 1 не согласуется с отметками: «z_ground» − «z_gw» = "
+                     "102,30 − 100,80 = 1,50"},
+        RowErrorCase{"bottom above the ground", "name;z_ground;z_bottom", "a;99;99,5",
+                     "строка 2: отметка дна «z_bottom» 99,5 не ниже отметки земли «z_ground» 99"},
+        RowErrorCase{"ground without a bottom", "name;z_ground;z_bottom", "a;99;",
+                     "строка 2: нет отметки дна «z_bottom»: H = «z_ground» − «z_bottom»"},
+        RowErrorCase{"not a number", "name;Отметка люка;z_bottom", "a;1O2;99",
+                     "строка 2: Отметка люка: значение «1O2» не является числом"}));
+
 TEST(BatchChecker, JsonLinesCarryTheRecordTextsAndVerdict)
 {
-    const BatchRun r = run("name;H0\nA;1,5\nB;9\n", true);
-    ASSERT_EQ(r.lines.size(), 2u);
+    const BatchRun r = run("name;H0\nA;1,5\nB;9\nC;-1\n", true);
+    ASSERT_EQ(r.lines.size(), 3u);
     const std::string& ok = r.lines[0];
     EXPECT_EQ(ok.rfind("{\"line\":2,\"name\":\"A\",\"error\":null,\"inputStatus\":0,\"column\":null,", 0), 0u);
     EXPECT_NE(ok.find("\"stabilityFactor\":35.7417183"), std::string::npos);
@@ -245,11 +306,18 @@ TEST(BatchChecker, JsonLinesCarryTheRecordTextsAndVerdict)
                       "\"reasonShown\":false}}"),
               std::string::npos);
 
-    const std::string& refused = r.lines[1];
-    EXPECT_NE(refused.find("\"error\":\"строка 3: Уровень воды слишком глубок \",\"inputStatus\":2,"
-                           "\"column\":null,"),
+    const std::string& dry = r.lines[1];
+    EXPECT_NE(dry.find("\"error\":null,\"inputStatus\":2,\"column\":null,"), std::string::npos);
+    EXPECT_NE(dry.find("\"waterLevel\":9,"), std::string::npos);
+    EXPECT_NE(dry.find("\"texts\":null,\"verdict\":{\"sign\":null,"
+                       "\"text\":\"вода ниже дна колодца — всплытия нет\",\"reasonShown\":false}}"),
+              std::string::npos)
+        << dry;
+
+    const std::string& refused = r.lines[2];
+    EXPECT_NE(refused.find("\"error\":\"строка 4: Уровень грунтовых вод выше поверхности земли"),
               std::string::npos);
-    EXPECT_NE(refused.find("\"waterLevel\":9,"), std::string::npos);
+    EXPECT_NE(refused.find("\"inputStatus\":3,\"column\":null,"), std::string::npos);
     EXPECT_NE(refused.find("\"texts\":null,\"verdict\":null}"), std::string::npos);
 }
 
@@ -296,16 +364,14 @@ TEST(BatchCheckerDesign, CsvAddsTheAnswersAfterThePlainColumns)
         << "the mass found replaces the one entered";
     EXPECT_EQ(r.lines[3].substr(r.lines[3].rfind(";;") + 2),
               "0,0;0,0;при любом уровне грунтовых вод");
-    EXPECT_EQ(r.lines[4], "E;;;;;;;;;;строка 6: Уровень воды слишком глубок ;"
-                          "нет ответа: исходные данные не приняты;"
-                          "нет ответа: исходные данные не приняты;"
-                          "нет ответа: исходные данные не приняты");
+    EXPECT_EQ(r.lines[4], "E;;;;;;;;;вода ниже дна колодца — всплытия нет;;"
+                          "не требуется;не требуется;не требуется");
 }
 
 TEST(BatchCheckerDesign, JsonCarriesTheAnswersAndTheSensitivityTable)
 {
-    const BatchRun r = run("name;H0\nA;1,5\nB;9\n", true, true);
-    ASSERT_EQ(r.lines.size(), 2u);
+    const BatchRun r = run("name;H0\nA;1,5\nB;-1\nC;9\n", true, true);
+    ASSERT_EQ(r.lines.size(), 3u);
     const std::string& ok = r.lines[0];
     EXPECT_NE(ok.find(",\"design\":{\"m_dop_required\":\"0,0\",\"m_dop_concrete\":\"0,0\","
                       "\"H0_critical\":\"0,005\",\"H0_uncomputable\":[],\"m_dop_uncomputable\":[],"
@@ -320,6 +386,12 @@ TEST(BatchCheckerDesign, JsonCarriesTheAnswersAndTheSensitivityTable)
     EXPECT_NE(refused.find("\"H0_critical\":\"нет ответа: исходные данные не приняты\","
                            "\"H0_uncomputable\":[],\"m_dop_uncomputable\":[],\"sensitivity\":[]}}"),
               std::string::npos);
+    const std::string& dry = r.lines[2];
+    EXPECT_NE(dry.find(",\"design\":{\"m_dop_required\":\"не требуется\","
+                       "\"m_dop_concrete\":\"не требуется\",\"H0_critical\":\"не требуется\","
+                       "\"H0_uncomputable\":[],\"m_dop_uncomputable\":[],\"sensitivity\":[]}}"),
+              std::string::npos)
+        << dry;
     EXPECT_EQ(run("name;H0\nA;1,5\n", true).lines[0].find("design"), std::string::npos);
 }
 

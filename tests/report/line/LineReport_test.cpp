@@ -2,6 +2,7 @@
 // report, from a new page, exactly as the report window builds it.
 #include "report/filling/ReportBuild.h"
 #include "report/line/LineReport.h"
+#include "report/line/LineReportRows.h"
 #include "report/print/ReportPageGeometry.h"
 #include "report/print/TQRep.h"
 #include "tests/support/ReportTestInputs.h"
@@ -125,6 +126,43 @@ TEST_F(LineReportTest, PrintsTheSummaryAndEveryWellOnPagesOfTheirOwn)
     const int singlePages = layout.prepare(single, page, a4).count();
     // The summary, K-2's one page and the two reports.
     EXPECT_EQ(layout.prepare(document, page, a4).count(), 1 + 1 + 2 * singlePages);
+}
+
+// A line imported from its design shows its elevations after the panel's
+// columns, the table as wide as before; a line without them shows none.
+TEST(LineReportRows, ShowTheElevationsOfALineThatHasThem)
+{
+    using welltable::Column;
+    welltable::Row typed = welltable::defaultRow("К-1");
+    welltable::Row designed = welltable::defaultRow("КК-2");
+    welltable::cellOf(designed, Column::H) = "";
+    welltable::cellOf(designed, Column::H0) = "";
+    welltable::cellOf(designed, Column::ZGround) = "102,30";
+    welltable::cellOf(designed, Column::ZBottom) = "99,10";
+    welltable::cellOf(designed, Column::ZGw) = "99,5";
+    const auto checked = [](const welltable::Row& row, long line) {
+        return welltable::CheckedRow{line, row, welltable::evaluateRow(row, line, false)};
+    };
+    const linereport::LineReportContents plain =
+        linereport::lineReportContents({checked(typed, 2)}, QStringLiteral("a.csv"));
+    const linereport::LineReportContents line = linereport::lineReportContents(
+        {checked(typed, 2), checked(designed, 3)}, QStringLiteral("line.xml"));
+
+    ASSERT_EQ(line.headers.size(), plain.headers.size() + 3);
+    EXPECT_EQ(line.headers.mid(plain.headers.size()),
+              QStringList({"Отметка земли, м", "Отметка дна, м", "Отметка УГВ, м"}));
+    qreal plainWidth = 0, lineWidth = 0;
+    for (qreal width : plain.widthPercents)
+        plainWidth += width;
+    for (qreal width : line.widthPercents)
+        lineWidth += width;
+    EXPECT_NEAR(lineWidth, plainWidth, 1e-9);
+    const QStringList& summary = line.wells[1].summary;
+    EXPECT_EQ(summary.mid(summary.size() - 3), QStringList({"102,30", "99,10", "99,5"}));
+    EXPECT_EQ(summary[2], "3,20") << "H from the elevations";
+    EXPECT_EQ(summary[3], "2,80") << "H0 from the elevations";
+    EXPECT_EQ(line.wells[0].summary.mid(summary.size() - 3), QStringList({"", "", ""}))
+        << "a typed well has none";
 }
 
 }  // namespace

@@ -1,0 +1,188 @@
+#include "welltable/SwmmRecords.h"
+
+#include "calc/DecimalText.h"
+#include "calc/Presets.h"
+#include "files/FileSystemCalls.h"
+#include "text/Quoted.h"
+#include "text/TextEncoding.h"
+#include "welltable/LengthUnits.h"
+#include "welltable/RowCheck.h"
+#include "welltable/TableFiles.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace welltable {
+
+namespace {
+
+
+// One line of the model: its words without the comment after ";"; a name
+// in double quotes may hold blanks.
+std::vector<std::string_view> wordsOf(std::string_view line)
+{
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == ';')
+            break;
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
+        if (c == '"') {
+            const size_t close = line.find('"', i + 1);
+            const size_t end = close == std::string_view::npos ? line.size() : close;
+            words.push_back(line.substr(i + 1, end - i - 1));
+            i = end + 1;
+            continue;
+        }
+        size_t end = i;
+        while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r' &&
+               line[end] != ';')
+            ++end;
+        words.push_back(line.substr(i, end - i));
+        i = end;
+    }
+    return words;
+}
+
+std::string upperAscii(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper)
+        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return upper;
+}
+
+// Calls `line(section, number, words)` for every line that has words.
+template <typename LineHandler>
+void forEachLine(std::string_view model, LineHandler&& line)
+{
+    std::string section;
+    long number = 0;
+    while (!model.empty()) {
+        const size_t end = model.find('\n');
+        const std::string_view text = model.substr(0, end);
+        model.remove_prefix(end == std::string_view::npos ? model.size() : end + 1);
+        ++number;
+        const std::vector<std::string_view> words = wordsOf(text);
+        if (words.empty())
+            continue;
+        if (words.front().front() == '[') {
+            section = upperAscii(words.front());
+            continue;
+        }
+        line(section, number, words);
+    }
+}
+
+// Feet for the US flow units, metres for the SI ones.
+LengthUnit lengthUnitOf(std::string_view model)
+{
+    LengthUnit unit = LengthUnit::Foot;  // SWMM's own default, CFS
+    forEachLine(model, [&unit](const std::string& section, long, const auto& words) {
+        if (section == "[OPTIONS]" && words.size() >= 2 && upperAscii(words[0]) == "FLOW_UNITS") {
+            const std::string flow = upperAscii(words[1]);
+            unit = flow == "CFS" || flow == "GPM" || flow == "MGD" ? LengthUnit::Foot
+                                                                   : LengthUnit::Metre;
+        }
+    });
+    return unit;
+}
+
+struct JunctionProblem {
+    std::string message;
+};
+
+calc::DecimalNumber metres(std::string_view name, std::string_view field, std::string_view number,
+                           LengthUnit unit)
+{
+    try {
+        return calc::DecimalNumber::fromText(metresText(number, unit));
+    } catch (const calc::ConversionError& e) {
+        throw JunctionProblem{columnConversionMessage(
+            "узел " + text::quoted(name) + ", " + std::string(field), e)};
+    }
+}
+
+NetworkWell junctionWell(const std::vector<std::string_view>& words, long line, LengthUnit unit)
+{
+    NetworkWell well;
+    well.name = words[0];
+    well.line = line;
+    well.diameter = std::string(calc::presets::kStandardWells.front().diameter);
+    well.note = "в модели нет диаметра колодца: принят " + well.diameter + " мм";
+    try {
+        if (words.size() < 3)
+            throw JunctionProblem{"узел " + text::quoted(well.name) + ": нет отметки (Elevation) или "
+                                  "глубины (MaxDepth)"};
+        const calc::DecimalNumber invert = metres(well.name, "Elevation", words[1], unit);
+        const calc::DecimalNumber depth = metres(well.name, "MaxDepth", words[2], unit);
+        well.bottom = invert.text();
+        if (depth.sign() <= 0)
+            throw JunctionProblem{"узел " + text::quoted(well.name) + ": глубина MaxDepth " +
+                                  std::string(words[2]) +
+                                  " — SWMM берет тогда глубину по трубам, а файл ее не называет; "
+                                  "укажите отметку земли или H колодца"};
+        well.ground = (invert + depth).text();
+    } catch (const JunctionProblem& problem) {
+        well.error = problem.message;
+        well.note += "; " + problem.message;
+    }
+    return well;
+}
+
+std::string fileBytes(const std::string& path)
+{
+    std::FILE* file = files::openForReading(path);
+    if (!file)
+        throw TableError("не удалось открыть " + text::quoted(path) + ": " + std::strerror(errno));
+    std::string bytes;
+    char piece[64 * 1024];
+    size_t size = 0;
+    while ((size = std::fread(piece, 1, sizeof piece, file)) > 0)
+        bytes.append(piece, size);
+    const bool failed = std::ferror(file);
+    std::fclose(file);
+    if (failed)
+        throw TableError("не удалось прочитать " + text::quoted(path));
+    return bytes;
+}
+
+}  // namespace
+
+std::vector<NetworkWell> swmmWells(std::string_view model)
+{
+    const LengthUnit unit = lengthUnitOf(model);
+    std::vector<NetworkWell> wells;
+    forEachLine(model, [&](const std::string& section, long line, const auto& words) {
+        if (section == "[JUNCTIONS]")
+            wells.push_back(junctionWell(words, line, unit));
+    });
+    return wells;
+}
+
+SwmmRecords::SwmmRecords(const std::string& path)
+    : wells_(swmmWells(text::decodeText(fileBytes(path)).text))
+{
+    summary_.networks = 1;
+    summary_.wells = static_cast<long>(wells_.size());
+}
+
+bool SwmmRecords::next(TableRecord& record)
+{
+    if (!headerGiven_) {
+        headerGiven_ = true;
+        record = networkHeader(false);
+        return true;
+    }
+    if (nextWell_ == wells_.size())
+        return false;
+    record = networkRecord(wells_[nextWell_++], false);
+    return true;
+}
+
+}  // namespace welltable
