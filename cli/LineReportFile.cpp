@@ -1,12 +1,11 @@
 #include "cli/LineReportFile.h"
 
 #include "report/filling/ReportBuild.h"
+#include "report/line/LineReportParts.h"
 #include "report/line/LineReportRows.h"
 #include "report/print/ReportFiles.h"
 #include "report/print/TQRep.h"
 #include "welltable/ColumnLayout.h"
-
-#include <QTextDocument>
 
 namespace cli {
 
@@ -31,11 +30,10 @@ void LineReportFile::write(const welltable::RowOutcome& outcome)
 
 void LineReportFile::finish()
 {
-    QTextDocument document;
-    linereport::buildLineReport(
-        document, linereport::lineReportContents(rows_, QString::fromStdString(source_)),
-        reportdoc::findReportTemplate());
-    writeReportFile(document, path_, TQRep());
+    const linereport::LineReportContents contents =
+        linereport::lineReportContents(rows_, QString::fromStdString(source_));
+    linereport::LineReportParts parts(contents, reportdoc::findReportTemplate());
+    writeReportFile(parts, path_, TQRep());
 }
 
 }  // namespace cli

@@ -20,10 +20,10 @@ public:
 
     void write(const welltable::RowOutcome& outcome) override;
 
-    // Builds the report and writes it through a temporary file that replaces
-    // the path only when complete. Needs a QGuiApplication. Throws
-    // std::runtime_error (and the template's and the printer's errors,
-    // which are runtime errors too).
+    // Writes the report through a temporary file that replaces the path only
+    // when complete, one well's part at a time (LineReportParts.h). Needs a
+    // QGuiApplication. Throws std::runtime_error (and the template's and the
+    // printer's errors, which are runtime errors too).
     void finish();
 
 private:

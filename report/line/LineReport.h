@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/filling/ReportInputs.h"
+#include "report/rtf/DocumentParts.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,7 +33,8 @@ struct LineReportContents {
     QString source;  // the list's file name, said under the title
     QStringList headers;
     // Each column's share of the table's width in percent, in the order of
-    // `headers`; what they leave is the number column's. Empty: equal shares.
+    // `headers`; what they leave is the number column's. Empty: equal shares
+    // (so that every piece of a long table has the same columns).
     QList<qreal> widthPercents;
     std::vector<LineWell> wells;
 };
@@ -42,9 +44,13 @@ struct LineReportContents {
 // (failing rows filled light red, the header row repeated on every page),
 // and for each well, from a new page, its name and its report exactly as
 // the report window builds it, or the reason it has none. The document
-// takes the template's default font and page margins. Throws
-// reportdoc::TemplateError when the template cannot be loaded.
-void buildLineReport(QTextDocument& document, const LineReportContents& contents,
-                     const QString& templatePath);
+// takes the template's default font and page margins. `progress` is told of
+// the parts joined (the summary, then each well); false when it gave up,
+// the document then holding the report so far. Throws
+// reportdoc::TemplateError when the template cannot be loaded. A file of
+// the report is written from LineReportParts.h, which holds no whole
+// document.
+bool buildLineReport(QTextDocument& document, const LineReportContents& contents,
+                     const QString& templatePath, const rtf::Progress& progress = {});
 
 }  // namespace linereport

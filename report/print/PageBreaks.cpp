@@ -51,7 +51,7 @@ const RepeatedRows* repeatedAt(const std::vector<RepeatedRows>& repeated, qreal 
 
 std::vector<qreal> pageTops(std::vector<LineSpan> lines, qreal firstPageHeight,
                             qreal laterPageHeight, std::vector<qreal> forcedTops,
-                            const std::vector<RepeatedRows>& repeated)
+                            const std::vector<RepeatedRows>& repeated, qreal start)
 {
     if (!(firstPageHeight > 0) || !(laterPageHeight > 0))
         throw std::invalid_argument("page heights must be positive");
@@ -61,7 +61,7 @@ std::vector<qreal> pageTops(std::vector<LineSpan> lines, qreal firstPageHeight,
         textBottom = std::max(textBottom, line.bottom);
 
     std::sort(forcedTops.begin(), forcedTops.end());
-    std::vector<qreal> tops{0};
+    std::vector<qreal> tops{start};
     qreal height = firstPageHeight;
     for (;;) {
         const qreal top = tops.back();

@@ -37,10 +37,12 @@ const RepeatedRows* repeatedAt(const std::vector<RepeatedRows>& repeated, qreal 
 // than a whole page has to be cut at the page bottom. A page also begins at
 // each of `forcedTops` that lies below the top of the text (a paragraph that
 // starts a page of its own), even when the page before has room left. A page
-// that repeats a table's header rows (`repeated`) holds that much less.
-// Both heights must be positive (std::invalid_argument otherwise).
+// that repeats a table's header rows (`repeated`) holds that much less. The
+// first page may begin lower than the top of the text, at `start`: what
+// stands above it is left out. Both heights must be positive
+// (std::invalid_argument otherwise).
 std::vector<qreal> pageTops(std::vector<LineSpan> lines, qreal firstPageHeight,
                             qreal laterPageHeight, std::vector<qreal> forcedTops = {},
-                            const std::vector<RepeatedRows>& repeated = {});
+                            const std::vector<RepeatedRows>& repeated = {}, qreal start = 0);
 
 }  // namespace reportpage

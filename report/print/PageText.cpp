@@ -244,6 +244,12 @@ std::vector<RepeatedRows> repeatedRows(const QTextDocument& text)
     return repeated;
 }
 
+qreal firstTableTop(const QTextDocument& text)
+{
+    const std::vector<TableRows> tables = tablesOf(text);
+    return tables.empty() || tables.front().edges.empty() ? 0 : tables.front().edges.front();
+}
+
 std::vector<LineSpan> firstTableBodyRows(const QTextDocument& text)
 {
     std::vector<LineSpan> rows;

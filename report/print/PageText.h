@@ -35,6 +35,10 @@ std::vector<qreal> forcedPageTops(const QTextDocument& text);
 // with the rows below them, in the text's coordinates.
 std::vector<RepeatedRows> repeatedRows(const QTextDocument& text);
 
+// Where the first table of `text` begins, at the outer edge of its border;
+// 0 without a table.
+qreal firstTableTop(const QTextDocument& text);
+
 // The body rows of the first table of `text`, top to bottom, in the text's
 // coordinates; none without a table.
 std::vector<LineSpan> firstTableBodyRows(const QTextDocument& text);

@@ -139,8 +139,8 @@ bool paginate(PartTexts& texts, const PageFrame& frame, const LaidOut& laidOut)
         }
         for (int first = 0, count = kPieceRows; first < rows;) {
             count = std::min(count, rows - first);
-            auto pages =
-                std::make_unique<PartPages>(texts.piece(part, first, count), frame, startsReport);
+            auto pages = std::make_unique<PartPages>(texts.piece(part, first, count), frame,
+                                                     startsReport, first > 0);
             if (first + count == rows) {
                 const int used = pages->count();
                 if (!give(std::move(pages), used, part))

@@ -5,12 +5,13 @@
 #include <algorithm>
 
 PartPages::PartPages(std::unique_ptr<QTextDocument> text, const reportpage::PageFrame& frame,
-                     bool startsReport)
+                     bool startsReport, bool continuesTable)
     : text_(std::move(text)), frame_(frame), startsReport_(startsReport),
       repeated_(reportpage::repeatedRows(*text_))
 {
+    const qreal start = continuesTable ? reportpage::firstTableTop(*text_) : 0;
     tops_ = reportpage::pageTops(reportpage::lineSpans(*text_), pageHeight(0), pageHeight(1),
-                                 reportpage::forcedPageTops(*text_), repeated_);
+                                 reportpage::forcedPageTops(*text_), repeated_, start);
 }
 
 qreal PartPages::pageHeight(int index) const

@@ -24,9 +24,12 @@ public:
     };
 
     // Divides `text` into pages of `frame`: the first of them the report's
-    // first page (below its logo) when `startsReport`.
+    // first page (below its logo) when `startsReport`. A text that
+    // `continuesTable` (a later piece of a long table) is shown from its
+    // table's top on, the header rows first, as a page that goes on with
+    // the table shows them.
     PartPages(std::unique_ptr<QTextDocument> text, const reportpage::PageFrame& frame,
-              bool startsReport);
+              bool startsReport, bool continuesTable = false);
 
     int count() const { return static_cast<int>(tops_.size()); }
     const QTextDocument& text() const { return *text_; }
