@@ -122,9 +122,9 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
         throw UsageError("--with-scheme добавляет рисунок колодца к его отчетам: нужен --reports "
                          "или --pdf");
     if (!stampPath.empty()) {
-        if (!wellReports)
-            throw UsageError("--stamp оформляет отчеты колодцев по карточке: нужен --reports или "
-                             "--pdf");
+        if (!wellReports && options.lineReportPath.empty())
+            throw UsageError("--stamp оформляет отчеты по карточке: нужен --reports, --pdf или "
+                             "--line-report");
         options.stamp = readStampCard(stampPath);
     }
     return options;

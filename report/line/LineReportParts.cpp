@@ -49,6 +49,8 @@ void insertHeading(QTextCursor& cursor, const LineReportContents& contents,
                                        [](const LineWell& well) { return well.failing; });
     QTextBlockFormat plain;
     plain.setBottomMargin(4);
+    if (!contents.objectName.isEmpty())
+        insertParagraph(cursor, QStringLiteral("Объект: %1").arg(contents.objectName), plain, body);
     if (!contents.source.isEmpty())
         insertParagraph(cursor, QStringLiteral("Список: %1").arg(contents.source), plain, body);
     insertParagraph(cursor,
@@ -171,6 +173,7 @@ void LineReportParts::startPart()
     part_.setDefaultFont(reportTemplate.defaultFont());
     if (const auto margins = rtf::storedPageMargins(reportTemplate))
         rtf::setPageMargins(part_, *margins);
+    rtf::setDocumentInfo(part_, info_);
 }
 
 // The title, the table's rows [first, first + count) and, with its last
@@ -214,8 +217,10 @@ void LineReportParts::makeWell(const LineWell& well)
                         QTextBlockFormat(), body_);
         return;
     }
+    ReportInputs inputs = *well.report;
+    inputs.objectName = contents_.objectName;
     cursor.insertBlock(QTextBlockFormat(), body_);
-    cursor.insertFragment(QTextDocumentFragment(&report_.fill(*well.report)));
+    cursor.insertFragment(QTextDocumentFragment(&report_.fill(inputs)));
 }
 
 }  // namespace linereport

@@ -2,6 +2,7 @@
 
 #include "report/filling/RefillableReport.h"
 #include "report/line/LineReport.h"
+#include "report/rtf/DocumentInfo.h"
 #include "report/rtf/DocumentParts.h"
 
 #include <QTextCharFormat>
@@ -14,7 +15,8 @@ namespace linereport {
 // part 0 is the title, the summary table and its legend, the table made
 // piece by piece on request; each later part is one well's name and report
 // (or why it has none). Every part has the template's default font and page
-// margins. The contents must outlive the parts.
+// margins and the document information given it. The contents must outlive
+// the parts.
 class LineReportParts final : public rtf::DocumentParts {
 public:
     // Throws reportdoc::TemplateError when the template cannot be loaded.
@@ -25,6 +27,9 @@ public:
     int tableRows(std::size_t index) const override;
     const QTextDocument& piece(std::size_t index, int first, int count) override;
 
+    // What the report's file says about itself (rtf::DocumentInfo).
+    void setDocumentInfo(const rtf::DocumentInfo& info) { info_ = info; }
+
 private:
     void startPart();
     void makeSummary(int first, int count);
@@ -33,6 +38,7 @@ private:
     const LineReportContents& contents_;
     reportdoc::RefillableReport report_;
     QTextCharFormat body_;  // the report's body text
+    rtf::DocumentInfo info_;
     QTextDocument part_;
 };
 

@@ -47,6 +47,8 @@ LineReportContents lineReportContents(const std::vector<welltable::CheckedRow>& 
             well.summary << text(cell);
         well.failing = welltable::rowFails(row.result);
         well.report = rowReportInputs(row);
+        if (well.report)
+            well.report->wellName = well.name;
         well.problem = text(row.result.message);
     }
     return contents;

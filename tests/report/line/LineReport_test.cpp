@@ -134,14 +134,13 @@ TEST_F(LineReportTest, PrintsTheSummaryAndEveryWellOnPagesOfTheirOwn)
     EXPECT_EQ(layout.prepare(document, page, a4).count(), 1 + 1 + 2 * singlePages);
 }
 
-// A line long enough for its summary table to be laid out and written in
-// several pieces: mostly wells that could not be computed (a page each),
-// every fiftieth with its report.
-linereport::LineReportContents longLine()
+// A line of `wells` wells: mostly wells that could not be computed (a page
+// each), every fiftieth with its report.
+linereport::LineReportContents longLine(int wells)
 {
     linereport::LineReportContents contents = threeWells();
     contents.wells.clear();
-    for (int i = 1; i <= 620; ++i) {
+    for (int i = 1; i <= wells; ++i) {
         if (i % 50 == 1) {
             contents.wells.push_back(computedWell("К", i % 100 == 1 ? "1,5" : "0,1", i % 100 != 1));
         } else {
@@ -170,16 +169,17 @@ QString pdfText(const QString& path)
 
 // The file made part by part, whatever the report's length, says and shows
 // exactly what the report held whole says and shows: the same pages with the
-// same text on each (the summary table broken between the same rows, its
-// header row on each of its pages), and the same RTF.
-TEST(LineReportPartsTest, FilesMadePartByPartEqualThoseOfTheWholeReport)
+// same text on each (the summary table laid out in pieces of a few hundred
+// rows broken between the same rows, its header row on each of its pages),
+// and the same RTF (written five hundred rows at a time).
+TEST(LineReportPartsTest, PdfMadePartByPartEqualsThatOfTheWholeReport)
 {
     const testsupport::ScratchFolder scratch;
     std::filesystem::create_directories(scratch.path());
     const auto path = [&scratch](const char* name) {
         return QString::fromStdString((scratch.path() / name).string());
     };
-    const linereport::LineReportContents contents = longLine();
+    const linereport::LineReportContents contents = longLine(300);
     QTextDocument whole;
     ASSERT_TRUE(linereport::buildLineReport(whole, contents, kTemplate));
     linereport::LineReportParts parts(contents, kTemplate);
@@ -192,11 +192,20 @@ TEST(LineReportPartsTest, FilesMadePartByPartEqualThoseOfTheWholeReport)
     inParts.close();
     const QString wholeText = pdfText(path("whole.pdf"));
     const QStringList pages = wholeText.split(u'\f', Qt::SkipEmptyParts);
-    ASSERT_GT(pages.size(), 640);
-    EXPECT_TRUE(pages[1].contains(QStringLiteral("№"))) << pages[1].toStdString();
-    EXPECT_TRUE(pages[1].contains(QStringLiteral("К-9"))) << pages[1].toStdString();
+    ASSERT_GT(pages.size(), 306);
+    for (int page = 1; page < 6; ++page) {
+        EXPECT_TRUE(pages[page].contains(QStringLiteral("№"))) << page;
+        EXPECT_TRUE(pages[page].contains(QStringLiteral("К-"))) << page;
+    }
     EXPECT_EQ(pdfText(path("parts.pdf")), wholeText);
+}
 
+TEST(LineReportPartsTest, RtfMadePartByPartEqualsThatOfTheWholeReport)
+{
+    const linereport::LineReportContents contents = longLine(1100);
+    QTextDocument whole;
+    ASSERT_TRUE(linereport::buildLineReport(whole, contents, kTemplate));
+    linereport::LineReportParts parts(contents, kTemplate);
     QBuffer rtf;
     rtf.open(QIODevice::WriteOnly);
     ASSERT_TRUE(rtf::writeDocumentParts(parts, rtf));
