@@ -36,7 +36,8 @@ public:
     // Part `index` with only the body rows [first, first + count) of its
     // table, after the table's header rows: with what stands before the
     // table only when `first` is 0, and with what stands after it only when
-    // the piece reaches the last row. Valid as part() is.
+    // the piece reaches the last row. `count` may be 0: the header rows
+    // alone. Valid as part() is.
     virtual const QTextDocument& piece(std::size_t index, int first, int count);
 };
 

@@ -729,7 +729,9 @@ bool writeDocumentParts(DocumentParts& parts, QIODevice& device, const Progress&
         return false;
     const std::size_t count = parts.partCount();
     const auto goOn = [&](std::size_t done) { return !progress || progress(done, 2 * count); };
-    Writer writer(parts.part(0));
+    // The head comes from the first part; of a table made in pieces, from a
+    // piece without body rows, so that the whole table is never made.
+    Writer writer(parts.tableRows(0) > 0 ? parts.piece(0, 0, 0) : parts.part(0));
     // The tables of the header name every font and colour of every part.
     for (std::size_t index = 0; index < count; ++index) {
         forEachPiece(index, [&writer](const QTextDocument& piece, BodyPart) {
