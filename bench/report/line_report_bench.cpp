@@ -1,8 +1,9 @@
 // Times the line's report end to end: flotation-check --line-report writing
 // the RTF and the PDF of generated lines of wells, each in a process of its
-// own, so that its peak memory is the report's. Prints the elapsed time, the
-// time per well (flat when the time is linear in the wells) and the peak
-// memory; every run must succeed.
+// own, so that its peak memory is the report's. Prints the elapsed and the
+// CPU time (user + system, which a busy machine disturbs less), the CPU time
+// per well (flat when the time is linear in the wells) and the peak memory;
+// every run must succeed.
 //
 //   QT_QPA_PLATFORM=offscreen line_report_bench PATH/TO/flotation-check [WELLS...]
 //
@@ -38,7 +39,8 @@ bool writeLine(const std::string& path, long wells)
 }
 
 struct Run {
-    double seconds = 0;
+    double seconds = 0;     // elapsed
+    double cpuSeconds = 0;  // user + system
     long peakKilobytes = 0;
     bool succeeded = false;
 };
@@ -64,6 +66,8 @@ Run runCommand(const std::vector<std::string>& command)
     wait4(pid, &status, 0, &usage);
     Run run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 +
+                     usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
     run.peakKilobytes = usage.ru_maxrss;
     run.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
@@ -91,8 +95,8 @@ int main(int argc, char* argv[])
     }
     const std::string base = folder;
     int result = 0;
-    std::printf("%-6s %9s %10s %12s %10s\n", "report", "wells", "seconds", "ms per well",
-                "peak kB");
+    std::printf("%-6s %9s %10s %10s %16s %10s\n", "report", "wells", "seconds", "CPU s",
+                "CPU ms per well", "peak kB");
     for (long wells : sizes) {
         const std::string line = base + "/line-" + std::to_string(wells) + ".csv";
         if (!writeLine(line, wells)) {
@@ -108,8 +112,9 @@ int main(int argc, char* argv[])
                 result = 1;
                 continue;
             }
-            std::printf("%-6s %9ld %10.2f %12.2f %10ld\n", format, wells, run.seconds,
-                        1000 * run.seconds / static_cast<double>(wells), run.peakKilobytes);
+            std::printf("%-6s %9ld %10.2f %10.2f %16.2f %10ld\n", format, wells, run.seconds,
+                        run.cpuSeconds, 1000 * run.cpuSeconds / static_cast<double>(wells),
+                        run.peakKilobytes);
         }
         std::remove(line.c_str());
     }
