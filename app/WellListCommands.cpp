@@ -270,10 +270,24 @@ void WellListCommands::showLineReport()
     if (!panel_ || !FormOtchet || !answersReady())
         return;
     const QString source = QFileInfo(path_).fileName();
-    FormOtchet->buildNextReportWith([rows = model_->checkedRows(), source](QTextDocument& document) {
-        const ui::WaitCursor busy;
-        linereport::buildLineReport(document, linereport::lineReportContents(rows, source),
-                                    reportdoc::findReportTemplate());
+    FormOtchet->buildNextReportWith([rows = model_->checkedRows(), source](
+                                        QTextDocument& document, const QString& objectName) {
+        linereport::LineReportContents contents = linereport::lineReportContents(rows, source);
+        contents.objectName = objectName;
+        // Over the report window, which is up by now: the summary, then
+        // each well.
+        QProgressDialog progress(QStringLiteral("Составление отчета по списку колодцев…"),
+                                 QStringLiteral("Отмена"), 0,
+                                 static_cast<int>(contents.wells.size()) + 1, FormOtchet);
+        progress.setWindowTitle(QStringLiteral("Отчет по списку"));
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(300);
+        return linereport::buildLineReport(
+            document, contents, reportdoc::findReportTemplate(),
+            [&progress](std::size_t done, std::size_t) {
+                progress.setValue(static_cast<int>(done));
+                return !progress.wasCanceled();
+            });
     });
     FormOtchet->exec();
 }

@@ -147,9 +147,9 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
         throw UsageError("--with-scheme добавляет рисунок колодца к его отчетам: нужен --reports "
                          "или --pdf");
     if (!stampPath.empty()) {
-        if (!wellReports)
-            throw UsageError("--stamp оформляет отчеты колодцев по карточке: нужен --reports или "
-                             "--pdf");
+        if (!wellReports && options.lineReportPath.empty())
+            throw UsageError("--stamp оформляет отчеты по карточке: нужен --reports, --pdf или "
+                             "--line-report");
         options.stamp = readStampCard(stampPath);
     }
     return options;
@@ -251,7 +251,8 @@ std::string usageText()
                 «ключ = значение» с ключами organization, object, code,
                 stage, title, developer, checker, norm_control,
                 chief_engineer, date; строки с «#» — комментарии. Такую
-                карточку сохраняет окно отчета программы («Штамп…»)
+                карточку сохраняет окно отчета программы («Штамп…»). Так же
+                оформляется отчет --line-report в PDF
   --with-scheme добавить к отчетам --reports и --pdf рисунок колодца с
                 размерами, как в окне программы, приложением на отдельной
                 странице

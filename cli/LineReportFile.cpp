@@ -1,17 +1,22 @@
 #include "cli/LineReportFile.h"
 
 #include "report/filling/ReportBuild.h"
+#include "report/filling/ReportDescription.h"
+#include "report/line/LineReportParts.h"
 #include "report/line/LineReportRows.h"
+#include "report/print/NumberedPages.h"
 #include "report/print/ReportFiles.h"
+#include "report/print/StampedPages.h"
 #include "report/print/TQRep.h"
 #include "welltable/ColumnLayout.h"
 
-#include <QTextDocument>
+#include <utility>
 
 namespace cli {
 
-LineReportFile::LineReportFile(std::string path, std::string source)
-    : path_(std::move(path)), source_(std::move(source))
+LineReportFile::LineReportFile(std::string path, std::string source,
+                               std::optional<reportcard::ProjectCard> stamp)
+    : path_(std::move(path)), source_(std::move(source)), stamp_(std::move(stamp))
 {
 }
 
@@ -31,11 +36,22 @@ void LineReportFile::write(const welltable::RowOutcome& outcome)
 
 void LineReportFile::finish()
 {
-    QTextDocument document;
-    linereport::buildLineReport(
-        document, linereport::lineReportContents(rows_, QString::fromStdString(source_)),
-        reportdoc::findReportTemplate());
-    writeReportFile(document, path_, TQRep());
+    // The rows are let go once their report's contents are made.
+    linereport::LineReportContents contents = linereport::lineReportContents(
+        std::exchange(rows_, {}), QString::fromStdString(source_));
+    linereport::LineReportParts parts(contents, reportdoc::findReportTemplate());
+    const reportpage::NumberedPages numbered;
+    std::optional<reportpage::StampedPages> stamped;
+    ReportOutput output{&numbered, {}};
+    if (stamp_) {
+        contents.objectName = QString::fromStdString(stamp_->object);
+        rtf::DocumentInfo info = reportdoc::describeReport(*stamp_, QString());
+        if (stamp_->title.empty())
+            info.title = linereport::kLineReportTitle;
+        parts.setDocumentInfo(info);
+        output = {&stamped.emplace(*stamp_), {info.title, info.company, info.subject}};
+    }
+    writeReportFile(parts, path_, TQRep(), output);
 }
 
 }  // namespace cli

@@ -20,7 +20,8 @@ RowFiles::RowFiles(const BatchOptions& options, char* programName)
         makers_.push_back(
             &pdfFiles_.emplace(pdfFolder_.emplace(options.pdfDir), *reports_, ReportFormat::Pdf));
     if (!options.lineReportPath.empty())
-        lineReport_.emplace(options.lineReportPath, files::fileNameOf(options.inputPath));
+        lineReport_.emplace(options.lineReportPath, files::fileNameOf(options.inputPath),
+                            options.stamp);
 }
 
 std::vector<welltable::RowSink*> RowFiles::answeredSinks()

@@ -168,8 +168,17 @@ void TFormOtchet::FormActivate()
     document.clear();
     ReportAddition addition = std::exchange(nextAddition_, nullptr);
     QString wellName;
-    if (ReportBuilder builder = std::exchange(nextBuilder_, nullptr)) {
-        builder(document);
+    ReportBuilder builder = std::exchange(nextBuilder_, nullptr);
+    numberedPages_ = static_cast<bool>(builder);
+    if (builder) {
+        if (!builder(document, stamp_->objectName())) {
+            // Given up: nothing half built is shown or asked about.
+            document.clear();
+            document.setModified(false);
+            builtReportShown_ = false;
+            QDialog::reject();
+            return;
+        }
     } else {
         ReportInputs inputs = currentInputs();
         inputs.objectName = stamp_->objectName();
@@ -230,6 +239,7 @@ void TFormOtchet::TBCreateClick()
     RichEdit->document()->setModified(false);
     documentFileName_.clear();
     builtReportShown_ = false;
+    numberedPages_ = false;
 }
 
 void TFormOtchet::TBOpenClick()
@@ -245,6 +255,7 @@ void TFormOtchet::TBOpenClick()
     documentFileName_ = *chosen;
     RichEdit->document()->setModified(false);
     builtReportShown_ = false;
+    numberedPages_ = false;
 }
 
 void TFormOtchet::MSaveClick() { saveDocument(); }
@@ -276,17 +287,17 @@ ReportPrinter& TFormOtchet::printer()
     return *printer_;
 }
 
-void TFormOtchet::TBPrintClick()
+ReportOutput TFormOtchet::output() const
 {
-    const QTextDocument& document = *RichEdit->document();
-    printer().print(document, stamp_->output(document));
+    ReportOutput output = stamp_->output(*RichEdit->document());
+    if (!output.decoration && numberedPages_)
+        output.decoration = &pageNumbers_;
+    return output;
 }
 
-void TFormOtchet::ToolButton1Click()
-{
-    const QTextDocument& document = *RichEdit->document();
-    printer().preview(document, stamp_->output(document));
-}
+void TFormOtchet::TBPrintClick() { printer().print(*RichEdit->document(), output()); }
+
+void TFormOtchet::ToolButton1Click() { printer().preview(*RichEdit->document(), output()); }
 
 void TFormOtchet::TBCutClick() { RichEdit->cut(); }
 

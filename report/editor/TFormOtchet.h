@@ -3,6 +3,8 @@
 #include "report/editor/EditorToolBar.h"
 #include "report/filling/ReportInputs.h"
 #include "report/filling/ReportTemplateCache.h"
+#include "report/print/NumberedPages.h"
+#include "report/print/ReportOutput.h"
 
 #include <QDialog>
 
@@ -69,9 +71,12 @@ public:
     void addToNextReport(ReportAddition addition) { nextAddition_ = std::move(addition); }
 
     // A document of its own that the next opening builds in place of the
-    // last calculation's report (the report of a list of wells); used once.
-    // It may throw what building a report throws.
-    using ReportBuilder = std::function<void(QTextDocument&)>;
+    // last calculation's report (the report of a list of wells), given the
+    // object of the project card while pages are stamped; used once. It
+    // returns false when the user gave the building up: the window then
+    // closes. It may throw what building a report throws. Its pages print
+    // numbered («Стр. N из M») when they are not stamped.
+    using ReportBuilder = std::function<bool(QTextDocument& document, const QString& objectName)>;
     void buildNextReportWith(ReportBuilder builder) { nextBuilder_ = std::move(builder); }
 
     void TBCreateClick();
@@ -115,12 +120,18 @@ private:
     // The save command; true when the document was written through the dialog.
     bool saveDocument();
     ReportPrinter& printer();
+    // How the document shown is printed (StampControl::output), its plain
+    // pages numbered while it is a builder's.
+    ReportOutput output() const;
 
     ui::MessageBoxes& messageBoxes_;
     reporteditor::EditorDialogs& dialogs_;
     InputsSource inputsSource_;
     ReportAddition nextAddition_;
     ReportBuilder nextBuilder_;
+    // The document shown is a builder's: its plain pages are numbered.
+    bool numberedPages_ = false;
+    reportpage::NumberedPages pageNumbers_;
     TQRep* printLayout_ = nullptr;
     QString documentFileName_;
     QString saveDialogFileName_;  // the save dialog remembers the last name chosen in it

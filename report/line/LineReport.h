@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/filling/ReportInputs.h"
+#include "report/rtf/DocumentParts.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,22 +30,30 @@ struct LineWell {
 };
 
 struct LineReportContents {
-    QString source;  // the list's file name, said under the title
+    QString source;      // the list's file name, said under the title
+    QString objectName;  // the project's object, said under the title and in each report
     QStringList headers;
     // Each column's share of the table's width in percent, in the order of
-    // `headers`; what they leave is the number column's. Empty: equal shares.
+    // `headers`; what they leave is the number column's. Empty: equal shares
+    // (so that every piece of a long table has the same columns).
     QList<qreal> widthPercents;
     std::vector<LineWell> wells;
 };
 
 // Builds the line's report into `document` from the template at
-// `templatePath`: the title, the list's name and counts, the summary table
+// `templatePath`: the title, the object and the list's name, the counts,
+// the summary table
 // (failing rows filled light red, the header row repeated on every page),
 // and for each well, from a new page, its name and its report exactly as
-// the report window builds it, or the reason it has none. The document
-// takes the template's default font and page margins. Throws
-// reportdoc::TemplateError when the template cannot be loaded.
-void buildLineReport(QTextDocument& document, const LineReportContents& contents,
-                     const QString& templatePath);
+// the report window builds it for that well of the object, or the reason it
+// has none. The document
+// takes the template's default font and page margins. `progress` is told of
+// the parts joined (the summary, then each well); false when it gave up,
+// the document then holding the report so far. Throws
+// reportdoc::TemplateError when the template cannot be loaded. A file of
+// the report is written from LineReportParts.h, which holds no whole
+// document.
+bool buildLineReport(QTextDocument& document, const LineReportContents& contents,
+                     const QString& templatePath, const rtf::Progress& progress = {});
 
 }  // namespace linereport

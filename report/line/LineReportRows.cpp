@@ -96,6 +96,8 @@ LineReportContents lineReportContents(const std::vector<welltable::CheckedRow>& 
         }
         well.failing = welltable::rowFails(row.result);
         well.report = rowReportInputs(row);
+        if (well.report)
+            well.report->wellName = well.name;
         // A dry well has no report, and no fault either: the verdict says why.
         well.problem = row.result.state() == welltable::RowState::WaterBelowBottom
                            ? text(std::string(welltable::kWaterBelowBottomVerdict))

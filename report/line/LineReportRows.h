@@ -17,7 +17,7 @@ ReportInputs reportInputsOf(const calc::FlotationCase& record, const welltable::
 // The line's report of rows already checked, with the design answers found
 // for them: each summarised as the panel «Колодцы» shows it
 // (welltable/RowSummary.h), and each computed row's report built from what
-// the window would hold for it. `source` is the table's file name.
+// the window would hold for it, naming the well. `source` is the table's file name.
 LineReportContents lineReportContents(const std::vector<welltable::CheckedRow>& rows,
                                       const QString& source);
 

@@ -39,8 +39,19 @@ qreal nextPageTop(const std::vector<LineSpan>& lines, qreal pageTop, qreal limit
 
 }  // namespace
 
+const RepeatedRows* repeatedAt(const std::vector<RepeatedRows>& repeated, qreal top,
+                               qreal pageHeight)
+{
+    for (const RepeatedRows& rows : repeated) {
+        if (rows.body.top <= top && top < rows.body.bottom && rows.height() < pageHeight / 2)
+            return &rows;
+    }
+    return nullptr;
+}
+
 std::vector<qreal> pageTops(std::vector<LineSpan> lines, qreal firstPageHeight,
-                            qreal laterPageHeight, std::vector<qreal> forcedTops)
+                            qreal laterPageHeight, std::vector<qreal> forcedTops,
+                            const std::vector<RepeatedRows>& repeated, qreal start)
 {
     if (!(firstPageHeight > 0) || !(laterPageHeight > 0))
         throw std::invalid_argument("page heights must be positive");
@@ -50,10 +61,12 @@ std::vector<qreal> pageTops(std::vector<LineSpan> lines, qreal firstPageHeight,
         textBottom = std::max(textBottom, line.bottom);
 
     std::sort(forcedTops.begin(), forcedTops.end());
-    std::vector<qreal> tops{0};
+    std::vector<qreal> tops{start};
     qreal height = firstPageHeight;
     for (;;) {
         const qreal top = tops.back();
+        if (const RepeatedRows* header = repeatedAt(repeated, top, height))
+            height -= header->height();
         const qreal limit = top + height;
         // A forced break at the very end of the text would leave an empty page.
         const auto forced = std::upper_bound(forcedTops.begin(), forcedTops.end(), top);

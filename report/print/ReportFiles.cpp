@@ -6,7 +6,10 @@
 #include "report/rtf/RtfWriter.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QTextDocument>
+
+#include <stdexcept>
 
 ReportFormat reportFormatOf(const std::string& path)
 {
@@ -30,4 +33,26 @@ void writeReportFile(const QTextDocument& document, const std::string& path, con
 {
     const QByteArray bytes = reportFileBytes(document, reportFormatOf(path), layout, output);
     files::writeFileAtomically(path, {bytes.constData(), static_cast<size_t>(bytes.size())});
+}
+
+bool writeReportFile(rtf::DocumentParts& parts, const std::string& path, const TQRep& layout,
+                     const ReportOutput& output, const rtf::Progress& progress)
+{
+    files::AtomicOutputFile file(path);
+    const auto failure = [&path](const QFile& device) {
+        return std::runtime_error(files::writeFailure(path, device.errorString().toStdString()));
+    };
+    QFile device;
+    if (!device.open(file.stream(), QIODevice::WriteOnly))
+        throw failure(device);
+    const bool complete = reportFormatOf(path) == ReportFormat::Pdf
+                              ? writeReportPdf(layout, parts, device, output, progress)
+                              : rtf::writeDocumentParts(parts, device, progress);
+    if (!device.flush() || device.error() != QFileDevice::NoError)
+        throw failure(device);
+    device.close();
+    if (!complete)
+        return false;  // the temporary file goes with `file`
+    file.commit();
+    return true;
 }

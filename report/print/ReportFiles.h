@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/print/ReportOutput.h"
+#include "report/rtf/DocumentParts.h"
 
 #include <QByteArray>
 
@@ -27,3 +28,10 @@ QByteArray reportFileBytes(const QTextDocument& document, ReportFormat format, c
 // std::runtime_error (PrintError too).
 void writeReportFile(const QTextDocument& document, const std::string& path, const TQRep& layout,
                      const ReportOutput& output = {});
+
+// The same of a document in parts (rtf::DocumentParts), of any length: the
+// file is written as its parts are made, one at a time. `progress` is told
+// of the parts made, twice each (TQRep::Run); when it gives up, `path` is
+// left as it was and the result is false. Throws as the one above.
+bool writeReportFile(rtf::DocumentParts& parts, const std::string& path, const TQRep& layout,
+                     const ReportOutput& output = {}, const rtf::Progress& progress = {});

@@ -1,31 +1,26 @@
 #include "report/print/ReportPages.h"
 
 #include <algorithm>
+#include <stdexcept>
 
-ReportPages::ReportPages(std::unique_ptr<QTextDocument> text, const reportpage::PageFrame& frame,
-                         std::vector<qreal> pageTops,
+ReportPages::ReportPages(const reportpage::PageFrame& frame,
                          const reportpage::PageDecoration* decoration)
-    : text_(std::move(text)), frame_(frame), pageTops_(std::move(pageTops)),
-      decoration_(decoration)
+    : frame_(frame), decoration_(decoration)
 {
 }
 
-QPointF ReportPages::textOrigin(int index) const
+void ReportPages::add(std::unique_ptr<PartPages> part, int used)
 {
-    return index == 0 ? frame_.firstPageText : frame_.laterPageText;
+    parts_.push_back({std::move(part), count_});
+    count_ += used;
 }
 
-qreal ReportPages::textHeight(int index) const
+std::pair<const PartPages*, int> ReportPages::locate(int index) const
 {
-    return index == 0 ? frame_.firstPageTextHeight() : frame_.laterPageTextHeight();
-}
-
-QRectF ReportPages::textWindow(int index) const
-{
-    const qreal top = pageTops_.at(index);
-    qreal bottom = top + textHeight(index);
-    if (index + 1 < count())
-        bottom = std::min(bottom, pageTops_.at(index + 1));
-    const qreal left = frame_.reachLeft - textOrigin(index).x();
-    return QRectF(left, top, frame_.reachRight - frame_.reachLeft, bottom - top);
+    if (index < 0 || index >= count_)
+        throw std::out_of_range("no such page of the report");
+    const auto after = std::upper_bound(parts_.begin(), parts_.end(), index,
+                                        [](int page, const Part& part) { return page < part.firstPage; });
+    const Part& part = *std::prev(after);
+    return {part.pages.get(), index - part.firstPage};
 }

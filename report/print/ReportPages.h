@@ -1,46 +1,42 @@
 #pragma once
 
 #include "report/print/PageDecoration.h"
+#include "report/print/PartPages.h"
 #include "report/print/ReportPageGeometry.h"
 
-#include <QPointF>
-#include <QRectF>
-#include <QTextDocument>
-
 #include <memory>
+#include <utility>
 #include <vector>
 
-// One report laid out for one paint device: its own copy of the text, set in
-// the device's pixels at the report's text width, and where that text is
-// divided into pages. Everything is in device pixels; page positions are
-// relative to the top-left corner of the printable area. The pages keep the
-// decoration they were laid out for (none for plain pages), which must
-// outlive them.
+// A report laid out whole for one paint device, every page at hand: its
+// parts' pages (PartPages.h) one after the other, in the frame of the page
+// layout and with the decoration they were laid out for (none for plain
+// pages), which must outlive them. Page positions are relative to the
+// top-left corner of the printable area, in device pixels.
 class ReportPages {
 public:
-    ReportPages(std::unique_ptr<QTextDocument> text, const reportpage::PageFrame& frame,
-                std::vector<qreal> pageTops,
+    ReportPages(const reportpage::PageFrame& frame,
                 const reportpage::PageDecoration* decoration = nullptr);
 
-    int count() const { return static_cast<int>(pageTops_.size()); }
+    // Adds the first `used` pages of a laid-out part.
+    void add(std::unique_ptr<PartPages> part, int used);
+
+    int count() const { return count_; }
     const reportpage::PageFrame& frame() const { return frame_; }
-    const QTextDocument& text() const { return *text_; }
     const reportpage::PageDecoration* decoration() const { return decoration_; }
 
-    // Where on page `index` the text's top-left corner is placed.
-    QPointF textOrigin(int index) const;
-
-    // The part of the text shown on page `index`, in the text's coordinates:
-    // from the page's first line down to where the next page begins or the
-    // page ends, as wide as the text may reach (the printable area on a
-    // plain page).
-    QRectF textWindow(int index) const;
+    // The laid-out part that holds page `index` of the report, and the
+    // number of that page within the part.
+    std::pair<const PartPages*, int> locate(int index) const;
 
 private:
-    qreal textHeight(int index) const;
+    struct Part {
+        std::unique_ptr<PartPages> pages;
+        int firstPage;  // its first page's number in the report
+    };
 
-    std::unique_ptr<QTextDocument> text_;
     reportpage::PageFrame frame_;
-    std::vector<qreal> pageTops_;
     const reportpage::PageDecoration* decoration_;
+    std::vector<Part> parts_;
+    int count_ = 0;
 };

@@ -18,6 +18,28 @@ namespace {
                          .toStdString());
 }
 
+// The PDF of what `print` sends to the writer it is given, with `output`'s
+// decoration and metadata; false when the run was given up.
+template <typename Print>
+bool writePdf(QIODevice& device, const ReportOutput& output, const rtf::Progress& progress,
+              const Print& print)
+{
+    QPdfWriter writer(&device);
+    writer.setPageLayout(reportpage::pageLayout());
+    TQRep::Run run;
+    run.decoration = output.decoration;
+    run.progress = progress;
+    run.beforePainting = [&] { reportpage::preparePdfA(writer, output.metadata); };
+    switch (print(writer, run)) {
+    case TQRep::Outcome::Printed:
+        return true;
+    case TQRep::Outcome::Cancelled:
+        return false;
+    default:
+        throw PrintError("Не удалось создать PDF отчета");
+    }
+}
+
 }  // namespace
 
 void writeReportPdf(const TQRep& layout, const QTextDocument& document, const QString& filePath,
@@ -40,10 +62,15 @@ void writeReportPdf(const TQRep& layout, const QTextDocument& document, const QS
 void writeReportPdf(const TQRep& layout, const QTextDocument& document, QIODevice& device,
                     const ReportOutput& output)
 {
-    QPdfWriter writer(&device);
-    writer.setPageLayout(reportpage::pageLayout());
-    const ReportPages pages = layout.prepare(document, writer, output.decoration);
-    reportpage::preparePdfA(writer, output.metadata);
-    if (layout.printPages(pages, writer) != TQRep::Outcome::Printed)
-        throw PrintError("Не удалось создать PDF отчета");
+    writePdf(device, output, {}, [&](QPdfWriter& writer, const TQRep::Run& run) {
+        return layout.print(document, writer, run);
+    });
+}
+
+bool writeReportPdf(const TQRep& layout, rtf::DocumentParts& parts, QIODevice& device,
+                    const ReportOutput& output, const rtf::Progress& progress)
+{
+    return writePdf(device, output, progress, [&](QPdfWriter& writer, const TQRep::Run& run) {
+        return layout.print(parts, writer, run);
+    });
 }

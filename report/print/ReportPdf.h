@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/print/ReportOutput.h"
+#include "report/rtf/DocumentParts.h"
 
 class QIODevice;
 class QString;
@@ -20,3 +21,11 @@ void writeReportPdf(const TQRep& layout, const QTextDocument& document, const QS
 // cannot be made.
 void writeReportPdf(const TQRep& layout, const QTextDocument& document, QIODevice& device,
                     const ReportOutput& output = {});
+
+// The PDF of a document in parts (rtf::DocumentParts), written to an open
+// device page by page as the parts are laid out, whatever their number.
+// `progress` is told of the parts laid out (TQRep::Run); false when it gave
+// the file up, the device then holding part of a PDF. Throws PrintError when
+// the pages cannot be made.
+bool writeReportPdf(const TQRep& layout, rtf::DocumentParts& parts, QIODevice& device,
+                    const ReportOutput& output = {}, const rtf::Progress& progress = {});

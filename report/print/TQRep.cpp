@@ -1,8 +1,7 @@
 #include "report/print/TQRep.h"
 
-#include "report/print/PageBreaks.h"
 #include "report/print/PageDecoration.h"
-#include "report/print/PageText.h"
+#include "report/print/Pagination.h"
 #include "report/print/PrintError.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -15,6 +14,10 @@
 TQRep* QRep = nullptr;
 
 namespace {
+
+// A report of no more pages than this is kept laid out from counting its
+// pages to printing them; a longer one is laid out again, part by part.
+constexpr int kPagesKept = 32;
 
 // The text layout draws every line that touches its clip rectangle, edges
 // included. A page's window starts and ends exactly on line boundaries, so
@@ -51,9 +54,8 @@ QPointF marginRounding(QPagedPaintDevice& device)
 
 }  // namespace
 
-ReportPages TQRep::prepare(const QTextDocument& document, QPaintDevice& device,
-                           const QPageLayout& layout,
-                           const reportpage::PageDecoration* decoration) const
+reportpage::PageFrame TQRep::frameFor(QPaintDevice& device, const QPageLayout& layout,
+                                     const reportpage::PageDecoration* decoration) const
 {
     reportpage::PagePlan plan = reportpage::plainPagePlan(layout);
     if (decoration)
@@ -63,12 +65,28 @@ ReportPages TQRep::prepare(const QTextDocument& document, QPaintDevice& device,
     if (frame.firstPageTextHeight() <= 0 || frame.laterPageTextHeight() <= 0)
         throw PrintError("Лист слишком мал для отчета: под логотипом первой страницы не остается "
                          "места для текста. Выберите лист A4.");
+    return frame;
+}
 
-    auto text = reportpage::textForPage(document, device, frame.textWidth);
-    std::vector<qreal> tops = reportpage::pageTops(
-        reportpage::lineSpans(*text), frame.firstPageTextHeight(), frame.laterPageTextHeight(),
-        reportpage::forcedPageTops(*text));
-    return ReportPages(std::move(text), frame, std::move(tops), decoration);
+ReportPages TQRep::prepare(reportpage::PartTexts& texts, const reportpage::PageFrame& frame,
+                           const reportpage::PageDecoration* decoration) const
+{
+    ReportPages pages(frame, decoration);
+    reportpage::paginate(texts, frame,
+                         [&pages](std::unique_ptr<PartPages> part, int used, std::size_t) {
+                             pages.add(std::move(part), used);
+                             return true;
+                         });
+    return pages;
+}
+
+ReportPages TQRep::prepare(const QTextDocument& document, QPaintDevice& device,
+                           const QPageLayout& layout,
+                           const reportpage::PageDecoration* decoration) const
+{
+    const reportpage::PageFrame frame = frameFor(device, layout, decoration);
+    const auto texts = reportpage::partTexts(document, device, frame.textWidth);
+    return prepare(*texts, frame, decoration);
 }
 
 ReportPages TQRep::prepare(const QTextDocument& document, QPagedPaintDevice& device,
@@ -77,31 +95,50 @@ ReportPages TQRep::prepare(const QTextDocument& document, QPagedPaintDevice& dev
     return prepare(document, device, device.pageLayout(), decoration);
 }
 
+ReportPages TQRep::prepare(rtf::DocumentParts& parts, QPaintDevice& device,
+                           const QPageLayout& layout,
+                           const reportpage::PageDecoration* decoration) const
+{
+    const reportpage::PageFrame frame = frameFor(device, layout, decoration);
+    const auto texts = reportpage::partTexts(parts, device, frame.textWidth);
+    return prepare(*texts, frame, decoration);
+}
+
 void TQRep::paintPage(QPainter& painter, const ReportPages& pages, int index) const
 {
-    const reportpage::PageFrame& frame = pages.frame();
+    const auto [part, partPage] = pages.locate(index);
+    paintPage(painter, pages.frame(), pages.decoration(), *part, partPage, index, pages.count());
+}
+
+void TQRep::paintPage(QPainter& painter, const reportpage::PageFrame& frame,
+                      const reportpage::PageDecoration* decoration, const PartPages& part,
+                      int partPage, int index, int count) const
+{
     painter.save();
     if (index == 0) {
         logo_.paint(painter, frame.logo);
         painter.fillRect(frame.rule, Qt::black);
     }
-    if (const reportpage::PageDecoration* decoration = pages.decoration()) {
+    if (decoration) {
         painter.save();
-        decoration->paint(painter, frame, index, pages.count());
+        decoration->paint(painter, frame, index, count);
         painter.restore();
     }
-
-    const QRectF window = pages.textWindow(index);
-    painter.translate(pages.textOrigin(index) - QPointF(0, window.top()));
-    painter.setClipRect(window, Qt::IntersectClip);
 
     // Paper is white whatever the desktop's colour scheme: text without a
     // colour of its own is printed black.
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = linesWithin(window);
     context.palette.setColor(QPalette::Text, Qt::black);
     context.palette.setColor(QPalette::Link, Qt::blue);
-    pages.text().documentLayout()->draw(&painter, context);
+    const QPointF textTop = index == 0 ? frame.firstPageText : frame.laterPageText;
+    for (const PartPages::Slice& slice : part.slices(partPage)) {
+        painter.save();
+        painter.translate(textTop + QPointF(0, slice.below - slice.window.top()));
+        painter.setClipRect(slice.window, Qt::IntersectClip);
+        context.clip = linesWithin(slice.window);
+        part.text().documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
     painter.restore();
 }
 
@@ -109,8 +146,86 @@ TQRep::Outcome TQRep::print(const QTextDocument& document, QPagedPaintDevice& de
                             const PageSent& pageSent,
                             const reportpage::PageDecoration* decoration) const
 {
-    // Laid out before painting begins, so that a failure here sends nothing.
-    return printPages(prepare(document, device, decoration), device, pageSent);
+    Run run;
+    run.decoration = decoration;
+    run.pageSent = pageSent;
+    return print(document, device, run);
+}
+
+TQRep::Outcome TQRep::print(const QTextDocument& document, QPagedPaintDevice& device,
+                            const Run& run) const
+{
+    const reportpage::PageFrame frame = frameFor(device, device.pageLayout(), run.decoration);
+    const auto texts = reportpage::partTexts(document, device, frame.textWidth);
+    return print(*texts, device, run);
+}
+
+TQRep::Outcome TQRep::print(rtf::DocumentParts& parts, QPagedPaintDevice& device,
+                            const Run& run) const
+{
+    const reportpage::PageFrame frame = frameFor(device, device.pageLayout(), run.decoration);
+    const auto texts = reportpage::partTexts(parts, device, frame.textWidth);
+    return print(*texts, device, run);
+}
+
+TQRep::Outcome TQRep::print(reportpage::PartTexts& texts, QPagedPaintDevice& device,
+                            const Run& run) const
+{
+    // Laid out before painting begins, so that a failure here sends
+    // nothing; the pages of a short report are kept for the painting.
+    const reportpage::PageFrame frame = frameFor(device, device.pageLayout(), run.decoration);
+    const std::size_t steps = 2 * texts.count();
+    ReportPages kept(frame, run.decoration);
+    bool keeping = true;
+    int count = 0;
+    const bool counted = reportpage::paginate(
+        texts, frame, [&](std::unique_ptr<PartPages> part, int used, std::size_t index) {
+            count += used;
+            if (keeping && count > kPagesKept) {
+                keeping = false;
+                kept = ReportPages(frame, run.decoration);
+            }
+            if (keeping)
+                kept.add(std::move(part), used);
+            return !run.progress || run.progress(index + 1, steps);
+        });
+    if (!counted)
+        return Outcome::Cancelled;
+    if (run.beforePainting)
+        run.beforePainting();
+    if (keeping)
+        return printPages(kept, device, run.pageSent);
+
+    QPainter painter;
+    if (!painter.begin(&device))
+        return Outcome::DeviceUnavailable;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(marginRounding(device));
+    Outcome outcome = Outcome::Printed;
+    int index = 0;
+    reportpage::paginate(
+        texts, frame, [&](std::unique_ptr<PartPages> part, int used, std::size_t partIndex) {
+            for (int page = 0; page < used; ++page, ++index) {
+                if (index > 0 && !device.newPage()) {
+                    outcome = Outcome::Failed;
+                    return false;
+                }
+                paintPage(painter, frame, run.decoration, *part, page, index, count);
+                if (run.pageSent && !run.pageSent(index + 1, count)) {
+                    outcome = Outcome::Cancelled;
+                    return false;
+                }
+            }
+            if (run.progress && !run.progress(texts.count() + partIndex + 1, steps)) {
+                outcome = Outcome::Cancelled;
+                return false;
+            }
+            return true;
+        });
+    const bool finished = painter.end();
+    if (outcome != Outcome::Printed)
+        return outcome;
+    return finished ? Outcome::Printed : Outcome::Failed;
 }
 
 TQRep::Outcome TQRep::printPages(const ReportPages& pages, QPagedPaintDevice& device,

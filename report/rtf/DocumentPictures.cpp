@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
@@ -58,6 +59,24 @@ QImage pictureImage(const QTextDocument& document, const QTextImageFormat& forma
         return QImage::fromData(resource.toByteArray());
     default:
         return {};
+    }
+}
+
+void copyPictures(const QTextDocument& from, QTextDocument& to, int begin, int end)
+{
+    if (end < 0)
+        end = from.characterCount();
+    for (QTextBlock block = from.findBlock(begin); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QUrl name = QUrl::fromEncoded(format.toImageFormat().name().toUtf8());
+            const QVariant image = from.resource(QTextDocument::ImageResource, name);
+            if (image.isValid())
+                to.addResource(QTextDocument::ImageResource, name, image);
+        }
     }
 }
 

@@ -31,6 +31,12 @@ void insertPicture(QTextCursor& cursor, const QImage& image, QSizeF size = {});
 // QPixmap or encoded image resource. Null when the document has none.
 QImage pictureImage(const QTextDocument& document, const QTextImageFormat& format);
 
+// Gives `to` the images of the pictures `from` shows between the positions
+// `begin` and `end`, under the names `from` keeps them under: a copy of that
+// text (QTextDocumentFragment, which takes no resources along) then shows
+// them.
+void copyPictures(const QTextDocument& from, QTextDocument& to, int begin = 0, int end = -1);
+
 // The size the layout gives `image` shown by `format`: the format's width
 // and height, one of them from the image's proportions when the format
 // gives only the other, the image's own size when it gives neither.

@@ -1,8 +1,9 @@
 #include "report/rtf/RtfWriter.h"
 
 #include "text/Windows1251.h"
-#include "report/rtf/DocumentPictures.h"
 #include "report/rtf/DocumentInfo.h"
+#include "report/rtf/DocumentParts.h"
+#include "report/rtf/DocumentPictures.h"
 #include "report/rtf/PageMargins.h"
 #include "report/rtf/RtfUnits.h"
 #include "report/rtf/TableColumns.h"
@@ -10,6 +11,7 @@
 #include <QBuffer>
 #include <QColor>
 #include <QHash>
+#include <QIODevice>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -65,6 +67,10 @@ long marginTwips(qreal millimetres)
 {
     return std::lround(std::max(millimetres, 0.0) * kTwipsPerMillimetre);
 }
+
+// The body rows of a table written in pieces go into the file this many at a
+// time, so that the writer holds no more of them at once.
+constexpr int kTableRowsPerPiece = 500;
 
 int textWidthTwips(const QTextDocument& document)
 {
@@ -148,22 +154,41 @@ const char* borderStyleWord(const QTextTableFormat& format)
     }
 }
 
+// Which part of a document the body is written of: a whole document, or a
+// piece of one whose table is written in pieces (DocumentParts.h). A piece
+// after the first continues the table: its header rows and what stands
+// before the table were written with the first. A piece before the last
+// ends with the table.
+struct BodyPart {
+    bool continuesTable = false;
+    bool tableContinues = false;
+    bool beginsPage = false;  // its first paragraph begins a page
+};
+
+// Writes RTF into its buffer: the header from the document that stands for
+// the whole (its default font, information and page margins), the font and
+// colour tables of every document collected first, then the bodies.
 class Writer {
 public:
-    explicit Writer(const QTextDocument& document);
-    QByteArray write();
+    explicit Writer(const QTextDocument& head);
+
+    // Fonts and colours must be in the tables before any body uses them.
+    void collectFontsAndColors(const QTextDocument& document);
+    void writeHeader();
+    void writeBody(const QTextDocument& document, BodyPart body = {});
+    void writeEnd() { out_ += "}\n"; }
+
+    // What is written so far, taken out of the buffer.
+    QByteArray take() { return std::exchange(out_, {}); }
 
 private:
-    void collectFontsAndColors();
     void collectCellColors(const QTextFrame& frame);
     void addCellColors(const QTextTable& table);
     void addFont(const QString& family);
     void addColor(const QBrush& brush);
 
-    void writeHeader();
     void writeInfo();
-    void writeBody();
-    void writeTable(const QTextTable& table);
+    void writeTable(const QTextTable& table, int firstRow = 0);
     std::vector<int> cellRightEdges(const QTextTableFormat& format, int columns) const;
     void writeRowDefinition(const QTextTable& table, int row,
                             const std::vector<QTextTableCell>& cells,
@@ -195,9 +220,12 @@ private:
     int halfPoints(const QTextCharFormat& format) const;
     static int twips(qreal units) { return static_cast<int>(std::lround(units * kTwipsPerUnit)); }
 
-    const QTextDocument& document_;
+    const DocumentInfo info_;
+    const QMarginsF margins_;
     QString defaultFamily_;
     qreal defaultPointSize_;
+    const QTextDocument* document_ = nullptr;  // the one whose body is being written
+    bool pageBreakDue_ = false;                // the next paragraph begins a page
     QStringList fonts_;
     QHash<QString, int> fontIndex_;
     std::vector<QColor> colors_;
@@ -205,31 +233,22 @@ private:
     QByteArray out_;
 };
 
-Writer::Writer(const QTextDocument& document) : document_(document)
+Writer::Writer(const QTextDocument& head)
+    : info_(documentInfo(head)), margins_(pageMargins(head))
 {
-    const QFont font = document.defaultFont();
+    const QFont font = head.defaultFont();
     defaultFamily_ = font.family();
     if (defaultFamily_.isEmpty())
         defaultFamily_ = QStringLiteral("Times New Roman");  // the usual default of RTF readers
     defaultPointSize_ = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
     if (defaultPointSize_ <= 0)
         defaultPointSize_ = 12;
-}
-
-QByteArray Writer::write()
-{
-    collectFontsAndColors();
-    out_.reserve(document_.characterCount() * 2 + 1024);
-    writeHeader();
-    writeBody();
-    out_ += "}\n";
-    return out_;
-}
-
-void Writer::collectFontsAndColors()
-{
     addFont(defaultFamily_);
-    for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
+}
+
+void Writer::collectFontsAndColors(const QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QTextCharFormat mark = block.charFormat();
         addFont(family(mark));
         addColor(mark.foreground());
@@ -241,7 +260,7 @@ void Writer::collectFontsAndColors()
             addColor(format.background());
         }
     }
-    collectCellColors(*document_.rootFrame());
+    collectCellColors(*document.rootFrame());
 }
 
 // The cell backgrounds of the tables the writer writes as tables: those in
@@ -301,13 +320,12 @@ void Writer::writeHeader()
     }
     out_ += "}\n";
     writeInfo();
-    const QMarginsF margins = pageMargins(document_);
     word("\\paperw", kA4WidthTwips);
     word("\\paperh", kA4HeightTwips);
-    word("\\margl", marginTwips(margins.left()));
-    word("\\margr", marginTwips(margins.right()));
-    word("\\margt", marginTwips(margins.top()));
-    word("\\margb", marginTwips(margins.bottom()));
+    word("\\margl", marginTwips(margins_.left()));
+    word("\\margr", marginTwips(margins_.right()));
+    word("\\margt", marginTwips(margins_.top()));
+    word("\\margb", marginTwips(margins_.bottom()));
     out_ += '\n';
 }
 
@@ -316,13 +334,12 @@ void Writer::writeHeader()
 // a document that says nothing of itself.
 void Writer::writeInfo()
 {
-    const DocumentInfo info = documentInfo(document_);
-    if (info.isEmpty())
+    if (info_.isEmpty())
         return;
-    const std::pair<const char*, const QString*> entries[] = {{"{\\title ", &info.title},
-                                                              {"{\\subject ", &info.subject},
-                                                              {"{\\author ", &info.author},
-                                                              {"{\\company ", &info.company}};
+    const std::pair<const char*, const QString*> entries[] = {{"{\\title ", &info_.title},
+                                                              {"{\\subject ", &info_.subject},
+                                                              {"{\\author ", &info_.author},
+                                                              {"{\\company ", &info_.company}};
     out_ += "{\\info";
     for (const auto& [word, text] : entries) {
         if (text->isEmpty())
@@ -334,26 +351,38 @@ void Writer::writeInfo()
     out_ += "}\n";
 }
 
-void Writer::writeBody()
+void Writer::writeBody(const QTextDocument& document, BodyPart body)
 {
-    for (QTextBlock block = document_.begin(); block.isValid();) {
+    document_ = &document;
+    pageBreakDue_ = body.beginsPage;
+    QTextBlock block = document.begin();
+    const QTextTable* first = nullptr;
+    if (body.continuesTable) {
+        for (; block.isValid() && !(first = outermostTable(block)); block = block.next()) {
+        }
+    }
+    while (block.isValid()) {
         if (const QTextTable* table = outermostTable(block)) {
-            writeTable(*table);
+            const bool continued = table == first;
+            writeTable(*table, continued ? table->format().headerRowCount() : 0);
+            if (body.tableContinues)
+                break;
             block = table->lastCursorPosition().block().next();
         } else {
             writeBlock(block);
             block = block.next();
         }
     }
+    document_ = nullptr;
 }
 
 // Each row is a row definition, \trowd ... \cellxN, the paragraphs of its
 // cells, each cell ended by \cell, and \row. Word and LibreOffice take the
 // definition from before the cells.
-void Writer::writeTable(const QTextTable& table)
+void Writer::writeTable(const QTextTable& table, int firstRow)
 {
     const std::vector<int> rightEdges = cellRightEdges(table.format(), table.columns());
-    for (int row = 0; row < table.rows(); ++row) {
+    for (int row = firstRow; row < table.rows(); ++row) {
         const std::vector<QTextTableCell> cells = cellsOfRow(table, row);
         writeRowDefinition(table, row, cells, rightEdges);
         for (const QTextTableCell& cell : cells)
@@ -366,7 +395,7 @@ void Writer::writeTable(const QTextTable& table)
 // starting at its own left margin.
 std::vector<int> Writer::cellRightEdges(const QTextTableFormat& format, int columns) const
 {
-    std::vector<int> edges = columnWidthsTwips(format, columns, textWidthTwips(document_));
+    std::vector<int> edges = columnWidthsTwips(format, columns, textWidthTwips(*document_));
     int edge = twips(format.leftMargin());
     for (int& width : edges) {
         edge += width;
@@ -480,7 +509,7 @@ void Writer::writeBlockFormat(const QTextBlockFormat& format, Paragraph paragrap
     default:
         break;
     }
-    const qreal left = format.leftMargin() + format.indent() * document_.indentWidth();
+    const qreal left = format.leftMargin() + format.indent() * document_->indentWidth();
     if (const int value = twips(left))
         word("\\li", value);
     if (const int value = twips(format.rightMargin()))
@@ -492,8 +521,9 @@ void Writer::writeBlockFormat(const QTextBlockFormat& format, Paragraph paragrap
     if (const int value = twips(format.bottomMargin()))
         word("\\sa", value);
     writeLineSpacing(format);
-    if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+    if (pageBreakDue_ || format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         word("\\pagebb");
+    pageBreakDue_ = false;
 }
 
 void Writer::writeLineSpacing(const QTextBlockFormat& format)
@@ -570,7 +600,7 @@ void Writer::writePictures(QStringView text, const QTextImageFormat& format)
 // document does not hold is left out.
 void Writer::writePicture(const QTextImageFormat& format)
 {
-    const QImage image = pictureImage(document_, format);
+    const QImage image = pictureImage(*document_, format);
     if (image.isNull())
         return;
     QByteArray png;
@@ -673,7 +703,61 @@ int Writer::halfPoints(const QTextCharFormat& format) const
 
 QByteArray writeDocument(const QTextDocument& document)
 {
-    return Writer(document).write();
+    Writer writer(document);
+    writer.collectFontsAndColors(document);
+    writer.writeHeader();
+    writer.writeBody(document);
+    writer.writeEnd();
+    return writer.take();
+}
+
+bool writeDocumentParts(DocumentParts& parts, QIODevice& device, const Progress& progress)
+{
+    // Each piece of a table part: its body rows and where it stands.
+    const auto forEachPiece = [&parts](std::size_t index, const auto& visit) {
+        const int rows = parts.tableRows(index);
+        if (rows <= 0) {
+            visit(parts.part(index), BodyPart{});
+            return;
+        }
+        for (int first = 0; first < rows; first += kTableRowsPerPiece) {
+            const int count = std::min(kTableRowsPerPiece, rows - first);
+            visit(parts.piece(index, first, count), BodyPart{first > 0, first + count < rows});
+        }
+    };
+    if (parts.partCount() == 0)
+        return false;
+    const std::size_t count = parts.partCount();
+    const auto goOn = [&](std::size_t done) { return !progress || progress(done, 2 * count); };
+    // The head comes from the first part; of a table made in pieces, from a
+    // piece without body rows, so that the whole table is never made.
+    Writer writer(parts.tableRows(0) > 0 ? parts.piece(0, 0, 0) : parts.part(0));
+    // The tables of the header name every font and colour of every part.
+    for (std::size_t index = 0; index < count; ++index) {
+        forEachPiece(index, [&writer](const QTextDocument& piece, BodyPart) {
+            writer.collectFontsAndColors(piece);
+        });
+        if (!goOn(index + 1))
+            return false;
+    }
+    writer.writeHeader();
+    bool written = true;
+    const auto flush = [&] {
+        const QByteArray text = writer.take();
+        written = written && device.write(text) == text.size();
+    };
+    for (std::size_t index = 0; index < count && written; ++index) {
+        forEachPiece(index, [&](const QTextDocument& piece, BodyPart body) {
+            body.beginsPage = index > 0 && !body.continuesTable;
+            writer.writeBody(piece, body);
+            flush();
+        });
+        if (!goOn(count + index + 1))
+            return false;
+    }
+    writer.writeEnd();
+    flush();
+    return written;
 }
 
 }  // namespace rtf

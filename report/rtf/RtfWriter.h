@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 
+#include "report/rtf/DocumentParts.h"
+
+class QIODevice;
 class QTextDocument;
 
 namespace rtf {
@@ -36,5 +39,16 @@ namespace rtf {
 // paragraphs of that cell. readDocument gives back one paragraph per row, the
 // cells' texts apart by tabs.
 QByteArray writeDocument(const QTextDocument& document);
+
+// The same RTF of a document in parts (DocumentParts.h), written to `device`
+// as it is made: the header of the first part with the fonts and colours of
+// every part (each part is made twice, once to collect them), then each
+// part's paragraphs, those of every part after the first beginning a page
+// (\pagebb), and a table made in pieces as one table, its header rows
+// written once. Holds one part, or a few hundred rows of a table, at a time.
+// `progress` is told after each part, while the fonts are collected and
+// while the parts are written (parts done of twice their number). False
+// when it gave up or the device did not take every byte.
+bool writeDocumentParts(DocumentParts& parts, QIODevice& device, const Progress& progress = {});
 
 }  // namespace rtf

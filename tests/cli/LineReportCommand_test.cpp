@@ -84,6 +84,48 @@ TEST_F(LineReportCommand, PdfHasTheSummaryPageAndAPageForEachWellAtLeast)
     EXPECT_GE(pages, 4);
 }
 
+// The PDF's text by pages (pdftotext).
+QStringList pdfPages(const std::string& file)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                  QString::fromStdString(file), QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(60'000)) << "pdftotext (poppler-utils) is missing";
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+}
+
+// Without a card each page says its number of how many; with one, every
+// page is a sheet of the project in its frame, the first with the number of
+// sheets, and the report names the object.
+TEST_F(LineReportCommand, PdfPagesAreNumberedOrStampedWithTheCard)
+{
+    EXPECT_EQ(check({path("line.csv"), "--out", path("results.csv"), "--line-report",
+                     path("numbered.pdf")}),
+              kSomeRowsFailed);
+    const QStringList numbered = pdfPages(path("numbered.pdf"));
+    ASSERT_GE(numbered.size(), 4);
+    for (qsizetype page = 0; page < numbered.size(); ++page) {
+        EXPECT_TRUE(numbered[page].contains(
+            QStringLiteral("Стр. %1 из %2").arg(page + 1).arg(numbered.size())))
+            << numbered[page].toStdString();
+    }
+
+    std::ofstream(path("card.ini"), std::ios::binary) << "object = Канализация\ncode = 2024-05-НК.РР\n";
+    EXPECT_EQ(check({path("line.csv"), "--out", path("results.csv"), "--line-report",
+                     path("stamped.pdf"), "--stamp", path("card.ini")}),
+              kSomeRowsFailed);
+    const QStringList stamped = pdfPages(path("stamped.pdf"));
+    ASSERT_EQ(stamped.size(), numbered.size());
+    EXPECT_TRUE(stamped[0].contains(QStringLiteral("Листов"))) << stamped[0].toStdString();
+    EXPECT_TRUE(stamped[0].contains(QString::number(stamped.size())));
+    EXPECT_TRUE(stamped[0].contains(QStringLiteral("Объект: Канализация")));
+    for (const QString& page : stamped) {
+        EXPECT_TRUE(page.contains(QStringLiteral("2024-05-НК.РР"))) << page.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("Стр. "))) << page.toStdString();
+    }
+    EXPECT_TRUE(stamped.join(u' ').contains(QStringLiteral("Колодец: К-2")));
+}
+
 TEST_F(LineReportCommand, AReportThatCannotBeWrittenLeavesTheOldFileWhole)
 {
     std::ofstream(path("line.rtf"), std::ios::binary) << "old";

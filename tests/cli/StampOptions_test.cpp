@@ -77,7 +77,7 @@ TEST_F(StampOptions, CardAndDrawingNeedTheWellsReports)
 {
     const std::string card = writeCard("code = 1\n");
     EXPECT_EQ(refusal({"--stamp", card, "w.csv"}),
-              "--stamp оформляет отчеты колодцев по карточке: нужен --reports или --pdf");
+              "--stamp оформляет отчеты по карточке: нужен --reports, --pdf или --line-report");
     EXPECT_EQ(refusal({"--schemes", "s", "--with-scheme", "w.csv"}),
               "--with-scheme добавляет рисунок колодца к его отчетам: нужен --reports или --pdf");
 }

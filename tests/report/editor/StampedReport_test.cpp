@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 
@@ -122,6 +124,51 @@ TEST_F(StampedReportTest, PreviewPrintAndSaveCarryTheCardWhileTheBoxIsTicked)
     EXPECT_EQ(rtf::documentInfo(saved).title, QStringLiteral("Расчет колодцев"));
     EXPECT_EQ(rtf::documentInfo(saved).company, QStringLiteral("ООО «Водоканалпроект»"));
     EXPECT_EQ(rtf::documentInfo(saved).author, QStringLiteral("Иванов"));
+}
+
+// A document of its own (the line's report) is given the card's object
+// while pages are stamped, and prints its plain pages numbered; giving its
+// building up closes the window with nothing shown or asked.
+TEST_F(StampedReportTest, AReportOfItsOwnNumbersItsPlainPagesAndMayBeGivenUp)
+{
+    QString objectGiven = QStringLiteral("-");
+    const auto build = [&objectGiven](bool complete) {
+        return [&objectGiven, complete](QTextDocument& document, const QString& objectName) {
+            objectGiven = objectName;
+            document.setPlainText(QStringLiteral("Первая\nВторая"));
+            QTextBlockFormat second = document.lastBlock().blockFormat();
+            second.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(document.lastBlock()).setBlockFormat(second);
+            return complete;
+        };
+    };
+    editor.buildNextReportWith(build(true));
+    open();
+    EXPECT_TRUE(objectGiven.isEmpty());
+    printFromPreview(path("numbered.pdf"));
+    const std::vector<pdffile::PdfWord> words = pdffile::words(path("numbered.pdf"));
+    const QRectF foot(QPointF(0, 270), QPointF(210, 297));
+    EXPECT_EQ(pdffile::textIn(words, 1, foot), QStringLiteral("Стр. 1 из 2"));
+    EXPECT_EQ(pdffile::textIn(words, 2, foot), QStringLiteral("Стр. 2 из 2"));
+    editor.RichEdit->document()->setModified(false);
+    editor.hide();
+
+    // A one-well report keeps its pages as they were.
+    open();
+    printFromPreview(path("plain.pdf"));
+    EXPECT_FALSE(pdffile::textIn(pdffile::words(path("plain.pdf")), 1, foot).contains(u"Стр."));
+    editor.RichEdit->document()->setModified(false);
+    editor.hide();
+
+    stampDialogs.answer(sampleCard());
+    QTest::mouseClick(stampButton(), Qt::LeftButton);
+    QTest::mouseClick(frameAndStamp(), Qt::LeftButton);
+    editor.buildNextReportWith(build(false));
+    open();
+    EXPECT_EQ(objectGiven, QStringLiteral("Канализация"));
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_TRUE(text().isEmpty());
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 }  // namespace

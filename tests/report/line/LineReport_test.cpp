@@ -3,11 +3,18 @@
 #include "report/filling/ReportBuild.h"
 #include "report/line/LineReport.h"
 #include "report/line/LineReportRows.h"
+#include "report/line/LineReportParts.h"
 #include "report/print/ReportPageGeometry.h"
+#include "report/print/ReportPdf.h"
 #include "report/print/TQRep.h"
+#include "report/rtf/RtfWriter.h"
 #include "tests/support/ReportTestInputs.h"
+#include "tests/support/ScratchFolder.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QPageLayout>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -163,6 +170,99 @@ TEST(LineReportRows, ShowTheElevationsOfALineThatHasThem)
     EXPECT_EQ(summary[3], "2,80") << "H0 from the elevations";
     EXPECT_EQ(line.wells[0].summary.mid(summary.size() - 3), QStringList({"", "", ""}))
         << "a typed well has none";
+}
+
+// A line of `wells` wells: mostly wells that could not be computed (a page
+// each), every fiftieth with its report.
+linereport::LineReportContents longLine(int wells)
+{
+    linereport::LineReportContents contents = threeWells();
+    contents.wells.clear();
+    for (int i = 1; i <= wells; ++i) {
+        if (i % 50 == 1) {
+            contents.wells.push_back(computedWell("К", i % 100 == 1 ? "1,5" : "0,1", i % 100 != 1));
+        } else {
+            LineWell broken;
+            broken.summary = {QStringLiteral("К"), QStringLiteral("630")};
+            broken.failing = true;
+            broken.problem = QStringLiteral("нет H0");
+            contents.wells.push_back(broken);
+        }
+        LineWell& well = contents.wells.back();
+        well.name = QStringLiteral("К-%1").arg(i);
+        well.summary[0] = well.name;
+    }
+    return contents;
+}
+
+QString pdfText(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                     path, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(120000)) << "pdftotext (poppler-utils) is missing";
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// The file made part by part, whatever the report's length, says and shows
+// exactly what the report held whole says and shows: the same pages with the
+// same text on each (the summary table laid out in pieces of a few hundred
+// rows broken between the same rows, its header row on each of its pages),
+// and the same RTF (written five hundred rows at a time).
+TEST(LineReportPartsTest, PdfMadePartByPartEqualsThatOfTheWholeReport)
+{
+    const testsupport::ScratchFolder scratch;
+    std::filesystem::create_directories(scratch.path());
+    const auto path = [&scratch](const char* name) {
+        return QString::fromStdString((scratch.path() / name).string());
+    };
+    const linereport::LineReportContents contents = longLine(300);
+    QTextDocument whole;
+    ASSERT_TRUE(linereport::buildLineReport(whole, contents, kTemplate));
+    linereport::LineReportParts parts(contents, kTemplate);
+    const TQRep layout;
+
+    writeReportPdf(layout, whole, path("whole.pdf"));
+    QFile inParts(path("parts.pdf"));
+    ASSERT_TRUE(inParts.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(writeReportPdf(layout, parts, inParts));
+    inParts.close();
+    const QString wholeText = pdfText(path("whole.pdf"));
+    const QStringList pages = wholeText.split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_GT(pages.size(), 306);
+    for (int page = 1; page < 6; ++page) {
+        EXPECT_TRUE(pages[page].contains(QStringLiteral("№"))) << page;
+        EXPECT_TRUE(pages[page].contains(QStringLiteral("К-"))) << page;
+    }
+    EXPECT_EQ(pdfText(path("parts.pdf")), wholeText);
+}
+
+TEST(LineReportPartsTest, RtfMadePartByPartEqualsThatOfTheWholeReport)
+{
+    const linereport::LineReportContents contents = longLine(1100);
+    QTextDocument whole;
+    ASSERT_TRUE(linereport::buildLineReport(whole, contents, kTemplate));
+    linereport::LineReportParts parts(contents, kTemplate);
+    QBuffer rtf;
+    rtf.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(rtf::writeDocumentParts(parts, rtf));
+    EXPECT_EQ(rtf.data(), rtf::writeDocument(whole));
+}
+
+// Giving up stops the work: the window's «Отмена» and a file left as it was.
+TEST(LineReportPartsTest, ProgressCountsThePartsAndMayGiveUp)
+{
+    const linereport::LineReportContents contents = threeWells();
+    std::vector<std::size_t> told;
+    QTextDocument document;
+    EXPECT_FALSE(linereport::buildLineReport(document, contents, kTemplate,
+                                             [&told](std::size_t done, std::size_t total) {
+                                                 told.push_back(done * 10 + total);
+                                                 return done < 2;
+                                             }));
+    EXPECT_EQ(told, (std::vector<std::size_t>{14, 24}));
+    EXPECT_FALSE(document.toPlainText().contains(QStringLiteral("Колодец «К-2»")));
 }
 
 }  // namespace

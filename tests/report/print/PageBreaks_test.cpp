@@ -62,6 +62,26 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"a forced break at the top of the text or below it adds no page",
                   evenLines(4), 100, 100, {0}, {0, 46}}));
 
+// A table whose header row (0 to 10) is shown again at the top of each
+// page that begins within its body (rows 12 high from 10 to 130): such a page
+// holds the header's height less of the body.
+TEST(PageBreaks, PagesThatContinueATableHoldItsHeaderRowsToo)
+{
+    std::vector<LineSpan> rows{{0, 10}};
+    for (int row = 0; row < 10; ++row)
+        rows.push_back({10.0 + 12 * row, 22.0 + 12 * row});
+    const std::vector<reportpage::RepeatedRows> header{{{0, 10}, {10, 130}}};
+    EXPECT_EQ(pageTops(rows, 50, 50, {}, header), (std::vector<qreal>{0, 46, 82, 118}));
+    EXPECT_EQ(pageTops(rows, 50, 50), (std::vector<qreal>{0, 46, 94}));
+    // A header of half a page or more is not repeated.
+    EXPECT_EQ(pageTops(rows, 50, 20, {}, header), pageTops(rows, 50, 20));
+}
+
+TEST(PageBreaks, TheFirstPageMayBeginBelowTheTopOfTheText)
+{
+    EXPECT_EQ(pageTops(evenLines(10), 50, 100, {}, {}, 24), (std::vector<qreal>{24, 72}));
+}
+
 TEST(PageBreaks, RefusesPagesWithoutHeight)
 {
     EXPECT_THROW(pageTops(evenLines(3), 0, 100), std::invalid_argument);
