@@ -17,9 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <fstream>
 #include <functional>
@@ -386,6 +388,10 @@ void markEncrypted(const std::filesystem::path& path, const std::string& name)
     writeBytes(path, bytes);
 }
 
+#ifndef _WIN32
+// The memory cap is a POSIX resource limit of a forked child; the Windows
+// build reads the same workbooks in the other tests.
+
 // True when a child process whose address space is capped at `cap` bytes
 // reads the `rows` rows of the workbook at `path`; false when it reads
 // another number, fails with an error or runs out of memory.
@@ -433,6 +439,7 @@ TEST(SheetReader, ReadsRowByRowInBoundedMemory)
     EXPECT_TRUE(readsRowsWithin(far, 20000, kCap)) << "each row with one cell in column XFD";
     EXPECT_TRUE(readsRowsWithin(shared, 20000, kCap)) << "each cell one shared string of 32,767 letters";
 }
+#endif
 
 class UnreadableWorkbook : public ::testing::TestWithParam<BadWorkbook> {};
 
