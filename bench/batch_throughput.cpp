@@ -21,22 +21,19 @@
 //
 // Each timing is the best of a few runs, so a busy machine disturbs it less.
 
+#include "bench/support/ChildRun.h"
 #include "spreadsheet/ResultsWorkbook.h"
 
 #include <minizip/zip.h>
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <fstream>
 #include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -214,41 +211,8 @@ bool endsWith(const std::string& text, const std::string& ending)
     return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
-struct Run {
-    double seconds = 0;     // elapsed
-    double cpuSeconds = 0;  // user + system
-    long peakKilobytes = 0;
-    int status = 0;
-};
-
-double secondsOf(const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; }
-
-// Runs the command with its standard output discarded.
-Run runCommand(const std::vector<std::string>& command)
-{
-    std::vector<char*> argv;
-    for (const std::string& arg : command)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    std::fflush(stdout);
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (!std::freopen("/dev/null", "w", stdout))
-            std::_Exit(126);
-        execvp(argv[0], argv.data());
-        std::_Exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    Run run;
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.cpuSeconds = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
-    run.peakKilobytes = usage.ru_maxrss;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using benchsupport::runCommand;
+using Run = benchsupport::ChildRun;
 
 // The fastest of `attempts` runs (by elapsed time) with the largest peak
 // memory seen; the exit status must be `expected` every time.

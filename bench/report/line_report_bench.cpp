@@ -9,12 +9,11 @@
 //
 // Without WELLS: 100, 1,000 and 10,000 wells.
 
-#include <chrono>
+#include "bench/support/ChildRun.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -38,40 +37,8 @@ bool writeLine(const std::string& path, long wells)
     return std::fclose(f) == 0;
 }
 
-struct Run {
-    double seconds = 0;     // elapsed
-    double cpuSeconds = 0;  // user + system
-    long peakKilobytes = 0;
-    bool succeeded = false;
-};
-
-// Runs the command with its standard output discarded.
-Run runCommand(const std::vector<std::string>& command)
-{
-    std::vector<char*> argv;
-    for (const std::string& arg : command)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    std::fflush(stdout);
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (!std::freopen("/dev/null", "w", stdout))
-            std::_Exit(126);
-        execvp(argv[0], argv.data());
-        std::_Exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    Run run;
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 +
-                     usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
-    run.peakKilobytes = usage.ru_maxrss;
-    run.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return run;
-}
+using benchsupport::runCommand;
+using Run = benchsupport::ChildRun;
 
 }  // namespace
 
@@ -107,7 +74,7 @@ int main(int argc, char* argv[])
             const std::string report = base + "/line." + format;
             const Run run = runCommand({checker, "--line-report", report, line});
             std::remove(report.c_str());
-            if (!run.succeeded) {
+            if (run.status != 0) {
                 std::fprintf(stderr, "%s --line-report %s failed\n", checker.c_str(), format);
                 result = 1;
                 continue;

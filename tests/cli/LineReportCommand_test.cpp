@@ -3,6 +3,7 @@
 #include "cli/BatchOptions.h"
 #include "cli/CheckerMain.h"
 #include "report/rtf/RtfReader.h"
+#include "tests/support/CheckerRun.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <QByteArray>
@@ -36,14 +37,7 @@ protected:
     // The command run as a user runs it, in the scratch folder; its exit status.
     int check(const std::vector<std::string>& words)
     {
-        QStringList arguments;
-        for (const std::string& word : words)
-            arguments << QString::fromStdString(word);
-        QProcess command;
-        command.setWorkingDirectory(QString::fromStdString(scratch.path().string()));
-        command.start(QStringLiteral(FLOTATION_CHECK_FILES), arguments);
-        command.waitForFinished(60'000);
-        return command.exitStatus() == QProcess::NormalExit ? command.exitCode() : -1;
+        return testsupport::runChecker(QStringLiteral(FLOTATION_CHECK_FILES), scratch.path(), words);
     }
     static QByteArray bytesOf(const std::string& file)
     {

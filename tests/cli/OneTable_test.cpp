@@ -5,11 +5,11 @@
 #include "lists/ListFiles.h"
 #include "report/rtf/RtfReader.h"
 #include "spreadsheet/ResultsWorkbook.h"
+#include "tests/support/CheckerRun.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QProcess>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -112,14 +112,7 @@ protected:
     // The batch checker run as a user runs it, in the scratch folder.
     int check(const std::vector<std::string>& words)
     {
-        QStringList arguments;
-        for (const std::string& word : words)
-            arguments << QString::fromStdString(word);
-        QProcess command;
-        command.setWorkingDirectory(QString::fromStdString(scratch.path().string()));
-        command.start(QStringLiteral(FLOTATION_CHECK_FILES), arguments);
-        command.waitForFinished(60'000);
-        return command.exitStatus() == QProcess::NormalExit ? command.exitCode() : -1;
+        return testsupport::runChecker(QStringLiteral(FLOTATION_CHECK_FILES), scratch.path(), words);
     }
     static std::string read(const std::string& file)
     {
