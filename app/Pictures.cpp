@@ -1,15 +1,29 @@
 #include "app/Pictures.h"
 
+#include "ui/PictureFileIcon.h"
+
 #include <QString>
 
 namespace pictures {
 
 // Each picture is rendered at build time at the size it is shown at, and
-// again at twice that as name@2x.png, which QIcon takes on HiDPI screens.
+// again at twice that as name@2x.png for HiDPI screens. The buttons' pictures
+// are read when a button is first painted, and only at the screen's scale.
 
-QIcon calculator() { return QIcon(QStringLiteral(":/app/calculator.png")); }
-QIcon tickedList() { return QIcon(QStringLiteral(":/app/report.png")); }
-QIcon wellCutaway() { return QIcon(QStringLiteral(":/app/well.png")); }
+QIcon calculator()
+{
+    return ui::pictureFileIcon(QStringLiteral(":/app/calculator.png"), kButtonPictureSize);
+}
+
+QIcon tickedList()
+{
+    return ui::pictureFileIcon(QStringLiteral(":/app/report.png"), kButtonPictureSize);
+}
+
+QIcon wellCutaway()
+{
+    return ui::pictureFileIcon(QStringLiteral(":/app/well.png"), kWellPictureSize);
+}
 
 QIcon applicationIcon()
 {

@@ -2,14 +2,17 @@
 
 #include <QPainter>
 
-PrintLogo::PrintLogo()
+const QPicture& PrintLogo::picture() const
 {
-    const bool loaded = picture_.load(QStringLiteral(":/print/logo.pic"));
-    Q_ASSERT(loaded && !picture_.boundingRect().isEmpty());
-    Q_UNUSED(loaded);
+    if (picture_.isNull()) {
+        const bool loaded = picture_.load(QStringLiteral(":/print/logo.pic"));
+        Q_ASSERT(loaded && !picture_.boundingRect().isEmpty());
+        Q_UNUSED(loaded);
+    }
+    return picture_;
 }
 
-QSizeF PrintLogo::naturalSize() const { return picture_.boundingRect().size(); }
+QSizeF PrintLogo::naturalSize() const { return picture().boundingRect().size(); }
 
 void PrintLogo::paint(QPainter& painter, const QRectF& box) const
 {
@@ -18,12 +21,13 @@ void PrintLogo::paint(QPainter& painter, const QRectF& box) const
     // A picture plays itself back enlarged by the ratio of the device's
     // resolution to its own; the box is already in device pixels.
     const QPaintDevice* device = painter.device();
-    const qreal playbackX = qreal(device->logicalDpiX()) / picture_.logicalDpiX();
-    const qreal playbackY = qreal(device->logicalDpiY()) / picture_.logicalDpiY();
+    const QPicture& mark = picture();
+    const qreal playbackX = qreal(device->logicalDpiX()) / mark.logicalDpiX();
+    const qreal playbackY = qreal(device->logicalDpiY()) / mark.logicalDpiY();
     painter.save();
     painter.translate(box.topLeft());
     painter.scale(size.width() / natural.width() / playbackX,
                   size.height() / natural.height() / playbackY);
-    painter.drawPicture(-picture_.boundingRect().topLeft(), picture_);
+    painter.drawPicture(-mark.boundingRect().topLeft(), mark);
     painter.restore();
 }
