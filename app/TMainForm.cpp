@@ -96,9 +96,9 @@ TMainForm::TMainForm(ui::MessageBoxes& messageBoxes, QWidget* parent)
 
     menu_ = std::make_unique<MainMenu>(menuBar());
     // The menu keeps the desktop's own font, as menus do.
-    menuBar()->setFont(QApplication::font(menuBar()));
-    menu_->Help->setFont(QApplication::font(menu_->Help));
-    menu_->File->setFont(QApplication::font(menu_->File));
+    menuBar()->setFont(fonts::desktopFont(*menuBar()));
+    menu_->Help->setFont(fonts::desktopFont(*menu_->Help));
+    menu_->File->setFont(fonts::desktopFont(*menu_->File));
 
     auto* client = new QWidget(this);
     auto* split = new QHBoxLayout(client);

@@ -3,7 +3,7 @@
 #include "platform/SystemDialogFont.h"
 
 #include <QFontDatabase>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QStringList>
 
 namespace fonts {
@@ -25,7 +25,7 @@ QFont sansSerif(int pixels, bool bold)
 {
     static const QStringList families =
         platform::kWindowsUseSystemDialogFont
-            ? QStringList{QGuiApplication::font().family()}
+            ? QStringList{QApplication::font().family()}
             : installedFirst({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
                               QStringLiteral("Arial")});
     QFont font;
@@ -53,5 +53,12 @@ QStringList installedFirst(const QStringList& families)
 QFont windowFont() { return sansSerif(kWindowFontPixels, false); }
 QFont boldFont() { return sansSerif(kWindowFontPixels, true); }
 QFont largeBoldFont() { return sansSerif(kLargeFontPixels, true); }
+
+QFont desktopFont(const QWidget& widget)
+{
+    QFont font = QApplication::font(&widget);
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
 
 }  // namespace fonts

@@ -166,6 +166,20 @@ TEST_F(MainWindowTest, MenuBarHasReportAnalysisHelpAndExit)
     EXPECT_EQ(items[4]->text(), "&Выход");
 }
 
+// The menus keep the desktop's font whole, with nothing of the window's own
+// font (its family, size and style hint) mixed in.
+TEST_F(MainWindowTest, MenusDrawInTheDesktopsFont)
+{
+    const auto key = [](const QFont& font) { return font.key().toStdString(); };
+    QMenuBar* bar = form().menuBar();
+    EXPECT_NE(key(form().font()), key(QApplication::font()));
+    EXPECT_EQ(key(bar->font()), key(QApplication::font(bar)));
+    for (QAction* item : bar->actions()) {
+        if (QMenu* menu = item->menu())
+            EXPECT_EQ(key(menu->font()), key(QApplication::font(menu))) << item->text().toStdString();
+    }
+}
+
 // Enter presses the focused button, as Space does.
 TEST_F(MainWindowTest, EnterPressesTheFocusedButton)
 {
