@@ -6,6 +6,7 @@
 #include "app/TMainForm.h"
 #include "app/WellListCommands.h"
 #include "app/TOProge.h"
+#include "platform/FontSystemWarmUp.h"
 #include "report/editor/QtEditorDialogs.h"
 #include "report/editor/TFormOtchet.h"
 #include "report/print/TQRep.h"
@@ -71,11 +72,14 @@ int runReportingErrors(FlotationApplication& app, const std::function<void()>& s
 
 int runProgram(int& argc, char** argv, const std::function<void(QWidget& mainWindow)>& afterShow)
 {
+    // The font configuration is read while the display is being connected.
+    platform::FontSystemWarmUp fontSystem;
     ui::QtMessageBoxes messageBoxes(kMessageCaption);
     reporteditor::QtEditorDialogs editorDialogs;
     FlotationApplication app(argc, argv, messageBoxes);
     return runReportingErrors(app, [&] {
         installRussianTranslations(app);
+        fontSystem.waitUntilRead();
         ProgramWindows windows(messageBoxes, editorDialogs);
         // Decoding the icon's five pictures would hold the first paint back;
         // the window manager takes the icon a moment after the window.
