@@ -175,8 +175,10 @@ TEST_F(MainWindowTest, MenusDrawInTheDesktopsFont)
     EXPECT_NE(key(form().font()), key(QApplication::font()));
     EXPECT_EQ(key(bar->font()), key(QApplication::font(bar)));
     for (QAction* item : bar->actions()) {
-        if (QMenu* menu = item->menu())
-            EXPECT_EQ(key(menu->font()), key(QApplication::font(menu))) << item->text().toStdString();
+        if (QMenu* menu = item->menu()) {
+            EXPECT_EQ(key(menu->font()), key(QApplication::font(menu)))
+                << item->text().toStdString();
+        }
     }
 }
 
