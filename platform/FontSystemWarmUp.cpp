@@ -4,8 +4,8 @@
 
 #ifndef Q_OS_WIN
 #include <fontconfig/fontconfig.h>
+#include <locale.h>  // newlocale, uselocale: the POSIX per-thread locales
 
-#include <clocale>
 #include <cstdlib>
 #include <string>
 #endif

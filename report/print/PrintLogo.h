@@ -12,7 +12,6 @@ class QPainter;
 // the mark is first needed, not when the report's layout is made at start-up.
 class PrintLogo {
 public:
-
     // The picture's own size in pixels at 96 dpi: 200 x 55.
     QSizeF naturalSize() const;
 
