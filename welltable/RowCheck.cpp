@@ -25,6 +25,25 @@ std::string withLowerCaseStart(std::string message)
     return message;
 }
 
+// The column of the well table that holds `input`: the soil table's rows,
+// then the well table's, come in the same order in both.
+static_assert(static_cast<size_t>(calc::Input::MassKineta) == kSoilColumns.size() &&
+              static_cast<size_t>(calc::Input::WellHeight) ==
+                  kSoilColumns.size() + kWellColumns.size());
+Column columnOf(calc::Input input)
+{
+    const auto index = static_cast<size_t>(input);
+    if (index < kSoilColumns.size())
+        return kSoilColumns[index];
+    if (index < kSoilColumns.size() + kWellColumns.size())
+        return kWellColumns[index - kSoilColumns.size()];
+    switch (input) {
+    case calc::Input::WellHeight: return Column::H;
+    case calc::Input::WaterLevel: return Column::H0;
+    default: return Column::MDop;
+    }
+}
+
 }  // namespace
 
 std::string withLine(long line, const std::string& message)
@@ -50,6 +69,8 @@ std::optional<RowFailure> checkRow(const ColumnLayout& layout, const TableRecord
         const calc::InputCheckResult check = calc::runCalculation(record, inputs.texts);
         if (check.status == calc::kWaterTooDeep)
             return RowFailure{std::string(kWaterBelowBottomVerdict), std::nullopt};
+        if (check.status == calc::kInputEmpty && check.input)
+            return RowFailure{calc::emptyInputText(*check.input), columnOf(*check.input)};
         if (check.status != calc::kInputsAccepted)
             return RowFailure{check.message, std::nullopt};
         return std::nullopt;

@@ -125,7 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
         RowErrorCase{"empty H0 is a conversion error", "name;H0", "a;",
                      "строка 2: H0: пустое значение не является числом"},
         RowErrorCase{"empty free soil value", "name;soil;gamma", "a;произвольный;18",
-                     "строка 2: Некорректные исходные данные"},
+                     "строка 2: Параметры грунта, ϕ — значение не задано"},
+        RowErrorCase{"a negative height is no dry well", "name;H;H0", "a;-1;5",
+                     "строка 2: Высота колодца H: значение должно быть больше нуля (-1)"},
+        RowErrorCase{"a height of zero is no dry well", "name;H;H0", "a;0;0",
+                     "строка 2: Высота колодца H: значение должно быть больше нуля (0)"},
         RowErrorCase{"a thousands separator is never a number", "name;H", "a;2.500,5",
                      "строка 2: H: значение «2.500,5» не является числом"},
         RowErrorCase{"zero ring height", "name;diameter;m_kin;m_kol;m_kon;h_kin;h_kol;h_kon;h_tel;D;d",
@@ -184,7 +188,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{kFreeSoil, "a;1,5;произвольный;18;40;22;25;20;1 2", "gamma_gw",
                      "строка 3: gamma_gw: значение «1 2» не является числом"},
         BadValueCase{"name;H0;m_dop", "a;1,5;сто", "m_dop",
-                     "строка 3: m_dop: значение «сто» не является числом"}));
+                     "строка 3: m_dop: значение «сто» не является числом"},
+        // A value left empty is named by its input, as the window names it.
+        BadValueCase{kFreeSoil, "a;1,5;произвольный;18;;22;25;20;12", "phi",
+                     "строка 3: Параметры грунта, ϕ — значение не задано"},
+        BadValueCase{kFreeWell, "a;1,5;произвольный;33,9;9,5;1;0,5;0,5;;0,3;0,63;0,5", "h_kon",
+                     "строка 3: Характеристики колодца, h_кон — значение не задано"}));
 
 TEST(BatchChecker, HeaderErrorsNameTheLineAndColumn)
 {
@@ -244,7 +253,7 @@ TEST(BatchChecker, WaterAtOrBelowTheBottomIsNoFloatingAndNoError)
     EXPECT_EQ(r.lines[0], "A;;;;;;;;;вода ниже дна колодца — всплытия нет;");
     EXPECT_EQ(r.lines[1], "B;;;;;;;;;вода ниже дна колодца — всплытия нет;");
     EXPECT_EQ(r.lines[2], "C;3;3;0,621;0,709;1,559;8,150;35,74;> 1.5;выполняется;");
-    EXPECT_EQ(r.lines[3], "D;;;;;;;;;;строка 5: Некорректные исходные данные")
+    EXPECT_EQ(r.lines[3], "D;;;;;;;;;;строка 5: Параметры грунта, γ — значение не задано")
         << "an empty input wins over the level, as in the window";
 }
 
