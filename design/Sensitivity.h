@@ -46,7 +46,8 @@ struct SensitivityRow {
 // One row per input, each case a run of the calculation (friction does not
 // grow evenly with the angles, so nothing is extrapolated), the most
 // dangerous first; rows of equal danger keep the order of the window's
-// tables. Needs a well whose entered inputs compute.
+// tables. A well whose own check cannot be computed counts as one whose
+// check does not hold: no move turns it failing.
 std::vector<SensitivityRow> analyseSensitivity(const WellInputs& well);
 
 }  // namespace design

@@ -2,6 +2,7 @@
 
 #include "calc/CalcErrors.h"
 #include "calc/Calculation.h"
+#include "design/DesignTexts.h"
 #include "welltable/RowState.h"
 
 namespace welltable {
@@ -44,6 +45,17 @@ Column columnOf(calc::Input input)
     }
 }
 
+// Why the row's check cannot be computed: at its own level alone (a cone of
+// height 0 with the water at its foot, the forces in balance) the reason,
+// said of the level; otherwise the fault.
+std::string faultMessage(const calc::InputTexts& texts, const calc::FloatingPointError& error)
+{
+    const design::PreparedWell prepared = design::prepareWell(texts);
+    if (prepared.well && prepared.entered.outcome == design::Evaluation::Outcome::Fault)
+        return design::enteredFaultText(*prepared.well, prepared.entered.fault);
+    return error.what();
+}
+
 }  // namespace
 
 std::string withLine(long line, const std::string& message)
@@ -80,7 +92,7 @@ std::optional<RowFailure> checkRow(const ColumnLayout& layout, const TableRecord
             return RowFailure{e.what(), std::nullopt};
         return RowFailure{columnConversionMessage(layout.nameOf(*column), e), column};
     } catch (const calc::FloatingPointError& e) {
-        return RowFailure{e.what(), std::nullopt};
+        return RowFailure{faultMessage(inputs.texts, e), std::nullopt};
     }
 }
 

@@ -412,15 +412,20 @@ TEST(BatchCheckerDesign, NamesWhatCannotBeComputed)
         "name;soil;gamma;phi;phi0;phi_gw;phi0_gw;gamma_gw;diameter;m_kin;m_kol;m_kon;h_kin;h_kol;"
         "h_kon;h_tel;D;d;H;H0;m_dop\n"
         "W216;песок;;;;;;;произвольный;247,7;100,4;114,7;0,40;0,93;0,00;0,43;0,90;0,70;3,988;0;486\n"
-        "M;произвольный;18;0;0;0;0;12;произвольный;33,9;9,5;1;0,5;0,5;0,08;0,3;2,33;0,5;2;0,7;\n";
+        "M;произвольный;18;0;0;0;0;12;произвольный;33,9;9,5;1;0,5;0,5;0,08;0,3;2,33;0,5;2;0,7;\n"
+        "W43;песок;;;;;;;произвольный;247,7;100,4;114,7;0,40;0,93;0,00;0,43;0,90;0,70;3,988;0,43;"
+        "486\n";
     const BatchRun csv = run(table, false, true);
-    ASSERT_EQ(csv.lines.size(), 2u);
+    ASSERT_EQ(csv.lines.size(), 3u);
+    // Its own level cannot be computed, every other can: the reason, and the answers.
+    EXPECT_EQ(csv.lines[2], "W43;;;;;;;;;;строка 4: не рассчитывается при H0 = 0,430 м: высота "
+                            "конуса равна нулю;0,0;0,0;при любом уровне грунтовых вод");
     EXPECT_EQ(csv.lines[0].substr(csv.lines[0].rfind(";;") + 2),
               "0,0;0,0;при любом уровне грунтовых вод");
     EXPECT_NE(csv.lines[1].find(";не выполняется;;2988,2;5122,7;"), std::string::npos)
         << csv.lines[1];
     const BatchRun json = run(table, true, true);
-    ASSERT_EQ(json.lines.size(), 2u);
+    ASSERT_EQ(json.lines.size(), 3u);
     EXPECT_NE(json.lines[0].find("\"H0_critical\":\"при любом уровне грунтовых вод\","
                                  "\"H0_uncomputable\":[{\"from\":\"0,430\",\"to\":\"0,430\","
                                  "\"reason\":\"высота конуса равна нулю\"}],\"m_dop_uncomputable\":[]"),
@@ -430,6 +435,10 @@ TEST(BatchCheckerDesign, NamesWhatCannotBeComputed)
                                  "\"reason\":\"выталкивающая сила равна весу колодца и грунта\"}]"),
               std::string::npos)
         << json.lines[1];
+    EXPECT_NE(json.lines[2].find("\"H0_critical\":\"при любом уровне грунтовых вод\","
+                                 "\"H0_uncomputable\":[{\"from\":\"0,430\",\"to\":\"0,430\","),
+              std::string::npos)
+        << json.lines[2];
 }
 
 }  // namespace
