@@ -27,8 +27,9 @@ inline constexpr size_t kSummaryColumnCount = static_cast<size_t>(SummaryColumn:
 
 struct SummaryHeader {
     std::string_view brief;  // fits a narrow column ("H0 кр")
-    std::string_view full;   // says it in full, with the unit
-    int widthPercent;        // of a printed table's width, where its texts fit
+    // A printed table's: the name ("H0 кр"), and the unit under it, if any.
+    std::string_view name;
+    std::string_view unit;
 };
 extern const std::array<SummaryHeader, kSummaryColumnCount> kSummaryHeaders;
 
