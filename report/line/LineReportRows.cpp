@@ -54,6 +54,7 @@ ReportInputs reportInputsOf(const calc::FlotationCase& record, const welltable::
 {
     ReportInputs report;
     report.flotationCase = record;
+    report.inputTexts = inputs.texts;
     report.soilTypeText = text(inputs.soilTypeText);
     report.diameterText = text(inputs.diameterText);
     report.extraMassOn = inputs.texts.extraMassOn;

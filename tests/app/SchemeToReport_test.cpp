@@ -77,4 +77,31 @@ TEST_F(SchemeToReportTest, OpensTheReportWithTheDrawingAppendedOnWhitePaper)
     EXPECT_EQ(picture.pixel(5, 5), qRgb(255, 255, 255));
 }
 
+// The report of the window's calculation prints the inputs as they were
+// typed, not rounded to the report's usual decimals.
+TEST_F(SchemeToReportTest, TheReportPrintsTheInputsAsTyped)
+{
+    QTemporaryDir folder;
+    const QString previousFolder = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const auto restoreFolder = qScopeGuard([&] { QDir::setCurrent(previousFolder); });
+    ASSERT_TRUE(QFile::copy(FLOTATION_REPORT_TEMPLATE, folder.filePath("mettext.rtf")));
+    edit("Hkol")->setText("2,345");
+    edit("UGV")->setText("1,005");
+    calculate();
+    ASSERT_TRUE(inVerdictState());
+
+    QString report;
+    QTimer::singleShot(0, [&] {
+        const QTextDocument& document = *FormOtchet->RichEdit->document();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !document.isEmpty() || !boxes.shown().empty(); }));
+        report = document.toPlainText();
+        FormOtchet->RichEdit->document()->setModified(false);
+        FormOtchet->close();
+    });
+    click(control<QToolButton>("ButOtch"));
+    EXPECT_TRUE(report.contains(QStringLiteral("Высота колодца H = 2,345 м"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Уровень грунтовых вод H0 = 1,005 м")));
+}
+
 }  // namespace
