@@ -334,6 +334,20 @@ TEST(LineReportRows, ADryWellIsListedAndHasNoPages)
                            "Колодец «К-8»"}));
 }
 
+// Each well's report prints the well's inputs as its row typed them.
+TEST(LineReportRows, EachReportPrintsTheInputsAsTyped)
+{
+    const auto typedLevel = [](welltable::Row& r) {
+        welltable::cellOf(r, welltable::Column::H0) = "1,005";
+    };
+    const linereport::LineReportContents contents =
+        linereport::lineReportContents({checkedRow(2, typedLevel)}, QString());
+    QTextDocument document;
+    ASSERT_TRUE(linereport::buildLineReport(document, contents, kTemplate));
+    EXPECT_TRUE(
+        document.toPlainText().contains(QStringLiteral("Уровень грунтовых вод H0 = 1,005 м")));
+}
+
 // A line of `wells` wells: mostly wells that could not be computed (a page
 // each), every fiftieth with its report.
 linereport::LineReportContents longLine(int wells)
