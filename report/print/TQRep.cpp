@@ -104,6 +104,25 @@ ReportPages TQRep::prepare(rtf::DocumentParts& parts, QPaintDevice& device,
     return prepare(*texts, frame, decoration);
 }
 
+void TQRep::paintLogo(QPainter& painter, const QRectF& box,
+                      const reportpage::PageDecoration* decoration) const
+{
+    const std::optional<QImage> own = decoration ? decoration->logo() : std::nullopt;
+    if (!own) {
+        logo_.paint(painter, box);
+        return;
+    }
+    if (own->isNull())
+        return;
+    // As large as fits, against the box's top right, at the device's own
+    // resolution: the picture keeps every pixel it has.
+    const QSizeF size = QSizeF(own->size()).scaled(box.size(), Qt::KeepAspectRatio);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(box.right() - size.width(), box.top()), size), *own);
+    painter.restore();
+}
+
 void TQRep::paintPage(QPainter& painter, const ReportPages& pages, int index) const
 {
     const auto [part, partPage] = pages.locate(index);
@@ -116,7 +135,7 @@ void TQRep::paintPage(QPainter& painter, const reportpage::PageFrame& frame,
 {
     painter.save();
     if (index == 0) {
-        logo_.paint(painter, frame.logo);
+        paintLogo(painter, frame.logo, decoration);
         painter.fillRect(frame.rule, Qt::black);
     }
     if (decoration) {
