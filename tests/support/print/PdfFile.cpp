@@ -117,6 +117,24 @@ QString xmpPacket(const QByteArray& pdf)
     return QString::fromUtf8(pdf.mid(begin, pdf.indexOf("?>", end) + 2 - begin));
 }
 
+QString documentInformation(const QString& path, const QString& entry)
+{
+    const QString info = runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"),
+                                                             QStringLiteral("UTF-8"), path});
+    for (const QString& line : info.split(u'\n')) {
+        if (line.startsWith(entry + u':'))
+            return line.mid(entry.size() + 1).trimmed();
+    }
+    return {};
+}
+
+QString currentXmp(const QString& path)
+{
+    const QString output = runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), path});
+    const qsizetype begin = output.indexOf(QStringLiteral("<?xpacket begin"));
+    return begin < 0 ? QString() : output.mid(begin);
+}
+
 std::vector<PdfFont> fonts(const QString& path)
 {
     // name type encoding emb sub uni object ID, after two heading lines; the

@@ -44,6 +44,13 @@ QString textIn(const std::vector<PdfWord>& words, int page, const QRectF& area);
 // when it has none.
 QString xmpPacket(const QByteArray& pdf);
 
+// An entry of the document information ("Title", "Author", "Subject") as
+// `pdfinfo` reads it from the file's last version; empty when there is none.
+QString documentInformation(const QString& path, const QString& entry);
+
+// The XMP packet the file's last version names, as `pdfinfo -meta` prints it.
+QString currentXmp(const QString& path);
+
 // The fonts as `pdffonts` lists them: name and whether it is embedded.
 struct PdfFont {
     QString name;
