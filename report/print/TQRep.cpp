@@ -52,6 +52,14 @@ QPointF marginRounding(QPagedPaintDevice& device)
     return QPointF(offsetX * device.logicalDpiX(), offsetY * device.logicalDpiY());
 }
 
+// Antialiased shapes, and pictures kept pixel for pixel in a PDF (Qt's PDF
+// engine would otherwise store them as JPEG, which blurs a drawing's lines).
+void preparePainter(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+}
+
 }  // namespace
 
 reportpage::PageFrame TQRep::frameFor(QPaintDevice& device, const QPageLayout& layout,
@@ -218,7 +226,7 @@ TQRep::Outcome TQRep::print(reportpage::PartTexts& texts, QPagedPaintDevice& dev
     QPainter painter;
     if (!painter.begin(&device))
         return Outcome::DeviceUnavailable;
-    painter.setRenderHint(QPainter::Antialiasing);
+    preparePainter(painter);
     painter.translate(marginRounding(device));
     Outcome outcome = Outcome::Printed;
     int index = 0;
@@ -253,7 +261,7 @@ TQRep::Outcome TQRep::printPages(const ReportPages& pages, QPagedPaintDevice& de
     QPainter painter;
     if (!painter.begin(&device))
         return Outcome::DeviceUnavailable;
-    painter.setRenderHint(QPainter::Antialiasing);
+    preparePainter(painter);
     painter.translate(marginRounding(device));
     for (int index = 0; index < pages.count(); ++index) {
         if (index > 0 && !device.newPage()) {

@@ -70,10 +70,12 @@ TEST_F(SchemeToReportTest, OpensTheReportWithTheDrawingAppendedOnWhitePaper)
     EXPECT_EQ(lastLines[2], QStringLiteral("Колодец высотой H = 2 м, уровень грунтовых вод H0 = 1,5 м, "
                                            "в цилиндрической части колодца."));
     // The window's drawing of 489 × 1000 px, on white and cut some rows
-    // below the "D" under the well's bottom at 230 px.
-    EXPECT_EQ(picture.width(), 489);
-    EXPECT_GT(picture.height(), 240);
-    EXPECT_LT(picture.height(), 300);
+    // below the "D" under the well's bottom at 230 px, drawn at four times
+    // its resolution for print.
+    EXPECT_EQ(picture.deviceIndependentSize().width(), 489);
+    EXPECT_GT(picture.deviceIndependentSize().height(), 240);
+    EXPECT_LT(picture.deviceIndependentSize().height(), 300);
+    EXPECT_EQ(picture.width(), 4 * 489);
     EXPECT_EQ(picture.pixel(5, 5), qRgb(255, 255, 255));
 }
 

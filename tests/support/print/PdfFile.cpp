@@ -50,7 +50,7 @@ std::vector<PdfImage> images(const QString& path)
         const QStringList columns = line.simplified().split(' ');
         if (columns.size() > 13 && columns[2] == QLatin1String("image"))
             found.push_back({columns[0].toInt(), QSize(columns[3].toInt(), columns[4].toInt()),
-                             columns[12].toInt(), columns[13].toInt()});
+                             columns[12].toInt(), columns[13].toInt(), columns[8]});
     }
     return found;
 }

@@ -20,6 +20,7 @@ struct PdfImage {
     QSize pixels;
     int xPpi = 0;  // pixels per inch as drawn on the page
     int yPpi = 0;
+    QString encoding;  // "image" (kept whole), "jpeg", ...
 };
 
 // The images the PDF file at `path` draws, as `pdfimages -list`
