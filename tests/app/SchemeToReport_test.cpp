@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -18,7 +17,25 @@ namespace {
 
 class SchemeToReportTest : public MainWindowTest {
 protected:
+    ~SchemeToReportTest() override
+    {
+        if (!previousFolder_.isEmpty())
+            QDir::setCurrent(previousFolder_);
+    }
+
     QToolButton* toReport() const { return control<QToolButton>("SchemeToReport"); }
+
+    // The report template where the program looks first: the working folder.
+    void workBesideTheTemplate()
+    {
+        previousFolder_ = QDir::currentPath();
+        QDir::setCurrent(folder_.path());
+        ASSERT_TRUE(QFile::copy(FLOTATION_REPORT_TEMPLATE, folder_.filePath("mettext.rtf")));
+    }
+
+private:
+    QTemporaryDir folder_;
+    QString previousFolder_;
 };
 
 TEST_F(SchemeToReportTest, IsOfferedWhileADrawingIsShown)
@@ -36,12 +53,7 @@ TEST_F(SchemeToReportTest, IsOfferedWhileADrawingIsShown)
 
 TEST_F(SchemeToReportTest, OpensTheReportWithTheDrawingAppendedOnWhitePaper)
 {
-    // The report template where the program looks first: the working folder.
-    QTemporaryDir folder;
-    const QString previousFolder = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    const auto restoreFolder = qScopeGuard([&] { QDir::setCurrent(previousFolder); });
-    ASSERT_TRUE(QFile::copy(FLOTATION_REPORT_TEMPLATE, folder.filePath("mettext.rtf")));
+    workBesideTheTemplate();
     click(control<QToolButton>("Shema"));
 
     QStringList lastLines;
@@ -83,11 +95,7 @@ TEST_F(SchemeToReportTest, OpensTheReportWithTheDrawingAppendedOnWhitePaper)
 // typed, not rounded to the report's usual decimals.
 TEST_F(SchemeToReportTest, TheReportPrintsTheInputsAsTyped)
 {
-    QTemporaryDir folder;
-    const QString previousFolder = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    const auto restoreFolder = qScopeGuard([&] { QDir::setCurrent(previousFolder); });
-    ASSERT_TRUE(QFile::copy(FLOTATION_REPORT_TEMPLATE, folder.filePath("mettext.rtf")));
+    workBesideTheTemplate();
     edit("Hkol")->setText("2,345");
     edit("UGV")->setText("1,005");
     calculate();

@@ -24,6 +24,13 @@
 
 namespace {
 
+void expectDocumentInformation(const QString& file, const reportpage::PdfMetadata& metadata)
+{
+    EXPECT_EQ(pdffile::documentInformation(file, QStringLiteral("Title")), metadata.title);
+    EXPECT_EQ(pdffile::documentInformation(file, QStringLiteral("Author")), metadata.author);
+    EXPECT_EQ(pdffile::documentInformation(file, QStringLiteral("Subject")), metadata.subject);
+}
+
 class ReportPdf : public ::testing::Test {
 protected:
     // The pages the report takes at the PDF writer's resolution.
@@ -174,12 +181,7 @@ TEST_F(ReportPdf, IsPdfA1bWithItsMetadataAndEveryFontEmbedded)
         EXPECT_TRUE(font.embedded) << font.name.toStdString();
 
     // What viewers show as the file's properties: the document information.
-    EXPECT_EQ(pdffile::documentInformation(path("archive.pdf"), QStringLiteral("Title")),
-              metadata.title);
-    EXPECT_EQ(pdffile::documentInformation(path("archive.pdf"), QStringLiteral("Author")),
-              metadata.author);
-    EXPECT_EQ(pdffile::documentInformation(path("archive.pdf"), QStringLiteral("Subject")),
-              metadata.subject);
+    expectDocumentInformation(path("archive.pdf"), metadata);
 }
 
 // A PDF the printer writes (Qt's own XMP packet, the title alone in its
@@ -203,12 +205,7 @@ TEST_F(ReportPdf, APrintedPdfFileIsGivenItsAuthorAndSubject)
 
     const QByteArray after = pdffile::read(path("printed.pdf"));
     EXPECT_TRUE(after.startsWith(before)) << "the file's own bytes stay";
-    EXPECT_EQ(pdffile::documentInformation(path("printed.pdf"), QStringLiteral("Title")),
-              metadata.title);
-    EXPECT_EQ(pdffile::documentInformation(path("printed.pdf"), QStringLiteral("Author")),
-              metadata.author);
-    EXPECT_EQ(pdffile::documentInformation(path("printed.pdf"), QStringLiteral("Subject")),
-              metadata.subject);
+    expectDocumentInformation(path("printed.pdf"), metadata);
     const QString xmp = pdffile::currentXmp(path("printed.pdf"));
     EXPECT_TRUE(xmp.contains(QStringLiteral("<dc:creator><rdf:Seq><rdf:li>ООО «Кольцо &amp; Люк»"
                                             "</rdf:li></rdf:Seq></dc:creator>")))
