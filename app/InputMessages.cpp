@@ -20,7 +20,8 @@ QString refusalText(const calc::InputCheckResult& check)
     const QString message = QString::fromStdString(check.message);
     if (check.status != calc::kInputEmpty || !check.input)
         return message;
-    return message + QStringLiteral(": ") + QString::fromStdString(calc::emptyInputText(*check.input));
+    return message + QStringLiteral(": ") +
+           QString::fromStdString(calc::emptyInputText(*check.input));
 }
 
 QString conversionText(const calc::InputConversionError& error)
