@@ -58,6 +58,8 @@ void insertHeading(QTextCursor& cursor, const LineReportContents& contents,
                     plain, body);
 }
 
+// A grid ruled in black as wide as the text, its columns as `layout` sizes
+// them, its `headerRows` shown again on every page the table goes on to.
 QTextTableFormat summaryTableFormat(const SummaryTableLayout& layout, int headerRows)
 {
     QTextTableFormat format;
