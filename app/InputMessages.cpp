@@ -20,8 +20,8 @@ QString refusalText(const calc::InputCheckResult& check)
     const QString message = QString::fromStdString(check.message);
     if (check.status != calc::kInputEmpty || !check.input)
         return message;
-    return message + QStringLiteral(": ") + nameOf(*check.input) +
-           QStringLiteral(" — значение не задано");
+    return message + QStringLiteral(": ") +
+           QString::fromStdString(calc::emptyInputText(*check.input));
 }
 
 QString conversionText(const calc::InputConversionError& error)

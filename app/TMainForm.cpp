@@ -271,6 +271,8 @@ ReportInputs TMainForm::reportInputs() const
 {
     ReportInputs inputs;
     inputs.flotationCase = flotationCase_;
+    // The texts it was computed from: every change of them clears the result.
+    inputs.inputTexts = inputTexts();
     inputs.soilTypeText = soil_->TipGrunta->currentText();
     inputs.diameterText = well_->Dkol->currentText();
     inputs.extraMassOn = PanelParam->CheckDopM->isChecked();

@@ -31,6 +31,7 @@ const QString kTips[welltable::kSummaryColumnCount] = {
     QStringLiteral("Условие устойчивости"),
     QStringLiteral("Требуемая дополнительная масса, кг"),
     QStringLiteral("Критический уровень грунтовых вод, м"),
+    QStringLiteral("Примечание к колодцу из файла сети"),
 };
 
 // The elevations, after the summary's columns: a line imported from its
@@ -329,6 +330,15 @@ bool WellListModel::hasElevations() const
             if (!list_.cell(row, column).empty())
                 return true;
         }
+    }
+    return false;
+}
+
+bool WellListModel::hasNotes() const
+{
+    for (size_t row = 0; row < list_.rowCount(); ++row) {
+        if (!list_.cell(row, Column::Note).empty())
+            return true;
     }
     return false;
 }

@@ -63,6 +63,9 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     // Some row has an elevation: the panel shows their columns.
     bool hasElevations() const;
+    // Some row has a note (what an imported network said of it): the panel
+    // shows its column.
+    bool hasNotes() const;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;

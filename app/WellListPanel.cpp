@@ -20,7 +20,7 @@ using welltable::Column;
 
 // Each summary column's width at 96 dpi.
 constexpr int kColumnWidths[welltable::kSummaryColumnCount + WellListModel::kElevationColumnCount] = {
-    75, 45, 40, 40, 50, 45, 105, 80, 60, 60, 60, 60};
+    75, 45, 40, 40, 50, 45, 105, 80, 60, 120, 60, 60, 60};
 
 QToolButton* button(QWidget* parent, const char* name, const QString& caption,
                     const QString& tip)
@@ -132,15 +132,16 @@ WellListPanel::WellListPanel(WellListModel& model, QWidget* parent)
                     emit rowChosen(current.row());
             });
     connect(&model_, &QAbstractItemModel::modelReset, undo_, &QUndoStack::clear);
-    // The elevations' columns only for a line that has them: a list typed
-    // with H and H0 keeps every column in sight.
-    showElevationColumns();
-    connect(&model_, &QAbstractItemModel::modelReset, this, &WellListPanel::showElevationColumns);
-    connect(&model_, &WellListModel::listChanged, this, &WellListPanel::showElevationColumns);
+    // The elevations' and the note's columns only for a line that has them:
+    // a list typed with H and H0 keeps every column in sight.
+    showOptionalColumns();
+    connect(&model_, &QAbstractItemModel::modelReset, this, &WellListPanel::showOptionalColumns);
+    connect(&model_, &WellListModel::listChanged, this, &WellListPanel::showOptionalColumns);
 }
 
-void WellListPanel::showElevationColumns()
+void WellListPanel::showOptionalColumns()
 {
+    table_->setColumnHidden(static_cast<int>(welltable::SummaryColumn::Note), !model_.hasNotes());
     const bool shown = model_.hasElevations();
     for (int i = 0; i < WellListModel::kElevationColumnCount; ++i)
         table_->setColumnHidden(static_cast<int>(welltable::kSummaryColumnCount) + i, !shown);

@@ -37,8 +37,9 @@ signals:
     void rowChosen(int row);
 
 private:
-    // Shows the elevations' columns when the list has elevations.
-    void showElevationColumns();
+    // Shows the elevations' columns when the list has elevations, and the
+    // note's when it has notes.
+    void showOptionalColumns();
     void addRow();
     void duplicateRow();
     void deleteRow();

@@ -38,7 +38,7 @@ void resetDerivedMembers(FlotationCase& c)
 
 }  // namespace
 
-InputCheckResult runCalculation(FlotationCase& c, const InputTexts& texts)
+InputCheckResult prepareCalculation(FlotationCase& c, const InputTexts& texts)
 {
     InputCheckResult check = readAndCheckLevels(c, texts);
     if (check.status != kInputsAccepted)
@@ -49,9 +49,14 @@ InputCheckResult runCalculation(FlotationCase& c, const InputTexts& texts)
     c.extraMass = readExtraMass(texts);
     check = checkPhysicalLimits(c, texts.extraMassOn);
     c.inputStatus = check.status;
-    if (check.status != kInputsAccepted)
-        return check;
-    ComputeFlotation(c);
+    return check;
+}
+
+InputCheckResult runCalculation(FlotationCase& c, const InputTexts& texts)
+{
+    InputCheckResult check = prepareCalculation(c, texts);
+    if (check.status == kInputsAccepted)
+        ComputeFlotation(c);
     return check;
 }
 

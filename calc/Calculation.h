@@ -17,4 +17,9 @@ namespace calc {
 // the members written before them in place.
 InputCheckResult runCalculation(FlotationCase& c, const InputTexts& texts);
 
+// runCalculation up to the calculation itself: the inputs converted and
+// checked, the derived members zero. Throws what runCalculation throws on
+// converting.
+InputCheckResult prepareCalculation(FlotationCase& c, const InputTexts& texts);
+
 }  // namespace calc

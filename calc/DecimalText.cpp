@@ -215,6 +215,13 @@ int DecimalNumber::compare(const DecimalNumber& other) const
     return difference.sign();
 }
 
+DecimalNumber DecimalNumber::withAtLeastDecimals(int decimals) const
+{
+    if (decimals <= scale_)
+        return *this;
+    return DecimalNumber(negative_, digitsAtScale(decimals), decimals);
+}
+
 std::string DecimalNumber::text(char separator) const
 {
     std::string digits = digits_;

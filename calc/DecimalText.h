@@ -45,6 +45,8 @@ public:
     DecimalNumber timesRatio(uint32_t numerator, uint32_t denominator, int decimals) const;
     // Without the zeros that end its fraction: 1200,000 is 1200.
     DecimalNumber withoutTrailingZeros() const;
+    // Written with at least `decimals` decimals: 2,5 with 2 is 2,50.
+    DecimalNumber withAtLeastDecimals(int decimals) const;
 
     // By value: 3,2 and 3,20 are equal.
     int compare(const DecimalNumber& other) const;

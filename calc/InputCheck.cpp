@@ -1,5 +1,7 @@
 #include "calc/InputCheck.h"
 
+#include "calc/NumberText.h"
+
 #include <optional>
 
 namespace calc {
@@ -29,25 +31,24 @@ std::optional<Input> firstEmpty(const InputTexts& texts)
 
 InputCheckResult CheckInputs(float wellHeight, float waterLevel, const InputTexts& texts)
 {
-    InputCheckResult result;
-    if (waterLevel >= wellHeight)
-        result.status = kWaterTooDeep;
-    if (waterLevel < 0)
-        result.status = kWaterAboveGround;
-    if (result.status != kInputsAccepted)
-        result.input = Input::WaterLevel;
-    if (const std::optional<Input> empty = firstEmpty(texts)) {
-        result.status = kInputEmpty;
-        result.input = empty;
+    if (const std::optional<Input> empty = firstEmpty(texts))
+        return {kInputEmpty, kEmptyInputMessage, empty};
+    if (wellHeight <= 0) {
+        return {kWellImpossible,
+                std::string(inputName(Input::WellHeight)) +
+                    ": значение должно быть больше нуля (" + shortestNumberText(wellHeight) + ")",
+                Input::WellHeight};
     }
+    if (waterLevel < 0)
+        return {kWaterAboveGround, kWaterAboveGroundMessage, Input::WaterLevel};
+    if (waterLevel >= wellHeight)
+        return {kWaterTooDeep, kWaterTooDeepMessage, Input::WaterLevel};
+    return {};
+}
 
-    if (result.status == kInputEmpty)
-        result.message = kEmptyInputMessage;
-    else if (result.status == kWaterTooDeep)
-        result.message = kWaterTooDeepMessage;
-    else if (result.status == kWaterAboveGround)
-        result.message = kWaterAboveGroundMessage;
-    return result;
+std::string emptyInputText(Input input)
+{
+    return std::string(inputName(input)) + " — значение не задано";
 }
 
 }  // namespace calc

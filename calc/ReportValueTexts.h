@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/FlotationCase.h"
+#include "calc/InputTexts.h"
 #include "calc/NumberText.h"
 
 #include <array>
@@ -51,6 +52,16 @@ public:
     // Formats the 35 printed members of the record, each in fixed notation with
     // precision 5 and its own number of decimals.
     void FormatReportValues(const FlotationCase& c, char separator = kDecimalComma);
+
+    // The same for a record computed from `typed`, where an input is printed
+    // as it was typed: with at least the decimals of its text (φ typed
+    // "32,5" is "32,5", not "33", so that tg²(45° − φ/2) adds up), and as the
+    // number typed wherever the fixed text would say another (m_кин typed
+    // "1005,12" is not "1005,10"). An input whose fixed text says the number
+    // typed, as every input typed with the usual decimals does, is printed as
+    // FormatReportValues prints it; what is computed always is.
+    void FormatReportValues(const FlotationCase& c, const InputTexts& typed,
+                            char separator = kDecimalComma);
 
     // The text of a printed member as the last FormatReportValues wrote it
     // (empty before the first build, and for a member the report never prints).

@@ -30,7 +30,9 @@ reportcard::ProjectCard readStampCard(const std::string& path)
                          std::to_string(reportcard::kMaxCardFileBytes / 1024) +
                          " КБ: это не карточка штампа");
     try {
-        return reportcard::parseProjectCard(text);
+        reportcard::ProjectCard card = reportcard::parseProjectCard(text);
+        reportcard::placeLogoBesideCard(card, path);
+        return card;
     } catch (const reportcard::CardError& error) {
         throw UsageError(file + ", " + error.what());
     }

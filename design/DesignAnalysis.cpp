@@ -13,7 +13,7 @@ DesignAnalysis analyseDesign(const calc::InputTexts& texts, const DesignOptions&
     }
     const WellInputs& well = *prepared.well;
     analysis.accepted = true;
-    analysis.entered = evaluateWell(well);
+    analysis.entered = prepared.entered;
     analysis.mass = findRequiredMass(well, options.ballastDensity);
     analysis.level = findCriticalLevel(well);
     if (options.chart) {

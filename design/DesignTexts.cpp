@@ -148,6 +148,12 @@ std::string uncomputableMassText(int64_t tenths, const CalculationFault& fault)
            " кг: " + faultReasonText(fault);
 }
 
+std::string enteredFaultText(const WellInputs& well, const CalculationFault& fault)
+{
+    const float level = well.inputs.waterLevel;
+    return uncomputableLevelsText({level, level, fault});
+}
+
 std::string_view sensitiveInputSymbol(SensitiveInput input)
 {
     switch (input) {

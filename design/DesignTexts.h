@@ -59,6 +59,9 @@ std::string uncomputableLevelsText(const UncomputableLevels& levels);
 // "не рассчитывается при mдоп = 12,3 кг: выталкивающая сила равна весу
 // колодца и грунта".
 std::string uncomputableMassText(int64_t tenths, const CalculationFault& fault);
+// Why the check cannot be computed at the well's own level and mass, said of
+// its level: "не рассчитывается при H0 = 0,300 м: высота конуса равна нулю".
+std::string enteredFaultText(const WellInputs& well, const CalculationFault& fault);
 
 // "γ", "ϕ", "ϕ0", "ϕ'", "ϕ0'", "γ'", "H0": the symbols of the window's tables.
 std::string_view sensitiveInputSymbol(SensitiveInput input);

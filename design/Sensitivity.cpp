@@ -27,6 +27,8 @@ constexpr Uncertainty kUncertainties[]{
     {SensitiveInput::WaterLevel, &FlotationCase::waterLevel, Uncertainty::Kind::Level},
 };
 
+constexpr float kRightAngle = 90;
+
 // A level moved by kLevelUncertainty: on whole millimetres the level typed
 // 500 mm higher or lower, as the check computes it from its text.
 float movedLevel(float level, int direction)
@@ -45,8 +47,11 @@ float moved(const WellInputs& well, const Uncertainty& u, int direction)
     const double value = well.inputs.*u.member;
     switch (u.kind) {
     case Uncertainty::Kind::Angle:
-        return static_cast<float>(value + direction * static_cast<double>(kAngleUncertainty));
+        return std::clamp(
+            static_cast<float>(value + direction * static_cast<double>(kAngleUncertainty)), 0.0f,
+            kRightAngle);
     case Uncertainty::Kind::UnitWeight:
+        // A fraction of a unit weight the limits accept: never below zero.
         return static_cast<float>(value * (1 + direction * kUnitWeightUncertainty));
     case Uncertainty::Kind::Level:
         return std::clamp(movedLevel(well.inputs.waterLevel, direction), 0.0f, deepestLevel(well));

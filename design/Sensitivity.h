@@ -14,7 +14,8 @@ enum class SensitiveInput { UnitWeight, FrictionInner, FrictionOuter, FrictionIn
 
 // The usual uncertainty of each: friction angles ±2°, unit weights ±5 %, the
 // level ±0,5 m (500 mm from a level of whole millimetres; kept within the
-// well, 0 ≤ H0 < H).
+// well, 0 ≤ H0 < H). A move stays within what a soil can be: an angle from
+// 0° to 90° (where the check refuses it), a unit weight from zero up.
 inline constexpr float kAngleUncertainty = 2;            // degrees
 inline constexpr double kUnitWeightUncertainty = 0.05;   // fraction
 inline constexpr double kLevelUncertainty = 0.5;         // m
@@ -46,7 +47,8 @@ struct SensitivityRow {
 // One row per input, each case a run of the calculation (friction does not
 // grow evenly with the angles, so nothing is extrapolated), the most
 // dangerous first; rows of equal danger keep the order of the window's
-// tables. Needs a well whose entered inputs compute.
+// tables. A well whose own check cannot be computed counts as one whose
+// check does not hold: no move turns it failing.
 std::vector<SensitivityRow> analyseSensitivity(const WellInputs& well);
 
 }  // namespace design

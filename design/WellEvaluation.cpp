@@ -13,31 +13,6 @@ namespace design {
 
 using calc::FlotationCase;
 
-PreparedWell prepareWell(const calc::InputTexts& texts)
-{
-    PreparedWell prepared;
-    FlotationCase computed;
-    try {
-        const calc::InputCheckResult check = calc::runCalculation(computed, texts);
-        if (check.status != calc::kInputsAccepted) {
-            prepared.refusal = check.message;
-            return prepared;
-        }
-    } catch (const calc::ConversionError& e) {
-        prepared.refusal = e.what();
-        return prepared;
-    } catch (const calc::FloatingPointError& e) {
-        prepared.refusal = e.what();
-        return prepared;
-    }
-    WellInputs well;
-    for (float FlotationCase::*member : calc::kInputMembers)
-        well.inputs.*member = computed.*member;
-    well.extraMassOn = texts.extraMassOn;
-    prepared.well = well;
-    return prepared;
-}
-
 namespace {
 
 CalculationFault forcesFault(const FlotationCase& c, calc::FloatFault fault)
@@ -89,6 +64,37 @@ Evaluation computeChecked(FlotationCase& c, bool limitsPassed, bool extraMassOn)
 }
 
 }  // namespace
+
+PreparedWell prepareWell(const calc::InputTexts& texts)
+{
+    PreparedWell prepared;
+    FlotationCase converted;
+    try {
+        const calc::InputCheckResult check = calc::prepareCalculation(converted, texts);
+        if (check.status != calc::kInputsAccepted) {
+            prepared.refusal = check.message;
+            return prepared;
+        }
+    } catch (const calc::ConversionError& e) {
+        prepared.refusal = e.what();
+        return prepared;
+    } catch (const calc::FloatingPointError& e) {
+        prepared.refusal = e.what();
+        return prepared;
+    }
+    WellInputs well;
+    for (float FlotationCase::*member : calc::kInputMembers)
+        well.inputs.*member = converted.*member;
+    well.extraMassOn = texts.extraMassOn;
+    prepared.entered = evaluateWell(well);
+    if (prepared.entered.outcome == Evaluation::Outcome::Fault &&
+        !prepared.entered.fault.ofLevelOrMass()) {
+        prepared.refusal = calc::describe(prepared.entered.fault.fault);
+        return prepared;
+    }
+    prepared.well = well;
+    return prepared;
+}
 
 Evaluation evaluateWell(const WellInputs& well, FlotationCase* record)
 {

@@ -21,15 +21,6 @@ struct WellInputs {
     bool extraMassOn = false;  // the additional-mass switch, as the limits read it
 };
 
-// The texts converted and checked as runCalculation does it, and computed
-// once: the well, or why it has no answer (the input check's or the limits'
-// message, or the text of a conversion error or a floating-point fault).
-struct PreparedWell {
-    std::optional<WellInputs> well;
-    std::string refusal;  // empty when the well is there
-};
-PreparedWell prepareWell(const calc::InputTexts& texts);
-
 // Why the calculation cannot be computed for a level or a mass of a well it
 // computes otherwise: the fault it raised, and what that means for the well.
 struct CalculationFault {
@@ -48,6 +39,10 @@ struct CalculationFault {
     calc::FloatFault fault = calc::FloatFault::DivisionByZero;  // what the calculation raised
 
     bool operator==(const CalculationFault&) const = default;
+
+    // A fault of the level or the mass at which it arose, not of the well:
+    // other levels and masses compute.
+    bool ofLevelOrMass() const { return cause != Cause::Arithmetic; }
 };
 
 // One run of the check on a prepared well.
@@ -78,6 +73,20 @@ struct Evaluation {
 // ComputeFlotation, the verdict. `record`, when given, receives the record as
 // the calculation leaves it.
 Evaluation evaluateWell(const WellInputs& well, calc::FlotationCase* record = nullptr);
+
+// The texts converted and checked as runCalculation does it, and computed
+// once: the well, or why it has no answer (the input check's or the limits'
+// message, or the text of a conversion error or a floating-point fault). A
+// well whose check cannot be computed at its own level and mass alone (a cone
+// of height 0 with the water at its foot, F = G_k + G_гр exactly) is a well
+// all the same: the answers are found at the levels and masses that compute,
+// and `entered` says why its own cannot.
+struct PreparedWell {
+    std::optional<WellInputs> well;
+    std::string refusal;  // empty when the well is there
+    Evaluation entered;   // the check as entered, for the well that is there
+};
+PreparedWell prepareWell(const calc::InputTexts& texts);
 
 // evaluateWell with H0 set to `level`, for a well whose inputs the physical
 // limits accept (limitsAccepted): the limits do not read H0, so they are not

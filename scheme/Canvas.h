@@ -47,15 +47,27 @@ namespace scheme {
 // Text: an opaque box in the brush colour, as wide as the text's advance and as
 // high as the font's line, with its top-left corner at the point, and the text
 // on it in the text colour.
+//
+// At a scale above 1 the image holds scale × scale of its pixels for each
+// pixel of the drawing, so that a printed drawing is as sharp as the paper:
+// every coordinate is still the drawing's, every pixel above is a block of
+// the image, and each shape is drawn at the image's own resolution. A
+// rectangle, a text box and a horizontal or vertical line cover exactly the
+// blocks of their pixels; a sloped line and a polygon's edges run straight
+// at the finer grid, between the blocks of their end points; the text is set
+// in a font as many times larger. A pixel is read at the middle of its block.
+// At scale 1 all of this is the above.
 class Canvas {
 public:
     // Paints on `image`, which must outlive the canvas; an image that is not
     // Format_RGB32 is converted to it first. The pen starts black and 1 px wide,
-    // the brush white, the position at (0, 0).
-    Canvas(QImage& image, const QFont& font);
+    // the brush white, the position at (0, 0). `scale` ≥ 1 image pixels a
+    // drawing's pixel, across and down.
+    Canvas(QImage& image, const QFont& font, int scale = 1);
 
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
+    // The drawing's size, in its pixels.
+    int width() const { return image_.width() / scale_; }
+    int height() const { return image_.height() / scale_; }
 
     void setPenColour(QColor colour) { penColour_ = colour.rgb(); }
     void setPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
@@ -76,15 +88,32 @@ public:
     std::optional<QRgb> pixel(int x, int y) const;
     // Sets one pixel; a point outside the image is ignored.
     void setPixel(int x, int y, QColor colour);
+    // Colours row y from the left edge up to the first black pixel, as
+    // scanRowUntilBlack does (RowScan.h), each of the image's rows of it.
+    void scanRowUntilBlack(int y, QRgb colour);
 
 private:
+    struct Point64 {
+        long long x;
+        long long y;
+    };
+
+    // The image's point that stands for the drawing's point (x, y) under the
+    // current pen: the middle of its footprint's blocks.
+    Point64 penPoint(QPoint p) const;
     void drawLine(QPoint from, QPoint to);
+    // On the image's own pixels.
+    void drawImageLine(Point64 from, Point64 to);
     void stamp(long long x, long long y);
-    void fillSpan(int y, long long left, long long right, QRgb colour);  // [left, right)
+    void fillImageSpan(long long y, long long left, long long right, QRgb colour);  // [left, right)
+    void fillImageBlock(long long left, long long top, long long right, long long bottom,
+                        QRgb colour);
+    // On the drawing's pixels.
     void fillBlock(long long left, long long top, long long right, long long bottom, QRgb colour);
 
     QImage& image_;
     QFont font_;
+    int scale_ = 1;
     QRgb penColour_ = qRgb(0, 0, 0);
     QRgb brushColour_ = qRgb(255, 255, 255);
     QRgb textColour_ = qRgb(0, 0, 0);

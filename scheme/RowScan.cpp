@@ -4,11 +4,11 @@
 
 namespace scheme {
 
-void scanRowUntilBlack(QImage& image, int y, QRgb colour)
+void scanRowUntilBlack(QImage& image, int y, QRgb colour, int pixels)
 {
     if (y < 0 || y >= image.height())
         return;
-    const int visited = std::min(image.width(), kRowScanPixels);
+    const int visited = std::min(image.width(), pixels);
     QRgb* const row = reinterpret_cast<QRgb*>(image.scanLine(y));
     QRgb* const end = row + visited;
     QRgb* const firstBlack =

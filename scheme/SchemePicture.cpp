@@ -1,6 +1,7 @@
 #include "scheme/SchemePicture.h"
 
 #include "scheme/SchemeDescription.h"
+#include "scheme/WellScheme.h"
 
 #include <algorithm>
 
@@ -9,6 +10,11 @@ namespace scheme {
 namespace {
 
 constexpr int kMarginBelowRows = 10;
+// Four pixels a 1/96 inch: 384 dpi, finer than print shows.
+constexpr int kReportScale = 4;
+// The tallest a report shows a drawing, in its pixels (a 1/96 inch each):
+// 225 mm, as the appendix holds it.
+constexpr int kTallestShownRows = 850;
 
 bool rowIs(const QImage& image, int y, QRgb colour)
 {
@@ -38,13 +44,34 @@ SchemePicture drawSchemePicture(const calc::InputTexts& texts, const SchemeStyle
 SchemePicture drawReportSchemePicture(const calc::InputTexts& texts, SchemeStyle style)
 {
     style.buttonFace = Qt::white;
-    SchemePicture picture = drawSchemePicture(texts, style);
-    if (picture.plan.accepted())
-        picture.image = withoutEmptyRowsBelow(picture.image, style.buttonFace);
+    SchemePicture picture;
+    calc::FlotationCase record;
+    DrawingState drawing;
+    picture.plan = prepareWellScheme(record, texts, kInitialImageWidth, drawing);
+    if (!picture.plan.accepted())
+        return picture;
+    // The window's image, each of its pixels `scale` × `scale` of this one's.
+    const int rows = picture.plan.imageHeight.value_or(kInitialImageHeight);
+    const int scale = reportPictureScale(picture.plan.drawnHeight);
+    QImage image(kInitialImageWidth * scale, rows * scale, QImage::Format_RGB32);
+    if (image.isNull())
+        throw imageMemoryError(rows);
+    DrawWellScheme(image, record, style, drawing, scale);
+    picture.image = withoutEmptyRowsBelow(image, style.buttonFace, scale);
+    picture.image.setDevicePixelRatio(scale);
+    picture.description = describeScheme(record);
     return picture;
 }
 
-QImage withoutEmptyRowsBelow(const QImage& picture, const QColor& background)
+int reportPictureScale(int drawnHeight)
+{
+    if (drawnHeight <= kTallestShownRows)
+        return kReportScale;
+    const int needed = (kReportScale * kTallestShownRows + drawnHeight - 1) / drawnHeight;
+    return std::max(needed, 1);
+}
+
+QImage withoutEmptyRowsBelow(const QImage& picture, const QColor& background, int scale)
 {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     const QRgb colour = background.rgb();
@@ -53,7 +80,10 @@ QImage withoutEmptyRowsBelow(const QImage& picture, const QColor& background)
         --bottom;
     if (bottom < 0)
         return picture;
-    return image.copy(0, 0, image.width(), std::min(image.height(), bottom + 1 + kMarginBelowRows));
+    // Whole rows of the drawing, each `scale` of the picture's.
+    const int drawnRows = (bottom + scale) / scale * scale;
+    return image.copy(0, 0, image.width(),
+                      std::min(image.height(), drawnRows + kMarginBelowRows * scale));
 }
 
 }  // namespace scheme

@@ -63,10 +63,9 @@ struct Geometry {
 class SchemePainter {
 public:
     SchemePainter(QImage& image, const calc::FlotationCase& c, const SchemeStyle& style,
-                  DrawingState& state)
-        : image_(image),
-          c_(c),
-          canvas_(image, style.labelFont),
+                  DrawingState& state, int scale)
+        : c_(c),
+          canvas_(image, style.labelFont, scale),
           g_(c, state),
           state_(state),
           buttonFace_(style.buttonFace.rgb()),
@@ -106,14 +105,14 @@ private:
     // outside the image change nothing, so only the rows inside are visited.
     void scanRows(double base, double limit, QRgb colour)
     {
-        const int height = image_.height();
+        const int height = canvas_.height();
         double k = base < 0 ? std::max(0.0, std::min(std::floor(-base) - 2, limit)) : 0.0;
         for (int visited = 0; k <= limit && visited <= height + 2; k += 1, ++visited) {
             const double row = std::trunc(base + k);
             if (row >= height)
                 break;
             if (row >= 0)
-                scanRowUntilBlack(image_, static_cast<int>(row), colour);
+                canvas_.scanRowUntilBlack(static_cast<int>(row), colour);
         }
     }
 
@@ -235,7 +234,6 @@ private:
         canvas_.textOut(px(g_.xL + 45.0 * c_.diameterOuter), px(g_.yB + 12), QStringLiteral("D"));
     }
 
-    QImage& image_;
     const calc::FlotationCase& c_;
     Canvas canvas_;
     const Geometry g_;
@@ -248,9 +246,9 @@ private:
 }  // namespace
 
 void DrawWellScheme(QImage& image, const calc::FlotationCase& c, const SchemeStyle& style,
-                    DrawingState& state)
+                    DrawingState& state, int scale)
 {
-    SchemePainter(image, c, style, state).paint();
+    SchemePainter(image, c, style, state, scale).paint();
 }
 
 }  // namespace scheme

@@ -19,8 +19,11 @@ namespace scheme {
 // by the input check, h_в computed) and the origin from `state`; writes the
 // outline it drew into `state`. Every coordinate is its expression evaluated
 // in double from the stored floats and truncated toward zero once. The image
-// is converted to Format_RGB32 if it is in another format.
+// is converted to Format_RGB32 if it is in another format. At a `scale`
+// above 1 the image holds that many of its pixels across and down for each
+// pixel of the drawing, which is drawn at the image's finer resolution
+// (Canvas.h): the picture of a printed report.
 void DrawWellScheme(QImage& image, const calc::FlotationCase& c, const SchemeStyle& style,
-                    DrawingState& state);
+                    DrawingState& state, int scale = 1);
 
 }  // namespace scheme

@@ -15,12 +15,14 @@ void DesignAnalysingSink::begin(const ColumnLayout& layout) { next_.begin(layout
 void DesignAnalysingSink::write(const RowOutcome& outcome)
 {
     RowOutcome withAnswers = outcome;
+    withAnswers.design = &noAnswer_;
     design::DesignAnalysis analysis;
-    if (outcome.computed() && outcome.inputs) {
+    // A row not computed may still have answers: one whose check cannot be
+    // computed at its own level alone is a well all the same.
+    if (outcome.inputs && outcome.state() != RowState::WaterBelowBottom) {
         analysis = designAnswersOf(outcome.inputs->texts, ballastDensity_);
-        withAnswers.design = &analysis;
-    } else {
-        withAnswers.design = &noAnswer_;
+        if (analysis.accepted)
+            withAnswers.design = &analysis;
     }
     next_.write(withAnswers);
 }

@@ -6,7 +6,8 @@
 namespace welltable {
 
 // Finds the design answers of every row and hands the row on to `next` with
-// them. A row that was not computed gets the answers of refused inputs.
+// them. A row whose inputs were refused gets the answers of refused inputs;
+// one whose check cannot be computed at its own level alone gets its own.
 // Only a check with --design has one, so a plain check does none of this.
 class DesignAnalysingSink : public RowSink {
 public:

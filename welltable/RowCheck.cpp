@@ -2,6 +2,7 @@
 
 #include "calc/CalcErrors.h"
 #include "calc/Calculation.h"
+#include "design/DesignTexts.h"
 #include "welltable/RowState.h"
 
 namespace welltable {
@@ -23,6 +24,36 @@ std::string withLowerCaseStart(std::string message)
         message[1] = static_cast<char>(next - 0x20);
     }
     return message;
+}
+
+// The column of the well table that holds `input`: the soil table's rows,
+// then the well table's, come in the same order in both.
+static_assert(static_cast<size_t>(calc::Input::MassKineta) == kSoilColumns.size() &&
+              static_cast<size_t>(calc::Input::WellHeight) ==
+                  kSoilColumns.size() + kWellColumns.size());
+Column columnOf(calc::Input input)
+{
+    const auto index = static_cast<size_t>(input);
+    if (index < kSoilColumns.size())
+        return kSoilColumns[index];
+    if (index < kSoilColumns.size() + kWellColumns.size())
+        return kWellColumns[index - kSoilColumns.size()];
+    switch (input) {
+    case calc::Input::WellHeight: return Column::H;
+    case calc::Input::WaterLevel: return Column::H0;
+    default: return Column::MDop;
+    }
+}
+
+// Why the row's check cannot be computed: at its own level alone (a cone of
+// height 0 with the water at its foot, the forces in balance) the reason,
+// said of the level; otherwise the fault.
+std::string faultMessage(const calc::InputTexts& texts, const calc::FloatingPointError& error)
+{
+    const design::PreparedWell prepared = design::prepareWell(texts);
+    if (prepared.well && prepared.entered.outcome == design::Evaluation::Outcome::Fault)
+        return design::enteredFaultText(*prepared.well, prepared.entered.fault);
+    return error.what();
 }
 
 }  // namespace
@@ -50,6 +81,8 @@ std::optional<RowFailure> checkRow(const ColumnLayout& layout, const TableRecord
         const calc::InputCheckResult check = calc::runCalculation(record, inputs.texts);
         if (check.status == calc::kWaterTooDeep)
             return RowFailure{std::string(kWaterBelowBottomVerdict), std::nullopt};
+        if (check.status == calc::kInputEmpty && check.input)
+            return RowFailure{calc::emptyInputText(*check.input), columnOf(*check.input)};
         if (check.status != calc::kInputsAccepted)
             return RowFailure{check.message, std::nullopt};
         return std::nullopt;
@@ -59,7 +92,7 @@ std::optional<RowFailure> checkRow(const ColumnLayout& layout, const TableRecord
             return RowFailure{e.what(), std::nullopt};
         return RowFailure{columnConversionMessage(layout.nameOf(*column), e), column};
     } catch (const calc::FloatingPointError& e) {
-        return RowFailure{e.what(), std::nullopt};
+        return RowFailure{faultMessage(inputs.texts, e), std::nullopt};
     }
 }
 

@@ -19,7 +19,8 @@ struct RowFailure {
 // The calculate sequence on one row, on `record` and `inputs`; `inputsRead`
 // tells whether the row became inputs at all. Nothing when it was computed;
 // a row whose water lies at or below its bottom is not computed and says
-// kWaterBelowBottomVerdict (RowState.h).
+// kWaterBelowBottomVerdict (RowState.h); an input left empty is named, with
+// its column.
 std::optional<RowFailure> checkRow(const ColumnLayout& layout, const TableRecord& row,
                                    calc::FlotationCase& record, RowInputs& inputs,
                                    bool& inputsRead);

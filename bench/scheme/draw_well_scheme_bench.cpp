@@ -1,7 +1,9 @@
 // Cost of painting the well scheme: DrawWellScheme on the 489 × 3080 image of
-// a 30 m well (target: under 10 ms), and the default 2 m well for comparison.
+// a 30 m well (target: under 10 ms), and the default 2 m well for comparison;
+// and a report's picture of the well, drawn at the finer scale print takes.
 
 #include "scheme/SchemeCommand.h"
+#include "scheme/SchemePicture.h"
 #include "scheme/WellScheme.h"
 #include "tests/support/CalcFixtures.h"
 
@@ -39,5 +41,17 @@ void BM_DrawWellScheme(benchmark::State& state, const char* wellHeight, const ch
 BENCHMARK_CAPTURE(BM_DrawWellScheme, H30, "30", "1,5")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawWellScheme, H30_dry_to_28m, "30", "28")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawWellScheme, H2, "2", "1,5")->Unit(benchmark::kMillisecond);
+
+void BM_ReportSchemePicture(benchmark::State& state, const char* wellHeight)
+{
+    const calc::InputTexts texts = wellTexts(wellHeight, "1,5");
+    for (auto _ : state) {
+        const scheme::SchemePicture picture = scheme::drawReportSchemePicture(texts, {});
+        benchmark::DoNotOptimize(picture.image.constBits());
+        state.counters["pixels"] = picture.image.width() * picture.image.height();
+    }
+}
+BENCHMARK_CAPTURE(BM_ReportSchemePicture, H2, "2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReportSchemePicture, H30, "30")->Unit(benchmark::kMillisecond);
 
 }  // namespace

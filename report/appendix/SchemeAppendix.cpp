@@ -26,7 +26,7 @@ void appendSchemeAppendix(QTextDocument& document, const QImage& drawing,
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     cursor.insertBlock(centred, body);
-    rtf::insertPicture(cursor, drawing, schemePictureSize(drawing.size()));
+    rtf::insertPicture(cursor, drawing, schemePictureSize(drawing.deviceIndependentSize()));
     centred.setTopMargin(4);
     cursor.insertBlock(centred, body);
     cursor.insertText(description, body);

@@ -22,7 +22,9 @@ QSizeF schemePictureSize(const QSizeF& picture);
 
 // Appends the well's dimensioned drawing to the end of a report, on a page
 // of its own, as every appendix begins: the title, the drawing as a picture
-// at schemePictureSize, centred, and `description` under it. The text takes
+// at schemePictureSize of its size in its own pixels (a picture of a device
+// pixel ratio above 1, drawn finer, keeps every pixel it has), centred, and
+// `description` under it. The text takes
 // the report's last character format; the picture goes into the document as
 // a PNG image, so the RTF file, the print and the PDF carry it.
 void appendSchemeAppendix(QTextDocument& document, const QImage& drawing,

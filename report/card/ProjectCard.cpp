@@ -1,6 +1,26 @@
 #include "report/card/ProjectCard.h"
 
+#include <filesystem>
+
 namespace reportcard {
+
+namespace {
+
+std::filesystem::path utf8Path(std::string_view text)
+{
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+}  // namespace
+
+void placeLogoBesideCard(ProjectCard& card, std::string_view cardPath)
+{
+    const std::filesystem::path logo = utf8Path(card.logo);
+    if (card.logo.empty() || logo.is_absolute())
+        return;
+    const std::u8string placed = (utf8Path(cardPath).parent_path() / logo).u8string();
+    card.logo.assign(placed.begin(), placed.end());
+}
 
 const CardField* findCardField(std::string_view key)
 {

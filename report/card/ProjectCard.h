@@ -19,6 +19,10 @@ struct ProjectCard {
     std::string normControl;    // Н. контр.
     std::string chiefEngineer;  // ГИП
     std::string date;
+    // The organisation's mark at the top of the first sheet, in place of the
+    // program's: a picture file, absolute or relative to the card's file.
+    // Without one a filed document carries no mark.
+    std::string logo;
 
     bool operator==(const ProjectCard&) const = default;
     bool isEmpty() const { return *this == ProjectCard{}; }
@@ -31,7 +35,7 @@ struct CardField {
 };
 
 // Every field in the order of the card file.
-inline constexpr std::array<CardField, 10> kCardFields{{
+inline constexpr std::array<CardField, 11> kCardFields{{
     {"organization", &ProjectCard::organization},
     {"object", &ProjectCard::object},
     {"code", &ProjectCard::code},
@@ -42,10 +46,16 @@ inline constexpr std::array<CardField, 10> kCardFields{{
     {"norm_control", &ProjectCard::normControl},
     {"chief_engineer", &ProjectCard::chiefEngineer},
     {"date", &ProjectCard::date},
+    {"logo", &ProjectCard::logo},
 }};
 
 // The field under `key`, or nullptr for a key the card does not have.
 const CardField* findCardField(std::string_view key);
+
+// The card as read from the file at `cardPath` (UTF-8): a logo named
+// relative to the card's file is made a path from the card's folder, so that
+// the card names the same picture wherever the program runs.
+void placeLogoBesideCard(ProjectCard& card, std::string_view cardPath);
 
 // A card text as one line: line breaks and tabs become blanks, blanks around
 // it go. What the card file and the title block can hold.

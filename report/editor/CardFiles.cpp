@@ -31,7 +31,9 @@ reportcard::ProjectCard readCardFile(const QString& path)
         fail("Файл «%1» не карточка штампа: %2", path,
              QStringLiteral("он больше %1 КБ").arg(reportcard::kMaxCardFileBytes / 1024));
     try {
-        return reportcard::parseProjectCard(bytes.toStdString());
+        reportcard::ProjectCard card = reportcard::parseProjectCard(bytes.toStdString());
+        reportcard::placeLogoBesideCard(card, path.toStdString());
+        return card;
     } catch (const reportcard::CardError& error) {
         fail("Не удалось прочитать карточку штампа «%1»: %2", path, QString::fromUtf8(error.what()));
     }

@@ -19,7 +19,7 @@ namespace {
 // title block's own words for the people who sign.
 constexpr std::array<const char*, reportcard::kCardFields.size()> kCaptions{
     "Организация", "Объект", "Шифр", "Стадия", "Наименование документа",
-    "Разраб.",     "Пров.",  "Н. контр.", "ГИП", "Дата"};
+    "Разраб.",     "Пров.",  "Н. контр.", "ГИП", "Дата", "Логотип (файл)"};
 
 // Room for a long title or organisation without scrolling.
 constexpr int kFieldCharacters = 48;

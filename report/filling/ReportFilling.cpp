@@ -33,7 +33,7 @@ void KeepZoneSection(QTextDocument& document, int sectionLine, int sectionLength
 void fillReport(QTextDocument& document, const ReportInputs& source)
 {
     calc::ReportValueTexts values;
-    values.FormatReportValues(source.flotationCase);
+    values.FormatReportValues(source.flotationCase, source.inputTexts);
     insertAll(document, headInsertions(values, source));
     KeepZoneSection(document, source.flotationCase.reportSectionLine, source.flotationCase.reportSectionLength);
     insertAll(document, zoneInsertions(source.flotationCase.waterZone, values));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/FlotationCase.h"
+#include "calc/InputTexts.h"
 
 #include <QString>
 
@@ -11,6 +12,10 @@
 // them clears the result and closes the way to the report).
 struct ReportInputs {
     calc::FlotationCase flotationCase;
+    // The texts the record was computed from: the report prints each input
+    // with at least the decimals it was typed with. Empty texts print every
+    // value with the report's own decimals.
+    calc::InputTexts inputTexts;
     QString soilTypeText;      // the soil type box: "песок", "произвольный" or typed
     QString diameterText;      // the diameter box: "630", "800", "1000", ...
     bool extraMassOn = false;  // the additional-mass check box is ticked

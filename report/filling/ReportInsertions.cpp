@@ -178,14 +178,15 @@ QList<Insertion> headInsertions(const calc::ReportValueTexts& values, const Repo
     const TextBuilder t(values);
     QList<Insertion> head{
         {4, 13, source.soilTypeText},
-        // Line 6 takes six values left to right; each column counts the
-        // values inserted before it on the line.
+        // Line 6 takes six values at the template's own columns, right to
+        // left, so that a value of any length leaves the places of those
+        // before it where they are.
+        {6, 74, t(unitWeightGw)},
+        {6, 64, t(frictionOuterGw)},
+        {6, 53, t(frictionInnerGw)},
+        {6, 44, t(frictionOuter)},
+        {6, 35, t(frictionInner)},
         {6, 22, t(unitWeight)},
-        {6, 40, t(frictionInner)},
-        {6, 51, t(frictionOuter)},
-        {6, 62, t(frictionInnerGw)},
-        {6, 75, t(frictionOuterGw)},
-        {6, 87, t(unitWeightGw)},
         {8, 42, t(source.diameterText, ":")},
         {10, 20, t(massKineta)},
         {11, 20, t(massRing)},

@@ -27,26 +27,31 @@ struct LineWell {
     std::optional<ReportInputs> report;
     // Why the well has no report.
     QString problem;
+    // The well has pages of its own: its report, or why it could not be
+    // computed. A well the water does not reach has none; the summary says
+    // so.
+    bool ownPages = true;
 };
 
 struct LineReportContents {
     QString source;      // the list's file name, said under the title
     QString objectName;  // the project's object, said under the title and in each report
+    // The summary table's columns after the number column: the name of each
+    // and, in a header row of their own, the units (none where empty). The
+    // table is set in the size and the column widths its texts need
+    // (SummaryTableLayout.h), the same in every piece of a long table.
     QStringList headers;
-    // Each column's share of the table's width in percent, in the order of
-    // `headers`; what they leave is the number column's. Empty: equal shares
-    // (so that every piece of a long table has the same columns).
-    QList<qreal> widthPercents;
+    QStringList units;
     std::vector<LineWell> wells;
 };
 
 // Builds the line's report into `document` from the template at
 // `templatePath`: the title, the object and the list's name, the counts,
 // the summary table
-// (failing rows filled light red, the header row repeated on every page),
-// and for each well, from a new page, its name and its report exactly as
-// the report window builds it for that well of the object, or the reason it
-// has none. The document
+// (failing rows filled light red, the header rows repeated on every page),
+// and for each well that has pages of its own, from a new page, its name and
+// its report exactly as the report window builds it for that well of the
+// object, or the reason it has none. The document
 // takes the template's default font and page margins. `progress` is told of
 // the parts joined (the summary, then each well); false when it gave up,
 // the document then holding the report so far. Throws

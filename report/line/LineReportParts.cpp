@@ -13,9 +13,6 @@ namespace linereport {
 namespace {
 
 const QColor kFailingFill(255, 200, 200);
-// The summary table's text is smaller than the report's, so that its many
-// columns fit a portrait page.
-constexpr qreal kTablePointSize = 9;
 
 QTextCharFormat scaled(QTextCharFormat format, qreal pointSizeStep)
 {
@@ -61,48 +58,41 @@ void insertHeading(QTextCursor& cursor, const LineReportContents& contents,
                     plain, body);
 }
 
-// The table's columns: the number column takes what the given shares leave,
-// and without shares every column has an equal one. Fixed shares give every
-// piece of the table the columns of the whole, whatever the pieces hold.
-QList<QTextLength> columnWidths(const LineReportContents& contents)
+// A grid ruled in black as wide as the text, its columns as `layout` sizes
+// them, its `headerRows` shown again on every page the table goes on to.
+QTextTableFormat summaryTableFormat(const SummaryTableLayout& layout, int headerRows)
 {
-    const auto columns = contents.headers.size() + 1;
-    QList<QTextLength> widths;
-    if (contents.widthPercents.size() != contents.headers.size()) {
-        for (qsizetype column = 0; column < columns; ++column)
-            widths << QTextLength(QTextLength::PercentageLength, 100.0 / static_cast<qreal>(columns));
-        return widths;
-    }
-    qreal given = 0;
-    for (qreal share : contents.widthPercents)
-        given += share;
-    widths << QTextLength(QTextLength::PercentageLength, std::max(100 - given, 1.0));
-    for (qreal share : contents.widthPercents)
-        widths << QTextLength(QTextLength::PercentageLength, share);
-    return widths;
-}
-
-// The header row and the rows of wells [first, first + count), numbered as
-// in the whole table.
-void insertSummaryTable(QTextCursor& cursor, const LineReportContents& contents, int first,
-                        int count, const QTextCharFormat& body)
-{
-    const int columns = static_cast<int>(contents.headers.size()) + 1;  // "№" first
     QTextTableFormat format;
-    format.setHeaderRowCount(1);
-    format.setBorder(1);
+    format.setHeaderRowCount(headerRows);
+    format.setBorder(kCellBorder);
     format.setBorderBrush(Qt::black);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setBorderCollapse(true);
-    format.setCellPadding(2);
+    format.setCellPadding(kCellPadding);
     format.setCellSpacing(0);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    format.setColumnWidthConstraints(columnWidths(contents));
+    format.setColumnWidthConstraints(layout.columnWidths);
     format.setTopMargin(6);
-    QTextTable* table = cursor.insertTable(count + 1, columns, format);
+    return format;
+}
+
+// The header rows, then the rows of wells [first, first + count), numbered
+// as in the whole table. The names of the columns stand in the first header
+// row and their units in the second, when any column has one; a column
+// without a unit has its name across both.
+void insertSummaryTable(QTextCursor& cursor, const LineReportContents& contents,
+                        const SummaryTableLayout& layout, int first, int count,
+                        const QTextCharFormat& body)
+{
+    const int columns = static_cast<int>(contents.headers.size()) + 1;  // "№" first
+    const bool withUnits = std::any_of(contents.units.begin(), contents.units.end(),
+                                       [](const QString& unit) { return !unit.isEmpty(); });
+    const int headerRows = withUnits ? 2 : 1;
+    QTextTable* table =
+        cursor.insertTable(headerRows + count, columns, summaryTableFormat(layout, headerRows));
 
     QTextCharFormat text = body;
-    text.setFontPointSize(kTablePointSize);
+    text.setFontPointSize(layout.pointSize);
     QTextCharFormat header = text;
     header.setFontWeight(QFont::Bold);
     const auto fill = [&](int row, int column, const QString& content, const QTextCharFormat& f,
@@ -120,12 +110,22 @@ void insertSummaryTable(QTextCursor& cursor, const LineReportContents& contents,
     fill(0, 0, QStringLiteral("№"), header, false);
     for (int c = 1; c < columns; ++c)
         fill(0, c, contents.headers[c - 1], header, false);
-    for (int r = 1; r <= count; ++r) {
-        const int number = first + r;
+    if (withUnits) {
+        for (int c = 0; c < columns; ++c) {
+            const QString unit = c == 0 ? QString() : contents.units.value(c - 1);
+            if (unit.isEmpty())
+                table->mergeCells(0, c, 2, 1);
+            else
+                fill(1, c, unit, header, false);
+        }
+    }
+    for (int r = 0; r < count; ++r) {
+        const int number = first + r + 1;
         const LineWell& well = contents.wells[static_cast<std::size_t>(number - 1)];
-        fill(r, 0, QString::number(number), text, well.failing);
+        const int row = headerRows + r;
+        fill(row, 0, QString::number(number), text, well.failing);
         for (int c = 1; c < columns; ++c)
-            fill(r, c, c - 1 < well.summary.size() ? well.summary[c - 1] : QString(), text,
+            fill(row, c, c - 1 < well.summary.size() ? well.summary[c - 1] : QString(), text,
                  well.failing);
     }
     cursor.movePosition(QTextCursor::End);
@@ -136,10 +136,18 @@ void insertSummaryTable(QTextCursor& cursor, const LineReportContents& contents,
 LineReportParts::LineReportParts(const LineReportContents& contents, const QString& templatePath)
     : contents_(contents), report_(templatePath)
 {
+    for (std::size_t well = 0; well < contents_.wells.size(); ++well) {
+        if (contents_.wells[well].ownPages)
+            wellsWithPages_.push_back(well);
+    }
     // The report's body text: the format its last paragraph is written in.
     QTextCursor templateEnd(report_.document().lastBlock());
     templateEnd.movePosition(QTextCursor::EndOfBlock);
     body_ = templateEnd.charFormat();
+    QFont tableFont = report_.document().defaultFont();
+    if (const QStringList families = body_.fontFamilies().toStringList(); !families.isEmpty())
+        tableFont.setFamilies(families);
+    table_ = layOutSummaryTable(contents_, tableFont);
     part_.setUndoRedoEnabled(false);
 }
 
@@ -153,7 +161,7 @@ const QTextDocument& LineReportParts::part(std::size_t index)
     if (index == 0)
         makeSummary(0, tableRows(0));
     else
-        makeWell(contents_.wells.at(index - 1));
+        makeWell(contents_.wells.at(wellsWithPages_.at(index - 1)));
     return part_;
 }
 
@@ -184,7 +192,7 @@ void LineReportParts::makeSummary(int first, int count)
     QTextCursor cursor(&part_);
     if (first == 0)
         insertHeading(cursor, contents_, body_);
-    insertSummaryTable(cursor, contents_, first, count, body_);
+    insertSummaryTable(cursor, contents_, table_, first, count, body_);
     if (first + count < tableRows(0))
         return;
     // The paragraph Qt leaves after a table takes the legend, so that no

@@ -3,7 +3,6 @@
 #include "welltable/RowSummary.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace linereport {
 
@@ -28,36 +27,25 @@ struct ElevationColumn {
     const char* header;
 };
 constexpr ElevationColumn kElevationColumns[] = {
-    {welltable::Column::ZGround, "Отметка земли, м"},
-    {welltable::Column::ZBottom, "Отметка дна, м"},
-    {welltable::Column::ZGw, "Отметка УГВ, м"},
+    {welltable::Column::ZGround, "Отм. земли"},
+    {welltable::Column::ZBottom, "Отм. дна"},
+    {welltable::Column::ZGw, "Отм. УГВ"},
 };
-constexpr qreal kElevationWidthPercent = 8;
+const QString kElevationUnit = QStringLiteral("м");
 
-bool hasElevations(const std::vector<welltable::CheckedRow>& rows)
+// Some row has a text in `column`.
+bool anyHas(const std::vector<welltable::CheckedRow>& rows, welltable::Column column)
 {
-    return std::ranges::any_of(rows, [](const welltable::CheckedRow& row) {
-        return std::ranges::any_of(kElevationColumns, [&row](const ElevationColumn& elevation) {
-            return !welltable::cellOf(row.cells, elevation.column).empty();
-        });
+    return std::ranges::any_of(rows, [column](const welltable::CheckedRow& row) {
+        return !welltable::cellOf(row.cells, column).empty();
     });
 }
 
-// The elevations' columns, every width scaled so that the table keeps the
-// width it had.
-void addElevationColumns(LineReportContents& contents)
+bool hasElevations(const std::vector<welltable::CheckedRow>& rows)
 {
-    qreal before = 0;
-    for (qreal width : contents.widthPercents)
-        before += width;
-    const qreal scale =
-        before / (before + static_cast<qreal>(std::size(kElevationColumns)) * kElevationWidthPercent);
-    for (qreal& width : contents.widthPercents)
-        width *= scale;
-    for (const ElevationColumn& elevation : kElevationColumns) {
-        contents.headers << QString::fromUtf8(elevation.header);
-        contents.widthPercents << kElevationWidthPercent * scale;
-    }
+    return std::ranges::any_of(kElevationColumns, [&rows](const ElevationColumn& elevation) {
+        return anyHas(rows, elevation.column);
+    });
 }
 
 }  // namespace
@@ -66,6 +54,7 @@ ReportInputs reportInputsOf(const calc::FlotationCase& record, const welltable::
 {
     ReportInputs report;
     report.flotationCase = record;
+    report.inputTexts = inputs.texts;
     report.soilTypeText = text(inputs.soilTypeText);
     report.diameterText = text(inputs.diameterText);
     report.extraMassOn = inputs.texts.extraMassOn;
@@ -77,19 +66,35 @@ LineReportContents lineReportContents(const std::vector<welltable::CheckedRow>& 
 {
     LineReportContents contents;
     contents.source = source;
-    for (const welltable::SummaryHeader& header : welltable::kSummaryHeaders) {
-        contents.headers << text(std::string(header.full));
-        contents.widthPercents << header.widthPercent;
-    }
+    // The note of an imported network, and its elevations, only for a line
+    // that has them.
+    const bool notes = anyHas(rows, welltable::Column::Note);
     const bool elevations = hasElevations(rows);
-    if (elevations)
-        addElevationColumns(contents);
+    const auto shown = [notes](std::size_t column) {
+        return notes || column != static_cast<std::size_t>(welltable::SummaryColumn::Note);
+    };
+    for (std::size_t column = 0; column < welltable::kSummaryColumnCount; ++column) {
+        if (!shown(column))
+            continue;
+        const welltable::SummaryHeader& header = welltable::kSummaryHeaders[column];
+        contents.headers << text(std::string(header.name));
+        contents.units << text(std::string(header.unit));
+    }
+    for (const ElevationColumn& elevation : kElevationColumns) {
+        if (elevations) {
+            contents.headers << QString::fromUtf8(elevation.header);
+            contents.units << kElevationUnit;
+        }
+    }
     contents.wells.reserve(rows.size());
     for (const welltable::CheckedRow& row : rows) {
         LineWell& well = contents.wells.emplace_back();
         well.name = text(welltable::cellOf(row.cells, welltable::Column::Name));
-        for (const std::string& cell : welltable::summarizeRow(row.cells, row.result))
-            well.summary << text(cell);
+        const welltable::RowSummary summary = welltable::summarizeRow(row.cells, row.result);
+        for (std::size_t column = 0; column < summary.size(); ++column) {
+            if (shown(column))
+                well.summary << text(summary[column]);
+        }
         for (const ElevationColumn& elevation : kElevationColumns) {
             if (elevations)
                 well.summary << text(welltable::cellOf(row.cells, elevation.column));
@@ -98,10 +103,10 @@ LineReportContents lineReportContents(const std::vector<welltable::CheckedRow>& 
         well.report = rowReportInputs(row);
         if (well.report)
             well.report->wellName = well.name;
-        // A dry well has no report, and no fault either: the verdict says why.
-        well.problem = row.result.state() == welltable::RowState::WaterBelowBottom
-                           ? text(std::string(welltable::kWaterBelowBottomVerdict))
-                           : text(row.result.message);
+        // A dry well has no pages and no fault: its verdict in the summary
+        // says why.
+        well.ownPages = row.result.state() != welltable::RowState::WaterBelowBottom;
+        well.problem = text(row.result.message);
     }
     return contents;
 }

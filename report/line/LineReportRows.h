@@ -16,8 +16,10 @@ ReportInputs reportInputsOf(const calc::FlotationCase& record, const welltable::
 
 // The line's report of rows already checked, with the design answers found
 // for them: each summarised as the panel «Колодцы» shows it
-// (welltable/RowSummary.h), and each computed row's report built from what
-// the window would hold for it, naming the well. `source` is the table's file name.
+// (welltable/RowSummary.h; the note column and the elevations only for a
+// line that has them), and each computed row's report built from what the
+// window would hold for it, naming the well; a well the water does not reach
+// has no pages of its own. `source` is the table's file name.
 LineReportContents lineReportContents(const std::vector<welltable::CheckedRow>& rows,
                                       const QString& source);
 

@@ -2,6 +2,10 @@
 
 #include "report/print/ReportPageGeometry.h"
 
+#include <QImage>
+
+#include <optional>
+
 class QPageLayout;
 class QPainter;
 
@@ -25,6 +29,10 @@ public:
     // painter's origin at the band's top-left corner in device pixels, as
     // `frame` maps them.
     virtual void paint(QPainter& painter, const PageFrame& frame, int index, int count) const = 0;
+
+    // The mark at the top of the first page in place of the program's: a
+    // picture, or a null picture for none. Nothing keeps the program's.
+    virtual std::optional<QImage> logo() const { return std::nullopt; }
 };
 
 }  // namespace reportpage

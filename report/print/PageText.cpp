@@ -4,6 +4,7 @@
 #include "report/rtf/DocumentPictures.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPaintDevice>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -69,6 +70,9 @@ void pixelSizesToPoints(QTextDocument& text)
     }
 }
 
+// The resolution a text layout's lengths are given in.
+constexpr qreal kLayoutDpi = 96;
+
 // Where the rows of a table lie: the edges between them, from the top of the
 // first row to the bottom of the last, and the cells that span rows, which
 // keep those rows together.
@@ -117,8 +121,12 @@ TableRows rowsOf(const QTextTable& table, const QAbstractTextDocumentLayout& lay
         if (textBottom[row] == -kNone)
             textBottom[row] = textTop[row];
     }
+    // The layout takes a table's padding and border in pixels at 96 dpi and
+    // scales them to its device, as it does every length of a frame.
     const QTextTableFormat format = table.format();
-    const qreal edge = format.cellPadding() + format.border();
+    const QPaintDevice* device = layout.paintDevice();
+    const qreal toDevice = device ? device->logicalDpiY() / kLayoutDpi : 1.0;
+    const qreal edge = (format.cellPadding() + format.border()) * toDevice;
     TableRows result;
     result.headerRows = std::min(format.headerRowCount(), rows);
     if (rows == 0)

@@ -1,5 +1,6 @@
 #include "report/print/ReportPdf.h"
 
+#include "report/print/PdfDocumentInfo.h"
 #include "report/print/PrintError.h"
 #include "report/print/ReportPageGeometry.h"
 #include "report/print/TQRep.h"
@@ -24,20 +25,32 @@ template <typename Print>
 bool writePdf(QIODevice& device, const ReportOutput& output, const rtf::Progress& progress,
               const Print& print)
 {
-    QPdfWriter writer(&device);
-    writer.setPageLayout(reportpage::pageLayout());
-    TQRep::Run run;
-    run.decoration = output.decoration;
-    run.progress = progress;
-    run.beforePainting = [&] { reportpage::preparePdfA(writer, output.metadata); };
-    switch (print(writer, run)) {
+    reportpage::PdfRecorder recorder(device);
+    TQRep::Outcome outcome = TQRep::Outcome::Failed;
+    {
+        QPdfWriter writer(&recorder);
+        writer.setPageLayout(reportpage::pageLayout());
+        TQRep::Run run;
+        run.decoration = output.decoration;
+        run.progress = progress;
+        run.beforePainting = [&] { reportpage::preparePdfA(writer, output.metadata); };
+        outcome = print(writer, run);
+    }
+    switch (outcome) {
     case TQRep::Outcome::Printed:
-        return true;
+        break;
     case TQRep::Outcome::Cancelled:
         return false;
     default:
         throw PrintError("Не удалось создать PDF отчета");
     }
+    // The author and the subject in the document information, where
+    // viewers look for them; the XMP packet says them already.
+    const QByteArray update = reportpage::documentInfoUpdate(recorder.ends(), output.metadata,
+                                                             reportpage::XmpPacket::Kept);
+    if (device.write(update) != update.size())
+        throw PrintError("Не удалось создать PDF отчета");
+    return true;
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "report/print/StampedPages.h"
 
+#include "report/print/PrintError.h"
 #include "report/print/SheetDrawing.h"
 #include "report/print/TitleBlock.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPageLayout>
 #include <QPainter>
 
@@ -21,8 +25,25 @@ QRectF frameOf(const QSizeF& paper) { return QRectF(QPointF(), paper) - kSheetFr
 
 }  // namespace
 
+StampedPages::StampedPages(reportcard::ProjectCard card) : card_(std::move(card))
+{
+    if (card_.logo.empty())
+        return;
+    const QString path = QString::fromStdString(card_.logo);
+    QImageReader reader(path);
+    if (reader.read(&logo_))
+        return;
+    const QString reason = QFileInfo::exists(path)
+                               ? QStringLiteral("это не картинка в формате PNG, JPEG или BMP")
+                               : QStringLiteral("такого файла нет");
+    logoProblem_ = QStringLiteral("Не удалось прочитать логотип «%1» из карточки штампа: %2.")
+                       .arg(QDir::toNativeSeparators(path), reason);
+}
+
 PagePlan StampedPages::plan(const PagePlan& plain, const QPageLayout& layout) const
 {
+    if (!logoProblem_.isEmpty())
+        throw PrintError(logoProblem_.toStdString());
     const QRectF frame = frameOf(layout.fullRect(QPageLayout::Millimeter).size());
     const QPointF band = layout.paintRect(QPageLayout::Millimeter).topLeft();
     const qreal textLeft = frame.left() + kInsideFrameMm;

@@ -3,6 +3,9 @@
 #include "report/card/ProjectCard.h"
 #include "report/print/PageDecoration.h"
 
+#include <QImage>
+#include <QString>
+
 namespace reportpage {
 
 // Pages ready to be filed: every page in the sheet frame with the title
@@ -13,18 +16,27 @@ namespace reportpage {
 // inside the frame above the block; each page holds as much text as fits
 // there. The frame is placed by the paper's edges, whatever the margins of
 // the page layout, and its block by the frame's bottom-right corner, so any
-// portrait paper at least A4 takes it.
+// portrait paper at least A4 takes it. The first sheet carries the
+// organisation's mark, the picture the card names, in place of the
+// program's, and none when the card names none.
 class StampedPages final : public PageDecoration {
 public:
-    explicit StampedPages(reportcard::ProjectCard card) : card_(std::move(card)) {}
+    // Reads the card's logo picture; a picture that cannot be read is said
+    // when the pages are laid out.
+    explicit StampedPages(reportcard::ProjectCard card);
 
+    // Throws PrintError, naming the file, when the card's logo could not be
+    // read.
     PagePlan plan(const PagePlan& plain, const QPageLayout& layout) const override;
     void paint(QPainter& painter, const PageFrame& frame, int index, int count) const override;
+    std::optional<QImage> logo() const override { return logo_; }
 
     const reportcard::ProjectCard& card() const { return card_; }
 
 private:
     reportcard::ProjectCard card_;
+    QImage logo_;
+    QString logoProblem_;  // why the card's logo could not be read
 };
 
 }  // namespace reportpage

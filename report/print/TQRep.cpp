@@ -52,6 +52,14 @@ QPointF marginRounding(QPagedPaintDevice& device)
     return QPointF(offsetX * device.logicalDpiX(), offsetY * device.logicalDpiY());
 }
 
+// Antialiased shapes, and pictures kept pixel for pixel in a PDF (Qt's PDF
+// engine would otherwise store them as JPEG, which blurs a drawing's lines).
+void preparePainter(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+}
+
 }  // namespace
 
 reportpage::PageFrame TQRep::frameFor(QPaintDevice& device, const QPageLayout& layout,
@@ -104,6 +112,25 @@ ReportPages TQRep::prepare(rtf::DocumentParts& parts, QPaintDevice& device,
     return prepare(*texts, frame, decoration);
 }
 
+void TQRep::paintLogo(QPainter& painter, const QRectF& box,
+                      const reportpage::PageDecoration* decoration) const
+{
+    const std::optional<QImage> own = decoration ? decoration->logo() : std::nullopt;
+    if (!own) {
+        logo_.paint(painter, box);
+        return;
+    }
+    if (own->isNull())
+        return;
+    // As large as fits, against the box's top right, at the device's own
+    // resolution: the picture keeps every pixel it has.
+    const QSizeF size = QSizeF(own->size()).scaled(box.size(), Qt::KeepAspectRatio);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(box.right() - size.width(), box.top()), size), *own);
+    painter.restore();
+}
+
 void TQRep::paintPage(QPainter& painter, const ReportPages& pages, int index) const
 {
     const auto [part, partPage] = pages.locate(index);
@@ -116,7 +143,7 @@ void TQRep::paintPage(QPainter& painter, const reportpage::PageFrame& frame,
 {
     painter.save();
     if (index == 0) {
-        logo_.paint(painter, frame.logo);
+        paintLogo(painter, frame.logo, decoration);
         painter.fillRect(frame.rule, Qt::black);
     }
     if (decoration) {
@@ -199,7 +226,7 @@ TQRep::Outcome TQRep::print(reportpage::PartTexts& texts, QPagedPaintDevice& dev
     QPainter painter;
     if (!painter.begin(&device))
         return Outcome::DeviceUnavailable;
-    painter.setRenderHint(QPainter::Antialiasing);
+    preparePainter(painter);
     painter.translate(marginRounding(device));
     Outcome outcome = Outcome::Printed;
     int index = 0;
@@ -234,7 +261,7 @@ TQRep::Outcome TQRep::printPages(const ReportPages& pages, QPagedPaintDevice& de
     QPainter painter;
     if (!painter.begin(&device))
         return Outcome::DeviceUnavailable;
-    painter.setRenderHint(QPainter::Antialiasing);
+    preparePainter(painter);
     painter.translate(marginRounding(device));
     for (int index = 0; index < pages.count(); ++index) {
         if (index > 0 && !device.newPage()) {

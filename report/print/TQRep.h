@@ -21,7 +21,8 @@ class PartTexts;
 // logo at the top right and a rule across the page below it, then the report
 // text; later pages carry the text alone, from the top margin. A page
 // decoration (PageDecoration.h) may stand around the text on every page and
-// move the logo, the rule and the text. Pages break between lines of text
+// move the logo, the rule and the text, and give a mark of its own in place
+// of the logo. Pages break between lines of text
 // and between the rows of a table, and a page that continues a table shows
 // its header rows again. The text keeps its fonts, alignment, colours and
 // pictures (the document's image resources, at the size the document gives
@@ -105,6 +106,9 @@ private:
     void paintPage(QPainter& painter, const reportpage::PageFrame& frame,
                    const reportpage::PageDecoration* decoration, const PartPages& part,
                    int partPage, int index, int count) const;
+    // The first page's mark in `box`: the decoration's, or the program's.
+    void paintLogo(QPainter& painter, const QRectF& box,
+                   const reportpage::PageDecoration* decoration) const;
 
     PrintLogo logo_;
 };

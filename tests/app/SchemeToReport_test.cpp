@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -18,7 +17,25 @@ namespace {
 
 class SchemeToReportTest : public MainWindowTest {
 protected:
+    ~SchemeToReportTest() override
+    {
+        if (!previousFolder_.isEmpty())
+            QDir::setCurrent(previousFolder_);
+    }
+
     QToolButton* toReport() const { return control<QToolButton>("SchemeToReport"); }
+
+    // The report template where the program looks first: the working folder.
+    void workBesideTheTemplate()
+    {
+        previousFolder_ = QDir::currentPath();
+        QDir::setCurrent(folder_.path());
+        ASSERT_TRUE(QFile::copy(FLOTATION_REPORT_TEMPLATE, folder_.filePath("mettext.rtf")));
+    }
+
+private:
+    QTemporaryDir folder_;
+    QString previousFolder_;
 };
 
 TEST_F(SchemeToReportTest, IsOfferedWhileADrawingIsShown)
@@ -36,12 +53,7 @@ TEST_F(SchemeToReportTest, IsOfferedWhileADrawingIsShown)
 
 TEST_F(SchemeToReportTest, OpensTheReportWithTheDrawingAppendedOnWhitePaper)
 {
-    // The report template where the program looks first: the working folder.
-    QTemporaryDir folder;
-    const QString previousFolder = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    const auto restoreFolder = qScopeGuard([&] { QDir::setCurrent(previousFolder); });
-    ASSERT_TRUE(QFile::copy(FLOTATION_REPORT_TEMPLATE, folder.filePath("mettext.rtf")));
+    workBesideTheTemplate();
     click(control<QToolButton>("Shema"));
 
     QStringList lastLines;
@@ -70,11 +82,36 @@ TEST_F(SchemeToReportTest, OpensTheReportWithTheDrawingAppendedOnWhitePaper)
     EXPECT_EQ(lastLines[2], QStringLiteral("Колодец высотой H = 2 м, уровень грунтовых вод H0 = 1,5 м, "
                                            "в цилиндрической части колодца."));
     // The window's drawing of 489 × 1000 px, on white and cut some rows
-    // below the "D" under the well's bottom at 230 px.
-    EXPECT_EQ(picture.width(), 489);
-    EXPECT_GT(picture.height(), 240);
-    EXPECT_LT(picture.height(), 300);
+    // below the "D" under the well's bottom at 230 px, drawn at four times
+    // its resolution for print.
+    EXPECT_EQ(picture.deviceIndependentSize().width(), 489);
+    EXPECT_GT(picture.deviceIndependentSize().height(), 240);
+    EXPECT_LT(picture.deviceIndependentSize().height(), 300);
+    EXPECT_EQ(picture.width(), 4 * 489);
     EXPECT_EQ(picture.pixel(5, 5), qRgb(255, 255, 255));
+}
+
+// The report of the window's calculation prints the inputs as they were
+// typed, not rounded to the report's usual decimals.
+TEST_F(SchemeToReportTest, TheReportPrintsTheInputsAsTyped)
+{
+    workBesideTheTemplate();
+    edit("Hkol")->setText("2,345");
+    edit("UGV")->setText("1,005");
+    calculate();
+    ASSERT_TRUE(inVerdictState());
+
+    QString report;
+    QTimer::singleShot(0, [&] {
+        const QTextDocument& document = *FormOtchet->RichEdit->document();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !document.isEmpty() || !boxes.shown().empty(); }));
+        report = document.toPlainText();
+        FormOtchet->RichEdit->document()->setModified(false);
+        FormOtchet->close();
+    });
+    click(control<QToolButton>("ButOtch"));
+    EXPECT_TRUE(report.contains(QStringLiteral("Высота колодца H = 2,345 м"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("Уровень грунтовых вод H0 = 1,005 м")));
 }
 
 }  // namespace

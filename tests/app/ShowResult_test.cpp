@@ -90,6 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"WaterAtTheBottom", [](MainWindowTest& t) { t.edit("UGV")->setText("2"); },
                 Kind::Information, "Уровень воды слишком глубок "},
+        Refusal{"WellOfNegativeHeight",
+                [](MainWindowTest& t) {
+                    t.edit("Hkol")->setText("-1");
+                    t.edit("UGV")->setText("5");
+                },
+                Kind::Information, "Высота колодца H: значение должно быть больше нуля (-1)"},
         Refusal{"EmptySoilCellOverTooDeepWater",
                 [](MainWindowTest& t) {
                     t.choose(t.soilType(), 1);
@@ -195,6 +201,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "UGV", 0, "abc"},
         FocusCase{"WaterAtTheBottom", [](MainWindowTest& t) { t.edit("UGV")->setText("2"); }, "UGV",
                   0, "2"},
+        FocusCase{"WellOfNoHeight",
+                  [](MainWindowTest& t) {
+                      t.edit("Hkol")->setText("0");
+                      t.edit("UGV")->setText("0");
+                  },
+                  "Hkol", 0, "0"},
         FocusCase{"BlankSoilCell",
                   [](MainWindowTest& t) {
                       t.choose(t.soilType(), 1);

@@ -235,7 +235,7 @@ TEST_F(WellListWindowTest, EditingAnInputUpdatesTheRowAndItsResult)
     typeInto("UGV", "1,9");
     EXPECT_EQ(model().list().cell(2, welltable::Column::H0), "1,9");
     EXPECT_EQ(cell(2, 3), "1,9");
-    EXPECT_EQ(cell(2, 6), "выполняется");
+    EXPECT_EQ(cell(2, 6), "выполняется, так как (Gk+Ggr)>F");
     EXPECT_TRUE(model().list().modified());
     EXPECT_TRUE(form().windowTitle().endsWith(" *"));
     // The diameter box and the switch go into the row too.
@@ -449,8 +449,9 @@ TEST_F(WellListWindowTest, ImportsANetworkAsANewUnsavedList)
     EXPECT_EQ(model().index(0, 2).data(Qt::ToolTipRole).toString(),
               "Отметка земли 102,30 − отметка дна 99,10");
     // The elevations' columns show for a line that has them, and edit it.
-    constexpr int kGroundColumn = 9, kWaterColumn = 11;
+    constexpr int kNoteColumn = 9, kGroundColumn = 10, kWaterColumn = 12;
     EXPECT_FALSE(table()->isColumnHidden(kGroundColumn));
+    EXPECT_FALSE(table()->isColumnHidden(kNoteColumn)) << "what the network says of its wells";
     EXPECT_EQ(cell(0, kGroundColumn), "102,30");
     ASSERT_TRUE(model().setData(model().index(0, kWaterColumn), QStringLiteral("101,3")));
     EXPECT_EQ(cell(0, 3), "1,00") << "H0 follows the groundwater elevation";
@@ -475,7 +476,9 @@ TEST_F(WellListWindowTest, ImportsANetworkAsANewUnsavedList)
     EXPECT_EQ(form().wellLists().listPath(), path("line.csv"));
 
     ASSERT_TRUE(form().wellLists().openList(writeList("typed.csv", 3)));
-    EXPECT_TRUE(table()->isColumnHidden(9)) << "a list without elevations has no columns for them";
+    EXPECT_TRUE(table()->isColumnHidden(kGroundColumn))
+        << "a list without elevations has no columns for them";
+    EXPECT_TRUE(table()->isColumnHidden(kNoteColumn)) << "nor one for notes";
 }
 
 TEST_F(WellListWindowTest, AWorkbookThatIsNoneIsRefusedByName)

@@ -44,6 +44,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "Уровень грунтовых вод выше поверхности земли (H0 < 0): затопленный колодец "
                   "этой методикой не рассчитывается"},
         CheckCase{"water at the ground surface passes", 2, 0, kNoEdit, 0, ""},
+        // A well without height is no dry well: it cannot exist.
+        CheckCase{"a negative height is refused before the water is looked at", -1, 5, kNoEdit,
+                  4, "Высота колодца H: значение должно быть больше нуля (-1)"},
+        CheckCase{"a height of zero is refused", 0, 0, kNoEdit, 4,
+                  "Высота колодца H: значение должно быть больше нуля (0)"},
+        CheckCase{"a negative height under water above the ground names H", -1, -0.5f, kNoEdit,
+                  4, "Высота колодца H: значение должно быть больше нуля (-1)"},
+        CheckCase{"an empty input wins over a height of zero", 0, 0,
+                  [](InputTexts& t) { t.soil[1].clear(); }, 1, "Некорректные исходные данные"},
         CheckCase{"an empty input wins over water above the ground", 2, -0.5f,
                   [](InputTexts& t) { t.well[0].clear(); }, 1, "Некорректные исходные данные"},
         CheckCase{"empty soil row wins over deep water", 2, 3,

@@ -71,6 +71,98 @@ TEST(ReportValueTexts, CoversThirtyFiveDistinctMembersOnly)
     EXPECT_EQ(reportDecimals(&FlotationCase::ringCount), 0);
 }
 
+// An input is printed with at least the decimals it was typed with, and as
+// the number typed; what the calculation gives keeps its own decimals.
+struct TypedCase {
+    const char* name;
+    float FlotationCase::*member;
+    void (*type)(InputTexts&, const char*);
+    const char* typed;
+    const char* printed;
+};
+
+void PrintTo(const TypedCase& typedCase, std::ostream* os) { *os << typedCase.name; }
+
+void soil(InputTexts& t, int row, const char* text) { t.soil[static_cast<size_t>(row)] = text; }
+
+class TypedInputs : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedInputs, ArePrintedAsTyped)
+{
+    const TypedCase& p = GetParam();
+    InputTexts typed = defaultTexts();
+    p.type(typed, p.typed);
+    FlotationCase c;
+    ASSERT_EQ(runCalculation(c, typed).status, kInputsAccepted);
+    ReportValueTexts texts;
+    texts.FormatReportValues(c, typed);
+    EXPECT_EQ(texts.ValueText(p.member), p.printed);
+
+    // Every other input of the usual decimals, and every computed value, as
+    // without the typed texts.
+    ReportValueTexts plain;
+    plain.FormatReportValues(c);
+    for (const ReportValue& v : kReportValues) {
+        if (v.member != p.member) {
+            EXPECT_EQ(texts.ValueText(v.member), plain.ValueText(v.member)) << v.name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, TypedInputs,
+    ::testing::Values(
+        TypedCase{"AngleWithAHalf", &FlotationCase::frictionInner,
+                  [](InputTexts& t, const char* x) { soil(t, soil_row::frictionInner, x); }, "32,5",
+                  "32,5"},
+        TypedCase{"AngleWithATenth", &FlotationCase::frictionOuter,
+                  [](InputTexts& t, const char* x) { soil(t, soil_row::frictionOuter, x); }, "25,4",
+                  "25,4"},
+        TypedCase{"AngleUnderWater", &FlotationCase::frictionOuterGw,
+                  [](InputTexts& t, const char* x) { soil(t, soil_row::frictionOuterGw, x); },
+                  "20,5", "20,5"},
+        TypedCase{"WholeAngle", &FlotationCase::frictionInnerGw,
+                  [](InputTexts& t, const char* x) { soil(t, soil_row::frictionInnerGw, x); },
+                  "25", "25"},
+        TypedCase{"UnitWeightOfThreeDecimals", &FlotationCase::unitWeightGw,
+                  [](InputTexts& t, const char* x) { soil(t, soil_row::unitWeightGw, x); },
+                  "9,125", "9,125"},
+        TypedCase{"UnitWeightWithAPoint", &FlotationCase::unitWeight,
+                  [](InputTexts& t, const char* x) { soil(t, soil_row::unitWeight, x); },
+                  "17.875", "17,875"},
+        TypedCase{"HeightOfThreeDecimals", &FlotationCase::wellHeight,
+                  [](InputTexts& t, const char* x) { t.wellHeight = x; }, "2,345", "2,345"},
+        TypedCase{"LevelOfThreeDecimals", &FlotationCase::waterLevel,
+                  [](InputTexts& t, const char* x) { t.waterLevel = x; }, "1,005", "1,005"},
+        TypedCase{"LevelOfFewerDecimals", &FlotationCase::waterLevel,
+                  [](InputTexts& t, const char* x) { t.waterLevel = x; }, "1,5", "1,50"},
+        TypedCase{"ExtraMassOfThreeDecimals", &FlotationCase::extraMass,
+                  [](InputTexts& t, const char* x) {
+                      t.extraMassOn = true;
+                      t.extraMass = x;
+                  },
+                  "12,345", "12,345"},
+        // Five significant digits would say 1005,10.
+        TypedCase{"MassOfSixDigits", &FlotationCase::massKineta,
+                  [](InputTexts& t, const char* x) { t.well[well_row::massKineta] = x; },
+                  "1005,12", "1005,12"},
+        TypedCase{"MassWithAnExponent", &FlotationCase::massKineta,
+                  [](InputTexts& t, const char* x) { t.well[well_row::massKineta] = x; },
+                  "3,39E1", "33,90"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The extra mass typed while its switch is off is no input of the check.
+TEST(ReportValueTexts, AnExtraMassSwitchedOffIsNotTyped)
+{
+    InputTexts typed = defaultTexts();
+    typed.extraMass = "12,345";
+    FlotationCase c;
+    runCalculation(c, typed);
+    ReportValueTexts texts;
+    texts.FormatReportValues(c, typed);
+    EXPECT_EQ(texts.ValueText(&FlotationCase::extraMass), "0,00");
+}
+
 TEST(ReportValueTexts, GeneralTextOfPi)
 {
     EXPECT_EQ(GeneralNumberText(3.14), "3,14");

@@ -54,7 +54,8 @@ TEST_F(LineReportCommand, RtfHoldsTheSummaryAndEveryWell)
                      path("line.rtf")}),
               kSomeRowsFailed);
     const QByteArray rtf = bytesOf(path("line.rtf"));
-    EXPECT_EQ(rtf.count("\\trowd"), 4) << "the summary table: a header row and a row per well";
+    EXPECT_EQ(rtf.count("\\trowd"), 5)
+        << "the summary table: the header rows (the names, the units) and a row per well";
     QTextDocument document;
     rtf::readDocument(rtf, document);
     const QString text = document.toPlainText();

@@ -49,11 +49,13 @@ protected:
 
 TEST_F(StampOptions, TheCardIsReadWithTheOptions)
 {
-    const std::string card = writeCard("code = 2024-05-НК.РР\ntitle = Расчет\n");
+    const std::string card = writeCard("code = 2024-05-НК.РР\ntitle = Расчет\nlogo = знак.png\n");
     const BatchOptions options = parse({"--pdf", "pdf", "--stamp", card, "--with-scheme", "w.csv"});
     ASSERT_TRUE(options.stamp.has_value());
     EXPECT_EQ(options.stamp->code, "2024-05-НК.РР");
     EXPECT_EQ(options.stamp->title, "Расчет");
+    EXPECT_EQ(options.stamp->logo, files::utf8Of(scratch.path() / files::pathOf("знак.png")))
+        << "a logo beside the card";
     EXPECT_TRUE(options.withScheme);
     EXPECT_FALSE(parse({"--reports", "r", "w.csv"}).stamp.has_value());
 }
@@ -65,7 +67,7 @@ TEST_F(StampOptions, ACardThatCannotBeReadIsAUsageErrorNamingFileAndLine)
               "карточка штампа «" + card +
                   "», строка 2: неизвестный ключ «autor»; в карточке есть ключи organization, "
                   "object, code, stage, title, developer, checker, norm_control, chief_engineer, "
-                  "date");
+                  "date, logo");
     const std::string missing = files::utf8Of(scratch.path() / "нет.ini");
     EXPECT_EQ(refusal({"--pdf", "pdf", "--stamp", missing}).rfind(
                   "не удалось открыть карточку штампа «" + missing + "»: ", 0),

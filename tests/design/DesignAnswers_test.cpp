@@ -227,6 +227,13 @@ TEST(DesignAnswersUncomputable, StepOverTheLevelAndNameIt)
                                         });
         ASSERT_NE(point, a.chart.points.end()) << c.name;
         EXPECT_TRUE(point->errored) << c.name;
+        // Entered at that very level the well has the same answers; only its
+        // own check cannot be computed.
+        const DesignAnalysis atLevel = analyseDesign(withLevel(c.texts, c.level));
+        ASSERT_TRUE(atLevel.accepted) << c.name;
+        EXPECT_EQ(atLevel.entered.outcome, Evaluation::Outcome::Fault) << c.name;
+        EXPECT_EQ(criticalLevelSentence(atLevel.level), c.sentence) << c.name;
+        EXPECT_EQ(atLevel.sensitivity.size(), 7u) << c.name;
     }
 }
 
@@ -266,6 +273,13 @@ TEST(DesignAnswersTall, TakeABoundedNumberOfRuns)
               "Критический уровень грунтовых вод: не ищется: колодец выше 1E+15 м.");
 }
 
+calc::InputTexts ringsOfNoHeight()
+{
+    calc::InputTexts t = calc::testing::defaultTexts();
+    t.well = {"33,9", "9,5", "1", "0,5", "0", "0,08", "0,3", "0,63", "0,5"};
+    return t;
+}
+
 // Refused inputs have no answer, and the texts say so in words.
 TEST(DesignAnswersRefused, EveryAnswerSaysSo)
 {
@@ -273,7 +287,8 @@ TEST(DesignAnswersRefused, EveryAnswerSaysSo)
          {withLevel(calc::testing::defaultTexts(), "2"),     // at the bottom: too deep
           withLevel(calc::testing::defaultTexts(), "-0,1"),  // above the ground
           withLevel(calc::testing::defaultTexts(), "1,5x"),  // not a number
-          withExtraMass(calc::testing::defaultTexts(), "-5")}) {
+          withExtraMass(calc::testing::defaultTexts(), "-5"),
+          ringsOfNoHeight()}) {  // a division by zero at every level
         const DesignAnalysis a = analyseDesign(texts);
         EXPECT_FALSE(a.accepted);
         EXPECT_FALSE(a.refusal.empty());

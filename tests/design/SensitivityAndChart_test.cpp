@@ -119,6 +119,28 @@ TEST(Sensitivity, MovesEachInputByItsUncertainty)
     EXPECT_EQ(row(SensitiveInput::WaterLevel).plus.value, std::nextafter(2.0f, 0.0f));
 }
 
+// A move never leaves what a soil can be: angles from 0° to 90°, unit
+// weights from zero up.
+TEST(Sensitivity, KeepsTheMovesWithinThePhysicalRange)
+{
+    calc::InputTexts texts = calc::testing::defaultTexts();
+    texts.soil = {"0", "1", "0,5", "89", "89,5", "12"};
+    const DesignAnalysis a = analyseDesign(texts);
+    ASSERT_TRUE(a.accepted);
+    const auto row = [&a](SensitiveInput input) {
+        return *std::find_if(a.sensitivity.begin(), a.sensitivity.end(),
+                             [input](const SensitivityRow& r) { return r.input == input; });
+    };
+    EXPECT_EQ(row(SensitiveInput::UnitWeight).minus.value, 0.0f);
+    EXPECT_EQ(row(SensitiveInput::FrictionInner).minus.value, 0.0f);
+    EXPECT_EQ(row(SensitiveInput::FrictionOuter).minus.value, 0.0f);
+    EXPECT_EQ(row(SensitiveInput::FrictionInnerGw).plus.value, 90.0f);
+    EXPECT_EQ(row(SensitiveInput::FrictionOuterGw).plus.value, 90.0f);
+    EXPECT_EQ(sensitiveValueText(SensitiveInput::FrictionInner,
+                                 row(SensitiveInput::FrictionInner).minus.value),
+              "0,0");
+}
+
 TEST(StabilityChart, PointsAreTheCalculationAtTheirLevels)
 {
     const calc::InputTexts texts = weakSoil("0,35");

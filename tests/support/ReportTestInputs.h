@@ -30,6 +30,7 @@ inline ReportInputs reportInputsFor(const char* waterLevel, bool extraMassOn = f
     } else {
         calc::runCalculation(inputs.flotationCase, texts);
     }
+    inputs.inputTexts = texts;
     inputs.soilTypeText = QStringLiteral("песок");
     inputs.diameterText = QStringLiteral("630");
     inputs.extraMassOn = extraMassOn;

@@ -125,7 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
         RowErrorCase{"empty H0 is a conversion error", "name;H0", "a;",
                      "строка 2: H0: пустое значение не является числом"},
         RowErrorCase{"empty free soil value", "name;soil;gamma", "a;произвольный;18",
-                     "строка 2: Некорректные исходные данные"},
+                     "строка 2: Параметры грунта, ϕ — значение не задано"},
+        RowErrorCase{"a negative height is no dry well", "name;H;H0", "a;-1;5",
+                     "строка 2: Высота колодца H: значение должно быть больше нуля (-1)"},
+        RowErrorCase{"a height of zero is no dry well", "name;H;H0", "a;0;0",
+                     "строка 2: Высота колодца H: значение должно быть больше нуля (0)"},
         RowErrorCase{"a thousands separator is never a number", "name;H", "a;2.500,5",
                      "строка 2: H: значение «2.500,5» не является числом"},
         RowErrorCase{"zero ring height", "name;diameter;m_kin;m_kol;m_kon;h_kin;h_kol;h_kon;h_tel;D;d",
@@ -184,7 +188,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{kFreeSoil, "a;1,5;произвольный;18;40;22;25;20;1 2", "gamma_gw",
                      "строка 3: gamma_gw: значение «1 2» не является числом"},
         BadValueCase{"name;H0;m_dop", "a;1,5;сто", "m_dop",
-                     "строка 3: m_dop: значение «сто» не является числом"}));
+                     "строка 3: m_dop: значение «сто» не является числом"},
+        // A value left empty is named by its input, as the window names it.
+        BadValueCase{kFreeSoil, "a;1,5;произвольный;18;;22;25;20;12", "phi",
+                     "строка 3: Параметры грунта, ϕ — значение не задано"},
+        BadValueCase{kFreeWell, "a;1,5;произвольный;33,9;9,5;1;0,5;0,5;;0,3;0,63;0,5", "h_kon",
+                     "строка 3: Характеристики колодца, h_кон — значение не задано"}));
 
 TEST(BatchChecker, HeaderErrorsNameTheLineAndColumn)
 {
@@ -244,7 +253,7 @@ TEST(BatchChecker, WaterAtOrBelowTheBottomIsNoFloatingAndNoError)
     EXPECT_EQ(r.lines[0], "A;;;;;;;;;вода ниже дна колодца — всплытия нет;");
     EXPECT_EQ(r.lines[1], "B;;;;;;;;;вода ниже дна колодца — всплытия нет;");
     EXPECT_EQ(r.lines[2], "C;3;3;0,621;0,709;1,559;8,150;35,74;> 1.5;выполняется;");
-    EXPECT_EQ(r.lines[3], "D;;;;;;;;;;строка 5: Некорректные исходные данные")
+    EXPECT_EQ(r.lines[3], "D;;;;;;;;;;строка 5: Параметры грунта, γ — значение не задано")
         << "an empty input wins over the level, as in the window";
 }
 
@@ -403,15 +412,20 @@ TEST(BatchCheckerDesign, NamesWhatCannotBeComputed)
         "name;soil;gamma;phi;phi0;phi_gw;phi0_gw;gamma_gw;diameter;m_kin;m_kol;m_kon;h_kin;h_kol;"
         "h_kon;h_tel;D;d;H;H0;m_dop\n"
         "W216;песок;;;;;;;произвольный;247,7;100,4;114,7;0,40;0,93;0,00;0,43;0,90;0,70;3,988;0;486\n"
-        "M;произвольный;18;0;0;0;0;12;произвольный;33,9;9,5;1;0,5;0,5;0,08;0,3;2,33;0,5;2;0,7;\n";
+        "M;произвольный;18;0;0;0;0;12;произвольный;33,9;9,5;1;0,5;0,5;0,08;0,3;2,33;0,5;2;0,7;\n"
+        "W43;песок;;;;;;;произвольный;247,7;100,4;114,7;0,40;0,93;0,00;0,43;0,90;0,70;3,988;0,43;"
+        "486\n";
     const BatchRun csv = run(table, false, true);
-    ASSERT_EQ(csv.lines.size(), 2u);
+    ASSERT_EQ(csv.lines.size(), 3u);
+    // Its own level cannot be computed, every other can: the reason, and the answers.
+    EXPECT_EQ(csv.lines[2], "W43;;;;;;;;;;строка 4: не рассчитывается при H0 = 0,430 м: высота "
+                            "конуса равна нулю;0,0;0,0;при любом уровне грунтовых вод");
     EXPECT_EQ(csv.lines[0].substr(csv.lines[0].rfind(";;") + 2),
               "0,0;0,0;при любом уровне грунтовых вод");
     EXPECT_NE(csv.lines[1].find(";не выполняется;;2988,2;5122,7;"), std::string::npos)
         << csv.lines[1];
     const BatchRun json = run(table, true, true);
-    ASSERT_EQ(json.lines.size(), 2u);
+    ASSERT_EQ(json.lines.size(), 3u);
     EXPECT_NE(json.lines[0].find("\"H0_critical\":\"при любом уровне грунтовых вод\","
                                  "\"H0_uncomputable\":[{\"from\":\"0,430\",\"to\":\"0,430\","
                                  "\"reason\":\"высота конуса равна нулю\"}],\"m_dop_uncomputable\":[]"),
@@ -421,6 +435,10 @@ TEST(BatchCheckerDesign, NamesWhatCannotBeComputed)
                                  "\"reason\":\"выталкивающая сила равна весу колодца и грунта\"}]"),
               std::string::npos)
         << json.lines[1];
+    EXPECT_NE(json.lines[2].find("\"H0_critical\":\"при любом уровне грунтовых вод\","
+                                 "\"H0_uncomputable\":[{\"from\":\"0,430\",\"to\":\"0,430\","),
+              std::string::npos)
+        << json.lines[2];
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "report/print/StampedPages.h"
 #include "report/print/TQRep.h"
 #include "report/rtf/DocumentPictures.h"
+#include "scheme/SchemePicture.h"
+#include "tests/support/CalcFixtures.h"
 #include "tests/support/print/PdfFile.h"
 
 #include <QImage>
@@ -84,6 +86,30 @@ TEST_F(SchemeAppendixPages, TheDrawingOfADeepWellFitsItsPageAlsoInTheFrame)
         EXPECT_EQ(images[0].pixels, deepWell.size());
         EXPECT_EQ(images[0].yPpi, 108);
     }
+}
+
+// The well's drawing is printed as sharp as the paper takes it: drawn at
+// 384 dots an inch where it is shown, and kept pixel for pixel in the PDF
+// rather than as a JPEG, which would blur its lines.
+TEST(SchemeAppendixPrint, TheWellsDrawingIsPrintedAt384Dpi)
+{
+    const scheme::SchemePicture picture =
+        scheme::drawReportSchemePicture(calc::testing::defaultTexts(), scheme::SchemeStyle{});
+    ASSERT_TRUE(picture.plan.accepted());
+    QTextDocument report;
+    report.setPlainText(QStringLiteral("Отчет"));
+    reportappendix::appendSchemeAppendix(report, picture.image,
+                                         QString::fromStdString(picture.description));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("scheme.pdf"));
+    writeReportPdf(TQRep(), report, path);
+
+    const std::vector<pdffile::PdfImage> images = pdffile::images(path);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].pixels, picture.image.size());
+    EXPECT_EQ(images[0].xPpi, 384);
+    EXPECT_EQ(images[0].yPpi, 384);
+    EXPECT_EQ(images[0].encoding, QStringLiteral("image")) << "not a JPEG";
 }
 
 }  // namespace

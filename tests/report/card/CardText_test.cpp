@@ -59,7 +59,7 @@ TEST(CardText, ABadLineIsRefusedWithItsNumberAndReason)
         {"title = А\nзаголовок отчета\n", 2, "ожидается «ключ = значение», а не «заголовок отчета»"},
         {"# x\n\nautor = Иванов\n", 3,
          "неизвестный ключ «autor»; в карточке есть ключи organization, object, code, stage, "
-         "title, developer, checker, norm_control, chief_engineer, date"},
+         "title, developer, checker, norm_control, chief_engineer, date, logo"},
         {"= Иванов\n", 1, "нет ключа перед «=»"},
         {"code = 1\ntitle = А\n code = 2\n", 3, "ключ «code» уже задан в строке 1"},
         // "Расчет" in windows-1251, as Notepad saves it by default.

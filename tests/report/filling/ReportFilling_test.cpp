@@ -6,6 +6,7 @@
 // with FLOTATION_UPDATE_GOLDEN=1 to rewrite the golden files, and read the
 // difference before committing it.
 
+#include "calc/Calculation.h"
 #include "report/filling/ReportFilling.h"
 #include "tests/report/filling/TemplateFixture.h"
 
@@ -101,6 +102,35 @@ TEST(BuiltReport, NamesTheObjectAndTheWellUnderTheTitle)
     reportdoc::fillReport(document, named);
     EXPECT_EQ(document.findBlockByNumber(1).text(), QStringLiteral("Колодец: КК-12"));
     EXPECT_EQ(document.blockCount(), plain.blockCount() + 1);
+}
+
+// A free soil typed with more decimals than the report's own: every value
+// is printed as typed, in its place on the line of the soil's parameters,
+// and the formula lines add up with the printed numbers.
+TEST(BuiltReport, PrintsTheInputsAsTyped)
+{
+    calc::InputTexts typed = calc::testing::defaultTexts();
+    typed.soil = {"16,875", "32,5", "22,5", "25,4", "20,5", "9,125"};
+    typed.wellHeight = "2,345";
+    typed.waterLevel = "1,005";
+    ReportInputs source;
+    ASSERT_EQ(calc::runCalculation(source.flotationCase, typed).status, calc::kInputsAccepted);
+    source.inputTexts = typed;
+    source.soilTypeText = QStringLiteral("произвольный");
+    source.diameterText = QStringLiteral("630");
+    QTextDocument document;
+    loadTemplate(document);
+    reportdoc::fillReport(document, source);
+    const QString text = document.toPlainText();
+
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "Параметры грунта: γ = 16,875 кН/м3;  φ = 32,5°;  φ0 = 22,5°;  φ' = 25,4°;   φ0' = "
+        "20,5°;   γ' = 9,125 кН/м3.")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Высота колодца H = 2,345 м;")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Уровень грунтовых вод H0 = 1,005 м")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Ka = tg2(45° − 32,5/2)=0,301;")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Ka' = tg2(45° − 25,4/2)=0,400.")));
 }
 
 }  // namespace

@@ -4,12 +4,16 @@
 #include "report/line/LineReport.h"
 #include "report/line/LineReportRows.h"
 #include "report/line/LineReportParts.h"
+#include "report/line/SummaryTableLayout.h"
 #include "report/print/ReportPageGeometry.h"
 #include "report/print/ReportPdf.h"
+#include "report/print/StampedPages.h"
 #include "report/print/TQRep.h"
 #include "report/rtf/RtfWriter.h"
 #include "tests/support/ReportTestInputs.h"
+#include "tests/support/SampleCard.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/print/PdfFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -21,6 +25,9 @@
 #include <QTextTable>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -157,19 +164,188 @@ TEST(LineReportRows, ShowTheElevationsOfALineThatHasThem)
 
     ASSERT_EQ(line.headers.size(), plain.headers.size() + 3);
     EXPECT_EQ(line.headers.mid(plain.headers.size()),
-              QStringList({"Отметка земли, м", "Отметка дна, м", "Отметка УГВ, м"}));
-    qreal plainWidth = 0, lineWidth = 0;
-    for (qreal width : plain.widthPercents)
-        plainWidth += width;
-    for (qreal width : line.widthPercents)
-        lineWidth += width;
-    EXPECT_NEAR(lineWidth, plainWidth, 1e-9);
+              QStringList({"Отм. земли", "Отм. дна", "Отм. УГВ"}));
+    EXPECT_EQ(line.units.mid(plain.headers.size()), QStringList({"м", "м", "м"}));
     const QStringList& summary = line.wells[1].summary;
     EXPECT_EQ(summary.mid(summary.size() - 3), QStringList({"102,30", "99,10", "99,5"}));
     EXPECT_EQ(summary[2], "3,20") << "H from the elevations";
     EXPECT_EQ(summary[3], "2,80") << "H0 from the elevations";
     EXPECT_EQ(line.wells[0].summary.mid(summary.size() - 3), QStringList({"", "", ""}))
         << "a typed well has none";
+}
+
+welltable::CheckedRow checkedRow(long line, const std::function<void(welltable::Row&)>& change)
+{
+    welltable::Row row = welltable::defaultRow(QStringLiteral("К-%1").arg(line).toStdString());
+    change(row);
+    return {line, row, welltable::evaluateRow(row, line, true)};
+}
+
+// A line as a designed network brings it, with every kind of text the
+// summary shows: a long name, a negative n_вс and its reason, the design
+// answers in words, a dry well, a row in error, elevations and a note.
+std::vector<welltable::CheckedRow> designedLine()
+{
+    using welltable::Column;
+    using welltable::cellOf;
+    return {
+        checkedRow(2, [](welltable::Row&) {}),
+        checkedRow(3,
+                   [](welltable::Row& r) {
+                       cellOf(r, Column::Name) = "К-3 на улице Садовой у дома 15";
+                       cellOf(r, Column::Diameter) = "800";
+                   }),
+        checkedRow(4,
+                   [](welltable::Row& r) {
+                       cellOf(r, Column::Diameter) = "1000";
+                       cellOf(r, Column::H) = "3,5";
+                       cellOf(r, Column::H0) = "0,2";
+                       cellOf(r, Column::MDop) = "120,5";
+                   }),
+        checkedRow(5, [](welltable::Row& r) { cellOf(r, Column::H0) = "2"; }),
+        checkedRow(6, [](welltable::Row& r) { cellOf(r, Column::H0) = "пять"; }),
+        checkedRow(7,
+                   [](welltable::Row& r) {
+                       cellOf(r, Column::Diameter) = "";
+                       cellOf(r, Column::H) = "";
+                       cellOf(r, Column::H0) = "";
+                       cellOf(r, Column::ZGround) = "102,30";
+                       cellOf(r, Column::ZBottom) = "99,10";
+                       cellOf(r, Column::ZGw) = "99,5";
+                       cellOf(r, Column::Note) = "в модели нет диаметра колодца: принят 630 мм";
+                   }),
+        checkedRow(8,
+                   [](welltable::Row& r) {
+                       cellOf(r, Column::Soil) = "произвольный";
+                       for (const auto& [column, value] :
+                            {std::pair{Column::Gamma, "18"}, {Column::Phi, "10"},
+                             {Column::Phi0, "10"}, {Column::PhiGw, "5"}, {Column::Phi0Gw, "5"},
+                             {Column::GammaGw, "12"}})
+                           cellOf(r, column) = value;
+                       cellOf(r, Column::H0) = "0,35";
+                   }),
+    };
+}
+
+// The summary table on a stamped sheet, read back from the PDF: every number
+// and every word of it stands whole (a word split at the end of a line would
+// be found in two pieces), and nothing reaches beyond the sheet's frame.
+TEST(LineReportTable, NoNumberOrWordIsSplitOnAStampedSheet)
+{
+    const testsupport::ScratchFolder scratch;
+    std::filesystem::create_directories(scratch.path());
+    const QString path = QString::fromStdString((scratch.path() / "line.pdf").string());
+    linereport::LineReportContents contents =
+        linereport::lineReportContents(designedLine(), QStringLiteral("сеть.inp"));
+    contents.objectName = QStringLiteral("Канализация");
+    linereport::LineReportParts parts(contents, kTemplate);
+    const reportpage::StampedPages stamped(cardtest::sampleCard());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(writeReportPdf(TQRep(), parts, file, {&stamped, {}}));
+    file.close();
+
+    std::vector<pdffile::PdfWord> table;
+    for (const pdffile::PdfWord& word : pdffile::words(path)) {
+        if (word.page == 1 && word.box.top() > 40 && word.box.bottom() < 200)
+            table.push_back(word);
+    }
+    ASSERT_FALSE(table.empty());
+    const auto expectWhole = [&table](const QString& text) {
+        for (const QString& piece : text.split(u' ', Qt::SkipEmptyParts)) {
+            EXPECT_TRUE(std::any_of(table.begin(), table.end(),
+                                    [&piece](const pdffile::PdfWord& word) {
+                                        return word.text.contains(piece);
+                                    }))
+                << piece.toStdString();
+        }
+    };
+    for (const QString& header : contents.headers + contents.units)
+        expectWhole(header);
+    for (const linereport::LineWell& well : contents.wells) {
+        for (const QString& cell : well.summary)
+            expectWhole(cell);
+    }
+    // The stamped sheet's text stands within 25 and 200 mm of the paper's left edge.
+    for (const pdffile::PdfWord& word : table) {
+        EXPECT_GE(word.box.left(), 24.5) << word.text.toStdString();
+        EXPECT_LE(word.box.right(), 200.5) << word.text.toStdString();
+    }
+}
+
+// The table is set for the narrowest sheet it is printed on.
+TEST(LineReportTable, IsSetForTheNarrowestSheet)
+{
+    const QPageLayout a4 = reportpage::pageLayout();
+    const reportpage::PagePlan plain = reportpage::plainPagePlan(a4);
+    EXPECT_GE(plain.textWidth, linereport::kNarrowestTextWidthMm);
+    EXPECT_GE(reportpage::StampedPages(cardtest::sampleCard()).plan(plain, a4).textWidth,
+              linereport::kNarrowestTextWidthMm);
+}
+
+// Texts too wide for the table at its usual size set it smaller; a name of
+// one long word, which nothing else lets fit, may break.
+TEST(LineReportTable, TakesASmallerTypeOnlyWhenItsTextsNeedIt)
+{
+    std::vector<welltable::CheckedRow> rows = designedLine();
+    rows.resize(3);  // without the elevations and the note
+    linereport::LineReportContents contents = linereport::lineReportContents(rows, QString());
+    const QFont font(QStringLiteral("Arial"));
+    const auto total = [](const linereport::SummaryTableLayout& layout) {
+        qreal sum = 0;
+        for (const QTextLength& width : layout.columnWidths)
+            sum += width.rawValue();
+        return sum;
+    };
+    const linereport::SummaryTableLayout usual = linereport::layOutSummaryTable(contents, font);
+    EXPECT_EQ(usual.pointSize, linereport::kLargestTablePoints);
+    EXPECT_EQ(usual.columnWidths.size(), contents.headers.size() + 1);
+    EXPECT_NEAR(total(usual), 100, 1e-9);
+
+    for (linereport::LineWell& well : contents.wells) {
+        for (QString& cell : well.summary) {
+            if (!cell.isEmpty() && cell.front().isDigit())
+                cell = QStringLiteral("123456789,123");
+        }
+    }
+    const linereport::SummaryTableLayout smaller = linereport::layOutSummaryTable(contents, font);
+    EXPECT_LT(smaller.pointSize, linereport::kLargestTablePoints);
+    EXPECT_GE(smaller.pointSize, linereport::kSmallestTablePoints);
+    EXPECT_NEAR(total(smaller), 100, 1e-9);
+
+    contents.wells[0].summary[0] = QString(200, u'Ж');
+    EXPECT_NEAR(total(linereport::layOutSummaryTable(contents, font)), 100, 1e-9);
+}
+
+// A well the water does not reach is listed in the summary with its verdict
+// and has no pages of its own.
+TEST(LineReportRows, ADryWellIsListedAndHasNoPages)
+{
+    const linereport::LineReportContents contents =
+        linereport::lineReportContents(designedLine(), QString());
+    const linereport::LineWell& dry = contents.wells[3];
+    EXPECT_TRUE(dry.summary.contains(QStringLiteral("вода ниже дна колодца — всплытия нет")));
+    EXPECT_FALSE(dry.ownPages);
+    QTextDocument document;
+    ASSERT_TRUE(linereport::buildLineReport(document, contents, kTemplate));
+    EXPECT_EQ(pageStarts(document),
+              QStringList({"Колодец «К-2»", "Колодец «К-3 на улице Садовой у дома 15»",
+                           "Колодец «К-4»", "Колодец «К-6»", "Колодец «К-7»",
+                           "Колодец «К-8»"}));
+}
+
+// Each well's report prints the well's inputs as its row typed them.
+TEST(LineReportRows, EachReportPrintsTheInputsAsTyped)
+{
+    const auto typedLevel = [](welltable::Row& r) {
+        welltable::cellOf(r, welltable::Column::H0) = "1,005";
+    };
+    const linereport::LineReportContents contents =
+        linereport::lineReportContents({checkedRow(2, typedLevel)}, QString());
+    QTextDocument document;
+    ASSERT_TRUE(linereport::buildLineReport(document, contents, kTemplate));
+    EXPECT_TRUE(
+        document.toPlainText().contains(QStringLiteral("Уровень грунтовых вод H0 = 1,005 м")));
 }
 
 // A line of `wells` wells: mostly wells that could not be computed (a page

@@ -1,4 +1,5 @@
 #include "report/print/NumberedPages.h"
+#include "report/print/PdfDocumentInfo.h"
 #include "report/print/PrintError.h"
 #include "report/print/ReportPageGeometry.h"
 #include "report/print/ReportPdf.h"
@@ -22,6 +23,13 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+void expectDocumentInformation(const QString& file, const reportpage::PdfMetadata& metadata)
+{
+    EXPECT_EQ(pdffile::documentInformation(file, QStringLiteral("Title")), metadata.title);
+    EXPECT_EQ(pdffile::documentInformation(file, QStringLiteral("Author")), metadata.author);
+    EXPECT_EQ(pdffile::documentInformation(file, QStringLiteral("Subject")), metadata.subject);
+}
 
 class ReportPdf : public ::testing::Test {
 protected:
@@ -171,6 +179,41 @@ TEST_F(ReportPdf, IsPdfA1bWithItsMetadataAndEveryFontEmbedded)
     ASSERT_FALSE(fonts.empty());
     for (const pdffile::PdfFont& font : fonts)
         EXPECT_TRUE(font.embedded) << font.name.toStdString();
+
+    // What viewers show as the file's properties: the document information.
+    expectDocumentInformation(path("archive.pdf"), metadata);
+}
+
+// A PDF the printer writes (Qt's own XMP packet, the title alone in its
+// information) is given the author and the subject in both, and stays the
+// same document.
+TEST_F(ReportPdf, APrintedPdfFileIsGivenItsAuthorAndSubject)
+{
+    {
+        QPdfWriter writer(path("printed.pdf"));
+        writer.setPageLayout(reportpage::pageLayout());
+        writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
+        writer.setTitle(QStringLiteral("Расчет (колодцы) \\ 1"));
+        writer.setCreator(reportpage::kPdfCreator);
+        ASSERT_EQ(layout.print(*sampleReport(3), writer), TQRep::Outcome::Printed);
+    }
+    const QByteArray before = pdffile::read(path("printed.pdf"));
+    const reportpage::PdfMetadata metadata{QStringLiteral("Расчет (колодцы) \\ 1"),
+                                           QStringLiteral("ООО «Кольцо & Люк»"),
+                                           QStringLiteral("Канализация (участок 2)")};
+    reportpage::describePdfFile(path("printed.pdf"), metadata);
+
+    const QByteArray after = pdffile::read(path("printed.pdf"));
+    EXPECT_TRUE(after.startsWith(before)) << "the file's own bytes stay";
+    expectDocumentInformation(path("printed.pdf"), metadata);
+    const QString xmp = pdffile::currentXmp(path("printed.pdf"));
+    EXPECT_TRUE(xmp.contains(QStringLiteral("<dc:creator><rdf:Seq><rdf:li>ООО «Кольцо &amp; Люк»"
+                                            "</rdf:li></rdf:Seq></dc:creator>")))
+        << xmp.toStdString();
+    EXPECT_TRUE(xmp.contains(QStringLiteral(">Канализация (участок 2)</rdf:li>")));
+    EXPECT_TRUE(xmp.contains(QStringLiteral("pdfaid:part=\"1\"")));
+    EXPECT_EQ(pdffile::documentInformation(path("printed.pdf"), QStringLiteral("Pages")),
+              QString::number(pdffile::pageCount(before)));
 }
 
 // Stamped pages: the card's texts in their columns of the first sheet's

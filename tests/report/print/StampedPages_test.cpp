@@ -1,8 +1,12 @@
+#include "report/print/PrintError.h"
 #include "report/print/StampedPages.h"
 #include "report/print/TQRep.h"
 #include "tests/support/SampleCard.h"
 #include "tests/support/print/PageImages.h"
 #include "tests/support/print/SampleReport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -69,19 +73,10 @@ TEST_F(StampedPagesTest, TextAndLogoStayInsideTheFrameAboveTheBlock)
     const std::vector<QImage> pages = render(layout, *report, &stamp);
     ASSERT_GE(pages.size(), 3u);
 
-    // The logo keeps its size at the frame's top right; the text begins 5 mm
-    // inside the frame's left line.
-    const QRectF logo = boundsOf(pages[0], QRectF(0, 0, 210, 297), isLogoBlue);
-    EXPECT_GT(logo.left(), 144 - kTolerance);
-    EXPECT_LT(logo.right(), 200 + kTolerance);
-    EXPECT_GT(logo.top(), 8 - kTolerance);
-    EXPECT_LT(logo.bottom(), 8 + 14.55 + kTolerance);
+    // The text begins 5 mm inside the frame's left line.
     for (size_t index = 0; index < pages.size(); ++index) {
         SCOPED_TRACE(testing::Message() << "page " << index + 1);
         const QImage& page = pages[index];
-        if (index > 0) {
-            EXPECT_EQ(count(page, QRectF(0, 0, 210, 297), isLogoBlue), 0);
-        }
         EXPECT_EQ(count(page, QRectF(QPointF(kFrameLeft + 0.5, 10), QPointF(24.5, 240)), isInk),
                   0);
         // No line of text reaches into the 3 mm above the block: pages break
@@ -93,6 +88,54 @@ TEST_F(StampedPagesTest, TextAndLogoStayInsideTheFrameAboveTheBlock)
                   0);
         EXPECT_FALSE(inkBands(page, QRectF(QPointF(25, blockTop - 30), QPointF(200, blockTop - 3)))
                          .empty());
+    }
+}
+
+// A filed document carries the organisation's mark, not the program's: the
+// picture the card names, as large as the logo's place holds, against the
+// frame's top right; a card that names none leaves the place empty.
+TEST_F(StampedPagesTest, TheFirstSheetCarriesTheCardsLogoOrNone)
+{
+    const QRectF logoPlace(QPointF(144, 8), QPointF(200, 8 + 14.55));
+    const auto isGreen = [](QRgb p) { return qGreen(p) > 150 && qRed(p) < 80 && qBlue(p) < 80; };
+    const auto report = sampleReport(15);
+
+    const std::vector<QImage> withoutLogo = render(layout, *report, &stamp);
+    EXPECT_EQ(count(withoutLogo[0], QRectF(0, 0, 210, 297), isLogoBlue), 0);
+    EXPECT_EQ(count(withoutLogo[0], logoPlace.adjusted(-1, -1, 1, 1), isInk), 0);
+
+    QTemporaryDir folder;
+    QImage mark(400, 100, QImage::Format_RGB32);  // 4 : 1, wider than the place's 3,85 : 1
+    mark.fill(QColor(0, 200, 0));
+    ASSERT_TRUE(mark.save(folder.filePath(QStringLiteral("логотип.png"))));
+    reportcard::ProjectCard card = cardtest::sampleCard();
+    card.logo = folder.filePath(QStringLiteral("логотип.png")).toStdString();
+    const reportpage::StampedPages marked(card);
+    const std::vector<QImage> pages = render(layout, *report, &marked);
+    const QRectF logo = boundsOf(pages[0], QRectF(0, 0, 210, 297), isGreen);
+    EXPECT_NEAR(logo.right(), 200, kTolerance);
+    EXPECT_NEAR(logo.top(), 8, kTolerance);
+    EXPECT_NEAR(logo.width(), 56, kTolerance);
+    EXPECT_NEAR(logo.height(), 14, kTolerance);
+    for (size_t index = 1; index < pages.size(); ++index)
+        EXPECT_EQ(count(pages[index], QRectF(0, 0, 210, 297), isGreen), 0) << index;
+}
+
+// A logo that cannot be read stops the print with a message naming it.
+TEST_F(StampedPagesTest, ALogoThatCannotBeReadIsSaid)
+{
+    reportcard::ProjectCard card = cardtest::sampleCard();
+    card.logo = "/нет/такого/логотипа.png";
+    const reportpage::StampedPages marked(card);
+    try {
+        render(layout, *sampleReport(1), &marked);
+        FAIL() << "printed without its logo";
+    } catch (const PrintError& error) {
+        const QString path = QDir::toNativeSeparators(QStringLiteral("/нет/такого/логотипа.png"));
+        EXPECT_EQ(QString::fromUtf8(error.what()),
+                  QStringLiteral("Не удалось прочитать логотип «%1» из карточки штампа: такого "
+                                 "файла нет.")
+                      .arg(path));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
@@ -243,6 +244,44 @@ TEST_F(TQRepPages, TextWithoutColourPrintsBlackUnderADarkDesktopPalette)
     EXPECT_GT(count(page, textRows(kRuleBottom + 0.2, kBandBottom),
                     [](QRgb p) { return qGray(p) < 60; }),
               0);
+}
+
+// A page that goes on with a table shows its header row again, framed as on
+// the page the table begins on: ruled above and below, as every row is.
+TEST_F(TQRepPages, TheRepeatedHeaderRowIsRuledAboveAsOnItsFirstPage)
+{
+    QTextDocument report;
+    QTextCursor cursor(&report);
+    QTextTableFormat format;
+    format.setHeaderRowCount(1);
+    format.setBorder(1);
+    format.setBorderBrush(Qt::black);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderCollapse(true);
+    format.setCellPadding(2);
+    format.setCellSpacing(0);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    QTextTable* table = cursor.insertTable(90, 2, format);
+    table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("№"));
+    table->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("Колодец"));
+    for (int row = 1; row < table->rows(); ++row)
+        table->cellAt(row, 1).firstCursorPosition().insertText(QStringLiteral("К-%1").arg(row));
+
+    const std::vector<QImage> pages = render(layout, report);
+    ASSERT_GE(pages.size(), 2u);
+    // Across the table's width, below the first page's rule and from the top
+    // of the later one.
+    const auto across = [](qreal top) {
+        return rows(top, kBandBottom, kTextLeft + 1, kTextRight - 1);
+    };
+    const std::vector<qreal> first = ruledRows(pages[0], across(kRuleBottom + 0.5));
+    const std::vector<qreal> later = ruledRows(pages[1], across(kBandTop - 1));
+    ASSERT_GE(first.size(), 3u);
+    ASSERT_GE(later.size(), 3u);
+    const qreal firstHeaderTop = first[0], firstHeaderBottom = first[1];
+    EXPECT_NEAR(later[0], kBandTop, 0.5) << "the header's top line";
+    EXPECT_NEAR(later[1] - later[0], firstHeaderBottom - firstHeaderTop, 0.2)
+        << "the header row as high as on the first page";
 }
 
 // The print run tells after each page how far it is, for the progress

@@ -50,7 +50,7 @@ std::vector<PdfImage> images(const QString& path)
         const QStringList columns = line.simplified().split(' ');
         if (columns.size() > 13 && columns[2] == QLatin1String("image"))
             found.push_back({columns[0].toInt(), QSize(columns[3].toInt(), columns[4].toInt()),
-                             columns[12].toInt(), columns[13].toInt()});
+                             columns[12].toInt(), columns[13].toInt(), columns[8]});
     }
     return found;
 }
@@ -115,6 +115,24 @@ QString xmpPacket(const QByteArray& pdf)
     if (begin < 0 || end < 0)
         return {};
     return QString::fromUtf8(pdf.mid(begin, pdf.indexOf("?>", end) + 2 - begin));
+}
+
+QString documentInformation(const QString& path, const QString& entry)
+{
+    const QString info = runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"),
+                                                             QStringLiteral("UTF-8"), path});
+    for (const QString& line : info.split(u'\n')) {
+        if (line.startsWith(entry + u':'))
+            return line.mid(entry.size() + 1).trimmed();
+    }
+    return {};
+}
+
+QString currentXmp(const QString& path)
+{
+    const QString output = runTool(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), path});
+    const qsizetype begin = output.indexOf(QStringLiteral("<?xpacket begin"));
+    return begin < 0 ? QString() : output.mid(begin);
 }
 
 std::vector<PdfFont> fonts(const QString& path)

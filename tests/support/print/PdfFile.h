@@ -20,6 +20,7 @@ struct PdfImage {
     QSize pixels;
     int xPpi = 0;  // pixels per inch as drawn on the page
     int yPpi = 0;
+    QString encoding;  // "image" (kept whole), "jpeg", ...
 };
 
 // The images the PDF file at `path` draws, as `pdfimages -list`
@@ -43,6 +44,13 @@ QString textIn(const std::vector<PdfWord>& words, int page, const QRectF& area);
 // The XMP packet of the document (its uncompressed metadata stream), empty
 // when it has none.
 QString xmpPacket(const QByteArray& pdf);
+
+// An entry of the document information ("Title", "Author", "Subject") as
+// `pdfinfo` reads it from the file's last version; empty when there is none.
+QString documentInformation(const QString& path, const QString& entry);
+
+// The XMP packet the file's last version names, as `pdfinfo -meta` prints it.
+QString currentXmp(const QString& path);
 
 // The fonts as `pdffonts` lists them: name and whether it is embedded.
 struct PdfFont {
