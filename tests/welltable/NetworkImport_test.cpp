@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadXmlCase{"not well-formed",
                    "<LandXML>\n<PipeNetworks>\n  <PipeNetwork name=\"a\">\n</PipeNetworks>",
-                   "mismatched tag (строка 4, столбец 3)"},
+                   "закрывающий тег не совпадает с открывающим (строка 4, столбец 3)"},
         BadXmlCase{"amplified entities",
                    "<?xml version=\"1.0\"?>\n<!DOCTYPE LandXML [\n <!ENTITY a \"aaaaaaaaaa\">\n"
                    " <!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">\n]>\n<LandXML>&b;</LandXML>",
