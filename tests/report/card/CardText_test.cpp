@@ -30,6 +30,18 @@ TEST(CardText, ReadsEveryKeyInAnyOrderWithBlanksCommentsAndWindowsLineEnds)
     EXPECT_EQ(parseProjectCard(text), cardtest::sampleCard());
 }
 
+// A card saved by Notepad in windows-1251 or with old Macintosh line ends
+// reads as the same card.
+TEST(CardText, ReadsWindows1251AndLinesEndedByACrAlone)
+{
+    ProjectCard expected;
+    expected.title = "Расчет";
+    expected.stage = "Р";
+    EXPECT_EQ(parseProjectCard("title = \xD0\xE0\xF1\xF7\xE5\xF2\r\nstage = \xD0\r\n"), expected);
+    EXPECT_EQ(parseProjectCard("title = Расчет\rstage = Р\r"), expected);
+    EXPECT_EQ(parseProjectCard("# карточка\r\rtitle = Расчет\r\nstage = Р"), expected);
+}
+
 TEST(CardText, AValueMayHoldEqualsSignsOrBeEmptyAndAMissingKeyStaysEmpty)
 {
     const ProjectCard card = parseProjectCard("code = А=Б\ntitle =\n");
@@ -62,8 +74,11 @@ TEST(CardText, ABadLineIsRefusedWithItsNumberAndReason)
          "title, developer, checker, norm_control, chief_engineer, date"},
         {"= Иванов\n", 1, "нет ключа перед «=»"},
         {"code = 1\ntitle = А\n code = 2\n", 3, "ключ «code» уже задан в строке 1"},
-        // "Расчет" in windows-1251, as Notepad saves it by default.
-        {"title = \xD0\xE0\xF1\xF7\xE5\xF2\n", 1,
+        // A line of a UTF-8 card that is not UTF-8: an overlong "/", a
+        // surrogate, a lone continuation byte.
+        {"title = Расчет\ncode = \xE0\x80\xAF\n", 2, "текст не в кодировке UTF-8; сохраните карточку в UTF-8"},
+        {"\xEF\xBB\xBF" "code = \xED\xA0\x80\n", 1, "текст не в кодировке UTF-8; сохраните карточку в UTF-8"},
+        {"title = Расчет\rcode = А\rstage = \x80\r", 3,
          "текст не в кодировке UTF-8; сохраните карточку в UTF-8"},
     };
     for (const Case& c : cases) {
