@@ -7,10 +7,12 @@
 #include "text/Lines.h"
 #include "text/Quoted.h"
 #include "text/TextEncoding.h"
+#include "text/Utf8.h"
 #include "welltable/LengthUnits.h"
 #include "welltable/RowCheck.h"
 #include "welltable/TableFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -131,11 +133,15 @@ calc::DecimalNumber metres(std::string_view name, std::string_view field, std::s
 NetworkWell junctionWell(const std::vector<std::string_view>& words, long line, LengthUnit unit)
 {
     NetworkWell well;
-    well.name = words[0];
+    well.name = text::withValidUtf8(words[0]);
     well.line = line;
     well.diameter = std::string(calc::presets::kStandardWells.front().diameter);
     well.note = "в модели нет диаметра колодца: принят " + well.diameter + " мм";
     try {
+        // A UTF-8 model spoilt in a line: that junction is an error of its
+        // own, and its broken bytes are not handed on.
+        if (!std::all_of(words.begin(), words.end(), text::isValidUtf8))
+            throw JunctionProblem{"текст строки не в кодировке UTF-8, в которой записан файл"};
         if (words.size() < 3)
             throw JunctionProblem{"узел " + text::quoted(well.name) + ": нет отметки (Elevation) или "
                                   "глубины (MaxDepth)"};

@@ -1,6 +1,7 @@
 #include "report/card/CardText.h"
 
 #include "text/Lines.h"
+#include "text/Quoted.h"
 #include "text/TextEncoding.h"
 #include "text/Utf8.h"
 
@@ -59,17 +60,17 @@ ProjectCard parseProjectCard(std::string_view bytes)
             continue;
         const auto equals = line.find('=');
         if (equals == std::string_view::npos)
-            throw CardError(lineNumber, "ожидается «ключ = значение», а не «" + std::string(line) +
-                                            "»");
+            throw CardError(lineNumber, "ожидается «ключ = значение», а не " +
+                                            text::quotedExcerpt(line));
         const std::string_view key = trimmed(line.substr(0, equals));
         if (key.empty())
             throw CardError(lineNumber, "нет ключа перед «=»");
         const CardField* field = findCardField(key);
         if (!field)
-            throw CardError(lineNumber, "неизвестный ключ «" + std::string(key) +
-                                            "»; в карточке есть ключи " + knownKeys());
+            throw CardError(lineNumber, "неизвестный ключ " + text::quotedExcerpt(key) +
+                                            "; в карточке есть ключи " + knownKeys());
         if (const auto given = givenAt.find(field->key); given != givenAt.end())
-            throw CardError(lineNumber, "ключ «" + std::string(key) + "» уже задан в строке " +
+            throw CardError(lineNumber, "ключ " + text::quotedExcerpt(key) + " уже задан в строке " +
                                             std::to_string(given->second));
         givenAt.emplace(field->key, lineNumber);
         card.*field->member = std::string(trimmed(line.substr(equals + 1)));

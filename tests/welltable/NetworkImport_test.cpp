@@ -166,6 +166,14 @@ INSTANTIATE_TEST_SUITE_P(
                          "К-3;К1;630;100,50;99,00;", "К-4;К1;1000;100,00;98,00;"},
                         "сетей: 2, колодцев: 4, пропущено структур без тела колодца: 1"},
         NetworkFileCase{"cp1251_network.xml", {"КК-1;Сеть К1;800;102,30;99,10;"}, "сетей: 1, колодцев: 1"},
+        // A UTF-8 model spoilt in a line: that junction is an error, its
+        // broken bytes never handed on.
+        NetworkFileCase{"model_broken_line.inp",
+                        {"К-1;630;31,18104;30,20568;в модели нет диаметра колодца: принят 630 мм",
+                         "\uFFFD-2;630;;;в модели нет диаметра колодца: принят 630 мм; текст строки "
+                         "не в кодировке UTF-8, в которой записан файл | строка 3: текст строки не в "
+                         "кодировке UTF-8, в которой записан файл"},
+                        "сетей: 1, колодцев: 2"},
         // Section names with blanks and small letters, lines ended by a CR.
         NetworkFileCase{"model_mac.inp",
                         {"J1;630;102,30;99,10;в модели нет диаметра колодца: принят 630 мм"},

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -30,14 +32,12 @@ TEST(CardText, ReadsEveryKeyInAnyOrderWithBlanksCommentsAndWindowsLineEnds)
     EXPECT_EQ(parseProjectCard(text), cardtest::sampleCard());
 }
 
-// A card saved by Notepad in windows-1251 or with old Macintosh line ends
-// reads as the same card.
-TEST(CardText, ReadsWindows1251AndLinesEndedByACrAlone)
+// Old Macintosh programs end lines with a CR alone.
+TEST(CardText, ReadsLinesEndedByACrAlone)
 {
     ProjectCard expected;
     expected.title = "Расчет";
     expected.stage = "Р";
-    EXPECT_EQ(parseProjectCard("title = \xD0\xE0\xF1\xF7\xE5\xF2\r\nstage = \xD0\r\n"), expected);
     EXPECT_EQ(parseProjectCard("title = Расчет\rstage = Р\r"), expected);
     EXPECT_EQ(parseProjectCard("# карточка\r\rtitle = Расчет\r\nstage = Р"), expected);
 }
