@@ -32,6 +32,17 @@ TEST(CardText, ReadsEveryKeyInAnyOrderWithBlanksCommentsAndWindowsLineEnds)
     EXPECT_EQ(parseProjectCard(text), cardtest::sampleCard());
 }
 
+// The card as Notepad saves it in UTF-8 or in windows-1251 with Windows
+// line ends.
+TEST(CardText, ReadsTheSameCardInEitherEncoding)
+{
+    for (const char* name : {"card_utf8.txt", "card_1251_crlf.txt"}) {
+        std::ifstream file(std::string(CARD_FIXTURES_DIR) + "/" + name, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(parseProjectCard(bytes), cardtest::sampleCard()) << name;
+    }
+}
+
 // Old Macintosh programs end lines with a CR alone.
 TEST(CardText, ReadsLinesEndedByACrAlone)
 {
