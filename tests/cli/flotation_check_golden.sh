@@ -4,9 +4,11 @@
 # before it was made fast: the CSV and the JSON Lines in tests/cli/golden/,
 # recorded with the checker that formats every number on the exact path
 # (commit 959b2bd), again once numbers could be typed with a decimal point,
-# and again once a line that is not UTF-8 in a UTF-8 table became an error
-# of its own (the 310 rows whose names hold broken bytes; no other row
-# changed).
+# again once a line that is not UTF-8 in a UTF-8 table became an error of
+# its own (the 310 rows whose names hold broken bytes; no other row
+# changed), and again once the soil and diameter texts were read in any
+# case (the 134 rows of soil «Песок», computed or failing further on; no
+# other row changed).
 #   flotation_check_golden.sh CHECKER GOLDEN_TABLE GOLDEN_DIR
 set -u
 check=$1
