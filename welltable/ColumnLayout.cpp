@@ -20,7 +20,6 @@ namespace presets = calc::presets;
 using text::quoted;
 using text::quotedExcerpt;
 
-
 constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 
 // The text without the blanks and no-break spaces around it: a cell of
