@@ -139,8 +139,12 @@ int check(const BatchOptions& options, const FilesHandler& forFiles)
         summary = welltable::checkTable(*records, sinks.sinks(), rowDone, fileMakers,
                                           options.groundwaterElevation);
     } catch (const welltable::HeaderError& e) {
-        if (records->sheetName().empty())
-            throw;
+        if (records->sheetName().empty()) {
+            const std::string input = welltable::isStandardInput(options.inputPath)
+                                          ? "стандартный ввод"
+                                          : "«" + options.inputPath + "»";
+            return fail(input + ": " + e.what());
+        }
         return fail("книга «" + options.inputPath + "», лист «" + std::string(records->sheetName()) +
                     "», " + e.what());
     }

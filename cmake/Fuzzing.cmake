@@ -1,5 +1,6 @@
-# libFuzzer targets, built only on request and with clang (scripts/fuzz-rtf,
-# scripts/fuzz-csv).
+# libFuzzer targets, built only on request and with clang (scripts/fuzz); the
+# test suite runs the same targets briefly with the project's own compiler
+# (tests/fuzz/).
 #
 # flotation_add_fuzzer(TARGET SOURCE OPTION INSTRUMENT library... LINK library...)
 # makes the fuzz target TARGET from SOURCE, linked with the LINK libraries;

@@ -71,8 +71,9 @@ flotation_forbid_links(flotation_spreadsheet "^Qt6::" "^flotation_(calc|design|p
 # The well table, which every door reads and writes wells through: the core,
 # the workbooks, texts and files, nothing of Qt, the windows or the command.
 flotation_forbid_links(flotation_welltable "^Qt6::" "^flotation_(platform|rtf|reportfilling|print|scheme|chart|linereport|ui|window|report_editor|batch|lists)")
-# The project card of the title block is plain C++ of its own.
-flotation_forbid_links(flotation_projectcard "^Qt6::" "^flotation_")
+# The project card of the title block is plain C++ over the texts.
+flotation_forbid_links(flotation_projectcard "^Qt6::"
+    "^flotation_(calc|design|files|platform|spreadsheet|welltable|lists|rtf|reportfilling|print|scheme|chart|linereport|report_appendix|ui|window|report_editor|batch|projectcard)")
 # Documents and pictures: the core and QtGui, never a widget or a window.
 foreach(library flotation_platform flotation_rtf flotation_reportfilling flotation_print
                 flotation_scheme flotation_chart flotation_report_appendix flotation_linereport)

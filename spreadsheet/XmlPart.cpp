@@ -2,6 +2,7 @@
 
 #include "spreadsheet/ReadingLimits.h"
 #include "spreadsheet/WorkbookArchive.h"
+#include "spreadsheet/XmlErrorText.h"
 #include "text/Utf8.h"
 #include "text/Quoted.h"
 
@@ -134,7 +135,7 @@ void XmlPart::throwProblem(const std::string& entry) const
 {
     if (problem_)
         throw PartError(problem_->first, problem_->second);
-    const std::string parserError = XML_ErrorString(XML_GetErrorCode(parser_));
+    const std::string parserError = xmlErrorText(XML_GetErrorCode(parser_));
     const std::string line = std::to_string(XML_GetCurrentLineNumber(parser_));
     if (const std::optional<std::string> where = place()) {
         throw PartError(PartError::Kind::Damaged,

@@ -32,7 +32,9 @@ std::optional<Encoding> guessUtf8OrWindows1251(std::string_view sample, bool com
     long valid = 0;
     long invalid = 0;
     for (size_t start = 0; start < sample.size();) {
-        const size_t end = sample.find('\n', start);
+        // CR, LF and CR LF all end a line; the LF of a CR LF starts an
+        // empty line, which says nothing.
+        const size_t end = sample.find_first_of("\r\n", start);
         if (end == std::string_view::npos && !complete)
             break;
         const std::string_view line =

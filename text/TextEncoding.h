@@ -24,7 +24,7 @@ struct ByteOrderMark {
 std::optional<ByteOrderMark> byteOrderMark(std::string_view bytes);
 
 // UTF-8 or windows-1251, for bytes without a byte order mark, judged line by
-// line: a line holding nothing but ASCII reads alike in both and says
+// line (a line ends with LF, CR LF or a CR alone): a line holding nothing but ASCII reads alike in both and says
 // nothing; the others are either valid UTF-8 or not. The text is UTF-8
 // unless more of them are invalid than valid: a Russian windows-1251 text
 // is almost never valid UTF-8, while a UTF-8 file spoilt in a few lines

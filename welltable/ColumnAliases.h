@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace welltable {
@@ -78,6 +79,11 @@ inline constexpr std::array<ColumnAlias, 53> kColumnAliases{{
 // spelt (D and d differ by case alone), or else its name or a Russian alias
 // with the case, the blanks, "ё" for "е" and "ϕ" for "φ" ignored.
 std::optional<Column> columnOfHeader(std::string_view text);
+
+// A header's text as names are compared: in lower case (ASCII and Russian
+// letters) without blanks (the no-break space among them), "ё" as "е", the
+// phi symbol "ϕ" and the Greek capitals as the letters "φ" and "γ".
+std::string comparableHeaderText(std::string_view text);
 
 // The first Russian name of `column` in kColumnAliases: what a column the
 // user's table did not have is called when the window adds it.

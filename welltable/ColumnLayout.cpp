@@ -4,8 +4,10 @@
 #include "calc/CalcErrors.h"
 #include "calc/NumberText.h"
 #include "calc/Presets.h"
+#include "text/LetterCase.h"
 #include "text/Quoted.h"
 #include "welltable/ColumnAliases.h"
+#include "welltable/ColumnUnits.h"
 #include "welltable/Elevations.h"
 
 #include <algorithm>
@@ -16,7 +18,64 @@ namespace {
 
 namespace presets = calc::presets;
 using text::quoted;
+using text::quotedExcerpt;
 
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+
+// The text without the blanks and no-break spaces around it: a cell of
+// Excel often ends in a no-break space pasted with its value.
+std::string_view trimmedValue(std::string_view text)
+{
+    for (;;) {
+        const std::string_view trimmed = calc::trimBlanks(text);
+        if (trimmed.starts_with(kNoBreakSpace))
+            text = trimmed.substr(kNoBreakSpace.size());
+        else if (trimmed.ends_with(kNoBreakSpace))
+            text = trimmed.substr(0, trimmed.size() - kNoBreakSpace.size());
+        else
+            return trimmed;
+    }
+}
+
+// The text a value converts from: trimmed of blanks and no-break spaces,
+// unless nothing else is there (a text of blanks stays what it is, which
+// the calculation refuses as no number).
+std::string_view valueText(std::string_view text)
+{
+    const std::string_view trimmed = trimmedValue(text);
+    return trimmed.empty() ? text : trimmed;
+}
+
+// True when the header holds no name from its field `first` on.
+bool nothingFrom(const TableRecord& header, size_t first)
+{
+    return !header.textPastKeptFields &&
+           std::all_of(header.fields.begin() + static_cast<std::ptrdiff_t>(first), header.fields.end(),
+                       [](const std::string& name) { return trimmedValue(name).empty(); });
+}
+
+// The column a header cell names: by its name alone, or by its name and
+// the unit its values are in after a comma («H, м», «m_доп, кг»), which
+// must be the unit the column is read in.
+Column headerColumn(std::string_view name, const std::string& line)
+{
+    if (const std::optional<Column> known = columnOfHeader(name))
+        return *known;
+    const size_t comma = name.rfind(',');
+    const std::optional<Column> named =
+        comma == std::string_view::npos ? std::nullopt : columnOfHeader(name.substr(0, comma));
+    if (named && unitOf(*named) != ColumnUnit::None) {
+        const std::string_view unit = trimmedValue(name.substr(comma + 1));
+        if (unitNamed(unit) == unitOf(*named))
+            return *named;
+        throw HeaderError(line + "столбец " + quotedExcerpt(name) + ": значения этого столбца " +
+                          "читаются в " + std::string(unitSymbol(unitOf(*named))) + ", а не в " +
+                          quotedExcerpt(unit));
+    }
+    throw HeaderError(line + "неизвестный столбец " + quotedExcerpt(name) +
+                      " (ожидаются столбцы таблицы flotation-check --template или их "
+                      "русские названия)");
+}
 
 // text = value, without the general string assignment when the length stays.
 void setText(std::string& text, std::string_view value)
@@ -44,29 +103,24 @@ ColumnLayout::ColumnLayout(const TableRecord& header) : columnCount_(header.fiel
     const std::string line = "строка " + std::to_string(header.line) + ": ";
     for (size_t i = 0; i < header.fields.size(); ++i) {
         const std::string& name = header.fields[i];
-        if (calc::trimBlanks(name).empty()) {
-            // A header written with a separator after its last name, as
-            // some programs write every line, ends in an empty name: no
-            // column.
-            if (i > 0 && i + 1 == header.fieldCount)
+        if (trimmedValue(name).empty()) {
+            // Empty names after the last, as Excel writes a `;` for every
+            // column any row of the sheet reached, are no columns.
+            if (i > 0 && nothingFrom(header, i))
                 break;
             throw HeaderError(line + "столбец " + std::to_string(i + 1) + " без названия");
         }
-        const std::optional<Column> known = columnOfHeader(name);
-        if (!known) {
-            throw HeaderError(line + "неизвестный столбец " + quoted(name) +
-                              " (ожидаются столбцы таблицы flotation-check --template или их "
-                              "русские названия)");
-        }
-        auto& slot = index_[static_cast<size_t>(*known)];
+        const Column known = headerColumn(name, line);
+        auto& slot = index_[static_cast<size_t>(known)];
         if (slot) {
-            const std::string& first = nameOf(*known);
-            throw HeaderError(line + "столбец " + quoted(name) +
-                              (first == name ? " указан дважды" : " повторяет столбец " + quoted(first)));
+            const std::string& first = nameOf(known);
+            throw HeaderError(line + "столбец " + quotedExcerpt(name) +
+                              (first == name ? " указан дважды"
+                                             : " повторяет столбец " + quotedExcerpt(first)));
         }
         slot = i;
-        order_.push_back(*known);
-        names_[static_cast<size_t>(*known)] = name;
+        order_.push_back(known);
+        names_[static_cast<size_t>(known)] = name;
     }
     noteElevations();
 }
@@ -89,9 +143,15 @@ void ColumnLayout::setLineGroundwaterElevation(std::string elevation)
     noteElevations();
 }
 
+std::optional<std::string_view> ColumnLayout::value(const TableRecord& row, Column column) const
+{
+    const std::optional<std::string_view> text = field(row, column);
+    return text ? std::optional(valueText(*text)) : std::nullopt;
+}
+
 std::string_view ColumnLayout::trimmedField(const TableRecord& row, Column column) const
 {
-    return calc::trimBlanks(field(row, column).value_or(std::string_view()));
+    return trimmedValue(field(row, column).value_or(std::string_view()));
 }
 
 std::string_view ColumnLayout::groundwaterElevation(const TableRecord& row) const
@@ -123,7 +183,7 @@ std::optional<RowProblem> ColumnLayout::readLevels(const TableRecord& row,
         elevations.water = lineGroundwater_;
         elevations.waterOfLine = true;
     }
-    const TypedLevels typed{field(row, Column::H), field(row, Column::H0)};
+    const TypedLevels typed{value(row, Column::H), value(row, Column::H0)};
     if (std::optional<ElevationProblem> problem = welltable::readLevels(elevations, typed, names_, texts))
         return RowProblem{"строка " + std::to_string(row.line) + ": " + problem->message, problem->column};
     return std::nullopt;
@@ -199,8 +259,8 @@ std::optional<RowProblem> ColumnLayout::readInputs(const TableRecord& row, RowIn
     };
 
     calc::InputTexts& texts = inputs.texts;
-    const std::string_view soil = calc::trimBlanks(field(row, Column::Soil).value_or(""));
-    if (soil.empty() || soil == presets::kSand) {
+    const std::string_view soil = trimmedField(row, Column::Soil);
+    if (soil.empty() || text::sameIgnoringCase(soil, presets::kSand)) {
         if (const auto filled = firstFilled(kSoilColumns))
             return filledPresetColumn(*filled, "грунта «песок»");
         if (inputs.soilPreset != &presets::kSandValues) {
@@ -210,19 +270,19 @@ std::optional<RowProblem> ColumnLayout::readInputs(const TableRecord& row, RowIn
             setText(inputs.soilTypeText, presets::kSand);
             inputs.soilPreset = &presets::kSandValues;
         }
-    } else if (soil == presets::kFreeEntry) {
+    } else if (text::sameIgnoringCase(soil, presets::kFreeEntry)) {
         for (size_t i = 0; i < kSoilColumns.size(); ++i)
-            setText(texts.soil[i], field(row, kSoilColumns[i]).value_or(""));
+            setText(texts.soil[i], value(row, kSoilColumns[i]).value_or(""));
         inputs.freeSoil = true;
         setText(inputs.soilTypeText, presets::kFreeEntry);
         inputs.soilPreset = nullptr;
     } else {
-        return RowProblem{line() + "столбец " + quoted(nameOf(Column::Soil)) + ": " + quoted(soil) +
+        return RowProblem{line() + "столбец " + quotedExcerpt(nameOf(Column::Soil)) + ": " + quotedExcerpt(soil) +
                               " — ожидается «песок» или «произвольный»",
                           Column::Soil};
     }
 
-    const std::string_view diameter = calc::trimBlanks(field(row, Column::Diameter).value_or(""));
+    const std::string_view diameter = trimmedField(row, Column::Diameter);
     using presets::kStandardWells;
     const auto standard = std::ranges::find(
         kStandardWells, diameter.empty() ? kStandardWells[0].diameter : diameter,
@@ -238,14 +298,14 @@ std::optional<RowProblem> ColumnLayout::readInputs(const TableRecord& row, RowIn
             setText(inputs.diameterText, standard->diameter);
             inputs.wellPreset = &*standard;
         }
-    } else if (diameter == presets::kFreeEntry) {
+    } else if (text::sameIgnoringCase(diameter, presets::kFreeEntry)) {
         for (size_t i = 0; i < kWellColumns.size(); ++i)
-            setText(texts.well[i], field(row, kWellColumns[i]).value_or(""));
+            setText(texts.well[i], value(row, kWellColumns[i]).value_or(""));
         setText(inputs.diameterText, presets::kFreeEntry);
         inputs.wellPreset = nullptr;
     } else {
-        return RowProblem{line() + "столбец " + quoted(nameOf(Column::Diameter)) + ": " +
-                              quoted(diameter) +
+        return RowProblem{line() + "столбец " + quotedExcerpt(nameOf(Column::Diameter)) + ": " +
+                              quotedExcerpt(diameter) +
                               " — ожидается «630», «800», «1000» или «произвольный»",
                           Column::Diameter};
     }
@@ -254,10 +314,10 @@ std::optional<RowProblem> ColumnLayout::readInputs(const TableRecord& row, RowIn
         if (std::optional<RowProblem> problem = readLevels(row, texts))
             return problem;
     } else {
-        setText(texts.wellHeight, field(row, Column::H).value_or(presets::kInitialWellHeight));
-        setText(texts.waterLevel, field(row, Column::H0).value_or(presets::kInitialWaterLevel));
+        setText(texts.wellHeight, value(row, Column::H).value_or(presets::kInitialWellHeight));
+        setText(texts.waterLevel, value(row, Column::H0).value_or(presets::kInitialWaterLevel));
     }
-    setText(texts.extraMass, field(row, Column::MDop).value_or(""));
+    setText(texts.extraMass, value(row, Column::MDop).value_or(""));
     texts.extraMassOn = !texts.extraMass.empty();
     return std::nullopt;
 }

@@ -43,9 +43,11 @@ struct RowInputs {
 
 // Where each column stands in the rows, and what the header calls it, from
 // the header record. The one reading of a header for every door: a name is
-// the batch checker's own or a Russian alias (ColumnAliases.h), each column
-// named once; a trailing empty name (a `;` after the last, as some programs
-// end every line) is no column.
+// the batch checker's own or a Russian alias (ColumnAliases.h), may be
+// followed by the unit the column is read in («H, м», ColumnUnits.h), and
+// names its column once; empty names after the last (a `;` after it, as
+// some programs end every line, or several, as Excel writes them for
+// columns other rows reached) are no columns.
 class ColumnLayout {
 public:
     explicit ColumnLayout(const TableRecord& header);  // throws HeaderError
@@ -102,6 +104,10 @@ private:
     ColumnLayout() = default;
     std::optional<Column> columnAt(size_t field) const;
     void noteElevations();
+    // The text of `column` as a value: without blanks and no-break spaces
+    // around it (unless it is nothing else).
+    std::optional<std::string_view> value(const TableRecord& row, Column column) const;
+    // The text without blanks and no-break spaces around it.
     std::string_view trimmedField(const TableRecord& row, Column column) const;
     std::optional<RowProblem> readLevels(const TableRecord& row, calc::InputTexts& texts) const;
 

@@ -1,5 +1,7 @@
 #include "welltable/CsvRecordReader.h"
 
+#include "calc/Blanks.h"
+#include "text/Lines.h"
 #include "text/Utf8.h"
 
 #include <algorithm>
@@ -62,6 +64,8 @@ CsvRecordReader::CsvRecordReader(std::string bytes)
 
 text::Encoding CsvRecordReader::encoding() const
 {
+    if (windows1251_)
+        return text::Encoding::Windows1251;
     return decoder_ ? decoder_->encoding() : text::Encoding::Utf8;
 }
 
@@ -140,8 +144,7 @@ void CsvRecordReader::decide(std::string_view chunk, bool atEnd, bool valid)
     if (!guess)
         return;
     encodingDecided_ = true;
-    if (*guess != text::Encoding::Utf8)
-        decoder_.emplace(*guess);
+    windows1251_ = *guess == text::Encoding::Windows1251;
 }
 
 // The separator of the table: `;`, unless its first line holds none but a
@@ -149,7 +152,7 @@ void CsvRecordReader::decide(std::string_view chunk, bool atEnd, bool valid)
 void CsvRecordReader::chooseSeparator()
 {
     const std::string_view text(data_ + position_, length_ - position_);
-    const std::string_view firstLine = text.substr(0, text.find('\n'));
+    const std::string_view firstLine = text.substr(0, text.find_first_of("\r\n"));
     if (firstLine.find(';') == std::string_view::npos) {
         if (firstLine.find('\t') != std::string_view::npos)
             separator_ = '\t';
@@ -212,6 +215,36 @@ void CsvRecordReader::markInvalidText(TableRecord& record) const
     }
 }
 
+// A record of a windows-1251 table in UTF-8. Its bytes are judged as the
+// table's encoding was: a Russian windows-1251 text is practically never
+// valid UTF-8, so a record that is (and holds more than ASCII) was written
+// in UTF-8, pasted into the table from elsewhere. It is an error of its own
+// and stays the UTF-8 it is, never decoded into «РљРѕР»».
+void CsvRecordReader::decodeWindows1251(TableRecord& record) const
+{
+    const auto nonAscii = [](const std::string& field) { return text::hasNonAscii(field); };
+    if (std::none_of(record.fields.begin(), record.fields.end(), nonAscii))
+        return;
+    const bool utf8 = std::all_of(record.fields.begin(), record.fields.end(),
+                                  [](const std::string& field) { return text::isValidUtf8(field); });
+    if (utf8) {
+        if (!record.error) {
+            record.error = "строка " + std::to_string(record.line) +
+                           ": текст строки в кодировке UTF-8, а таблица записана в windows-1251";
+        }
+        return;
+    }
+    text::Utf8Decoder decoder(text::Encoding::Windows1251);
+    std::string decoded;
+    for (std::string& field : record.fields) {
+        if (!nonAscii(field))
+            continue;
+        decoded.clear();
+        decoder.decode(field, decoded);
+        field.swap(decoded);
+    }
+}
+
 bool CsvRecordReader::readQuoted(std::string& field, TableRecord& record)
 {
     const long openingLine = line_;
@@ -231,7 +264,7 @@ bool CsvRecordReader::readQuoted(std::string& field, TableRecord& record)
                 return true;
             break;
         }
-        if (c == '\n') {
+        if (c == '\n' || (c == '\r' && peek() != '\n')) {
             ++line_;
             ++lineBreaks;
         }
@@ -240,12 +273,10 @@ bool CsvRecordReader::readQuoted(std::string& field, TableRecord& record)
         field.push_back(static_cast<char>(c));
     }
 
-    const size_t lineEnd = consumed.find('\n');
-    field = consumed.substr(0, lineEnd);
-    if (!field.empty() && field.back() == '\r')
-        field.pop_back();
-    if (lineEnd != std::string::npos)
-        readAgain(consumed.substr(lineEnd + 1));
+    std::string_view rest = consumed;
+    field = text::takeLine(rest);
+    if (rest.size() < consumed.size() - field.size())
+        readAgain(std::string(rest));
     line_ = openingLine;
     // The message begins with the record's own line, as every row error
     // does; a quote opened on a later line of the record is named apart.
@@ -265,6 +296,11 @@ bool CsvRecordReader::next(TableRecord& record)
     if (!started_ && peek() != EOF)
         chooseSeparator();
     std::string dropped;  // a field beyond the limit, read only to be counted
+    const auto noteDropped = [&dropped](TableRecord& record) {
+        if (!calc::trimBlanks(dropped).empty())
+            record.textPastKeptFields = true;
+        dropped.clear();
+    };
     for (;;) {
         if (peek() == EOF)
             return false;
@@ -275,6 +311,7 @@ bool CsvRecordReader::next(TableRecord& record)
         record.fields.resize(1);
         record.fields[0].clear();
         record.fieldCount = 1;
+        record.textPastKeptFields = false;
         record.error.reset();
         for (;;) {
             const bool kept = record.fields.size() == record.fieldCount;
@@ -296,22 +333,30 @@ bool CsvRecordReader::next(TableRecord& record)
             const int c = get();
             if (c == EOF || c == '\n')
                 break;
+            if (c == '\r') {
+                if (peek() == '\n')
+                    get();
+                break;
+            }
             if (c == separator_) {
                 ++record.fieldCount;
                 if (record.fields.size() < fieldLimit_)
                     record.fields.emplace_back();
-                dropped.clear();
+                noteDropped(record);
             } else if (c == '"' && field.empty()) {
                 if (!readQuoted(field, record))
                     break;
-            } else if (c == '\r' && (peek() == '\n' || peek() == EOF)) {
-                // CR LF ends a line, and so does a CR that ends the input.
             } else {
                 field.push_back(static_cast<char>(c));
             }
         }
+        noteDropped(record);
         ++line_;
         if (record.error || !isBlankRecord(record)) {
+            if (windows1251_) {
+                decodeWindows1251(record);
+                return true;
+            }
             const bool withinOneValidPiece = !replayed && !startsInCutCharacter && piece == pieces_ &&
                                              pieceValid_ && replayPosition_ == replay_.size();
             if (!withinOneValidPiece)

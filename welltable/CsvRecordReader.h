@@ -17,9 +17,9 @@ namespace welltable {
 
 // Reads the records of a text table one at a time from a stream, as ordinary
 // CSV does: a field may be quoted with `"`, a doubled quote inside stands for
-// one, and a quoted field may hold the separator and line breaks. CR LF ends
-// a line like LF (and so does a lone CR at the very end), and lines holding
-// nothing but blanks are passed over.
+// one, and a quoted field may hold the separator and line breaks. LF, CR LF
+// and a CR alone (as old Macintosh programs end lines) each end a line, and
+// lines holding nothing but blanks are passed over.
 //
 // The table may come as any Windows program writes it:
 //  - the encoding: UTF-8 with or without a byte order mark, UTF-16 with its
@@ -27,7 +27,9 @@ namespace welltable {
 //    Excel's CSV), told from UTF-8 by text::guessUtf8OrWindows1251 on the
 //    first lines that hold anything but ASCII. In a UTF-8 table a line that
 //    is not valid UTF-8 is a record with an error naming its line, its bytes
-//    replaced by U+FFFD: every field handed on is valid UTF-8.
+//    replaced by U+FFFD; in a windows-1251 table a line that is valid UTF-8
+//    (and not ASCII) is one too, kept as the UTF-8 it is rather than
+//    decoded into «РљРѕР»». Every field handed on is valid UTF-8.
 //  - the separator: `;` as Excel writes under a Russian locale, or else the
 //    tab or the `,` when the first line has one of those and no `;` (then a
 //    number with a decimal comma is quoted, as Excel does).
@@ -69,6 +71,7 @@ private:
     bool readQuoted(std::string& field, TableRecord& record);
     void readAgain(std::string text);
     void markInvalidText(TableRecord& record) const;
+    void decodeWindows1251(TableRecord& record) const;
 
     std::FILE* input_;           // nothing when the table came in memory
     std::string memory_;         // the table that came in memory
@@ -81,8 +84,12 @@ private:
     bool atEnd_ = false;
     bool started_ = false;
     // Nothing while every byte so far was ASCII: UTF-8 and windows-1251 read
-    // it alike, and the first line with other bytes decides.
+    // it alike, and the first line with other bytes decides. UTF-16 is
+    // converted piece by piece; windows-1251, which leaves every ASCII byte
+    // as it is, record by record (windows1251_), so that a record can be
+    // judged by its own bytes.
     std::optional<text::Utf8Decoder> decoder_;
+    bool windows1251_ = false;
     bool encodingDecided_ = false;
     uint64_t pieces_ = 0;       // pieces of the input read so far
     bool pieceValid_ = true;    // the piece being read is valid UTF-8 throughout

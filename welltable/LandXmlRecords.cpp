@@ -2,28 +2,27 @@
 
 #include "calc/DecimalText.h"
 #include "calc/Presets.h"
+#include "spreadsheet/ReadingLimits.h"
+#include "spreadsheet/XmlPart.h"
 #include "text/Quoted.h"
-#include "welltable/LengthUnits.h"
+#include "welltable/LandXmlFile.h"
 #include "welltable/RowCheck.h"
 #include "welltable/TableFiles.h"
 #include "welltable/XmlEvents.h"
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 namespace welltable {
 
 namespace {
 
-
-constexpr size_t kPieceSize = 64 * 1024;
-
-// The units of the file's lengths: Units/Metric or Units/Imperial, with the
-// units those imply where the file leaves one out.
-struct FileUnits {
-    LengthUnit elevation = LengthUnit::Metre;
-    LengthUnit diameter = LengthUnit::Millimetre;
-};
+// The texts the structures and networks open around a structure may keep:
+// a structure inside a structure, a network inside a network, as no CAD
+// program writes them but a damaged file may nest them hundreds deep. One
+// structure and its network keep at most two pieces of markup.
+constexpr size_t kMaxOpenTextBytes = 4 * spreadsheet::kMaxMarkupBytes;
 
 // Why a structure's well cannot be checked as the file gives it.
 struct StructProblem {
@@ -33,7 +32,7 @@ struct StructProblem {
 // A Struct as its element and children describe it, until it closes.
 struct StructDraft {
     std::string name;
-    std::string description;
+    bool nullStructure = false;  // named or described a "Null Structure"
     std::optional<std::string> rim;
     std::optional<std::string> sump;
     std::optional<std::string> diameter;  // CircStruct@diameter
@@ -43,6 +42,7 @@ struct StructDraft {
     std::optional<std::string> lowestInvert;
     std::optional<std::string> invertProblem;
     long line = 0;
+    size_t keptBytes = 0;  // the texts of its own element
 };
 
 bool contains(std::string_view text, std::string_view part)
@@ -61,6 +61,20 @@ bool isZero(const std::optional<std::string>& text)
     }
 }
 
+std::string text(const char** attributes, std::string_view name)
+{
+    const char* value = spreadsheet::attribute(attributes, name);
+    return value ? value : "";
+}
+
+std::optional<std::string> optionalText(const char** attributes, std::string_view name)
+{
+    const char* value = spreadsheet::attribute(attributes, name);
+    if (!value || !*value)
+        return std::nullopt;
+    return std::string(value);
+}
+
 }  // namespace
 
 class LandXmlRecords::Reader : public XmlEvents {
@@ -77,10 +91,19 @@ public:
             record = networkHeader(true);
             return true;
         }
+        if (!units_)
+            units_ = landXmlUnits(file_, path_);
         while (wells_.empty() && !finished_)
-            readPiece();
-        if (wells_.empty())
+            finished_ = feedLandXmlPiece(file_, *this, path_);
+        if (wells_.empty()) {
+            if (summary_.wells == 0) {
+                throw TableError("в файле LandXML " + text::quoted(path_) +
+                                 " не найдено ни одного колодца: ожидаются структуры "
+                                 "PipeNetworks/PipeNetwork/Structs/Struct (" +
+                                 summaryText(summary_) + ")");
+            }
             return false;
+        }
         record = networkRecord(wells_.front(), true);
         wells_.pop_front();
         return true;
@@ -89,90 +112,56 @@ public:
     const NetworkSummary& summary() const { return summary_; }
 
 protected:
+    // Networks and structures may nest: a structure belongs to the network
+    // innermost around it, and a structure inside another is a structure of
+    // its own, so that every one is a well or counted as skipped.
     void start(std::string_view name, const char** attributes) override
     {
-        if (name == "Metric" || name == "Imperial") {
-            readUnits(name == "Imperial", attributes);
-        } else if (name == "PipeNetwork") {
+        if (name == "PipeNetwork") {
             ++summary_.networks;
-            inNetwork_ = true;
-            network_ = text(attributes, "name");
-        } else if (name == "Struct" && inNetwork_) {
-            draft_.emplace();
-            draft_->line = line();
-            draft_->name = text(attributes, "name");
-            draft_->description = text(attributes, "desc");
-            draft_->rim = optionalText(attributes, "elevRim");
-            draft_->sump = optionalText(attributes, "elevSump");
-        } else if (draft_) {
+            keep(networks_.emplace_back(text(attributes, "name")).size());
+        } else if (name == "Struct" && !networks_.empty()) {
+            StructDraft& draft = drafts_.emplace_back();
+            draft.line = line();
+            draft.name = text(attributes, "name");
+            draft.nullStructure = contains(draft.name, "Null Structure") ||
+                                  contains(text(attributes, "desc"), "Null Structure");
+            draft.rim = optionalText(attributes, "elevRim");
+            draft.sump = optionalText(attributes, "elevSump");
+            draft.keptBytes = draft.name.size() + draft.rim.value_or("").size() +
+                              draft.sump.value_or("").size();
+            keep(draft.keptBytes);
+        } else if (!drafts_.empty()) {
             readStructPart(name, attributes);
         }
     }
 
     void end(std::string_view name) override
     {
-        if (name == "Struct" && draft_) {
-            finishStruct(*draft_);
-            draft_.reset();
-        } else if (name == "PipeNetwork") {
-            inNetwork_ = false;
-            network_.clear();
+        if (name == "Struct" && !drafts_.empty()) {
+            finishStruct(drafts_.back());
+            keptBytes_ -= drafts_.back().keptBytes;
+            drafts_.pop_back();
+        } else if (name == "PipeNetwork" && !networks_.empty()) {
+            keptBytes_ -= networks_.back().size();
+            networks_.pop_back();
         }
     }
 
 private:
-    static std::string text(const char** attributes, std::string_view name)
+    // Counts `bytes` more of the texts the open structures and networks keep.
+    void keep(size_t bytes)
     {
-        const char* value = attribute(attributes, name);
-        return value ? value : "";
-    }
-    static std::optional<std::string> optionalText(const char** attributes, std::string_view name)
-    {
-        const char* value = attribute(attributes, name);
-        if (!value || !*value)
-            return std::nullopt;
-        return std::string(value);
-    }
-
-    void readPiece()
-    {
-        char piece[kPieceSize];
-        const size_t size = std::fread(piece, 1, sizeof piece, file_);
-        const bool last = size < sizeof piece;
-        if (last && std::ferror(file_))
-            throw TableError("не удалось прочитать " + text::quoted(path_));
-        try {
-            feed(std::string_view(piece, size), last);
-        } catch (const XmlError& e) {
-            throw TableError("файл LandXML " + text::quoted(path_) + " не читается: " + e.what());
+        keptBytes_ += bytes;
+        if (keptBytes_ > kMaxOpenTextBytes) {
+            stop("структуры и сети, вложенные одна в другую, держат вместе больше " +
+                 std::to_string(kMaxOpenTextBytes >> 20) + " МБ текста");
         }
-        finished_ = last;
-    }
-
-    void readUnits(bool imperial, const char** attributes)
-    {
-        units_ = imperial ? FileUnits{LengthUnit::Foot, LengthUnit::Inch} : FileUnits{};
-        const auto unit = [&](std::string_view attributeName, LengthUnit& unit) {
-            const char* name = attribute(attributes, attributeName);
-            if (!name || !*name)
-                return true;
-            if (std::optional<LengthUnit> known = lengthUnitNamed(name)) {
-                unit = *known;
-                return true;
-            }
-            stop("единица " + text::quoted(name) + " (" + std::string(attributeName) +
-                 ") не поддерживается: ожидается meter, millimeter, centimeter, foot, "
-                 "USSurveyFoot или inch");
-            return false;
-        };
-        // Elevations are in the linear unit unless the file names their own.
-        if (unit("linearUnit", units_.elevation) && unit("elevationUnit", units_.elevation))
-            unit("diameterUnit", units_.diameter);
     }
 
     void readStructPart(std::string_view name, const char** attributes)
     {
-        StructDraft& draft = *draft_;
+        StructDraft& draft = drafts_.back();
         if (name == "CircStruct") {
             draft.round = true;
             draft.diameter = optionalText(attributes, "diameter");
@@ -198,9 +187,7 @@ private:
     // A structure that is no well: nothing to float.
     static bool withoutBody(const StructDraft& draft)
     {
-        return draft.connection || contains(draft.name, "Null Structure") ||
-               contains(draft.description, "Null Structure") ||
-               (isZero(draft.rim) && isZero(draft.sump));
+        return draft.connection || draft.nullStructure || (isZero(draft.rim) && isZero(draft.sump));
     }
 
     static std::string numberProblem(const StructDraft& draft, std::string_view attributeName,
@@ -220,7 +207,7 @@ private:
         ++summary_.wells;
         NetworkWell& well = wells_.emplace_back();
         well.name = draft.name;
-        well.network = network_;
+        well.network = networks_.back();
         well.line = draft.line;
         well.diameter = std::string(calc::presets::kStandardWells.front().diameter);
         try {
@@ -245,9 +232,9 @@ private:
         // engineer to mend.
         well.ground = *draft.rim;
         well.bottom = draft.sump.value_or("");
-        well.ground = metres(draft, *draft.rim, "elevRim", units_.elevation);
+        well.ground = metres(draft, *draft.rim, "elevRim", units_->elevation);
         if (draft.sump) {
-            well.bottom = metres(draft, *draft.sump, "elevSump", units_.elevation);
+            well.bottom = metres(draft, *draft.sump, "elevSump", units_->elevation);
             return;
         }
         if (draft.invertProblem)
@@ -255,7 +242,7 @@ private:
         if (!draft.lowestInvert)
             throw StructProblem{"структура " + text::quoted(draft.name) +
                                 ": нет отметки дна (elevSump) и лотков труб (Invert)"};
-        well.bottom = metres(draft, *draft.lowestInvert, "Invert@elev", units_.elevation);
+        well.bottom = metres(draft, *draft.lowestInvert, "Invert@elev", units_->elevation);
         well.note = "отметки дна (elevSump) нет: принят нижний лоток труб (Invert)";
     }
 
@@ -267,7 +254,7 @@ private:
         }
         std::string millimetres;
         try {
-            millimetres = millimetresText(*draft.diameter, units_.diameter);
+            millimetres = millimetresText(*draft.diameter, units_->diameter);
         } catch (const calc::ConversionError& e) {
             throw StructProblem{numberProblem(draft, "CircStruct@diameter", e)};
         }
@@ -300,10 +287,10 @@ private:
     std::string path_;
     bool headerGiven_ = false;
     bool finished_ = false;
-    FileUnits units_;
-    bool inNetwork_ = false;
-    std::string network_;
-    std::optional<StructDraft> draft_;
+    std::optional<LandXmlUnits> units_;  // read before the wells
+    std::vector<std::string> networks_;  // the names of the networks open now
+    std::vector<StructDraft> drafts_;    // the structures open now
+    size_t keptBytes_ = 0;               // the texts those two keep
     std::deque<NetworkWell> wells_;
     NetworkSummary summary_;
 };

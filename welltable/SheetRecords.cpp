@@ -91,6 +91,8 @@ bool SheetRecordSource::next(TableRecord& record)
         record.error = "строка " + std::to_string(row_.number) + ": " + *row_.textFault;
     record.dateFields.clear();
     record.fieldCount = row_.extent;
+    // The extent ends with the last cell holding a value.
+    record.textPastKeptFields = row_.extent > fieldLimit_;
     record.fields.resize(std::min(row_.extent, fieldLimit_));
     for (size_t i = 0; i < record.fields.size(); ++i) {
         std::string& field = record.fields[i];

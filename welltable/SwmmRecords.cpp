@@ -1,22 +1,34 @@
 #include "welltable/SwmmRecords.h"
 
+#include "calc/Blanks.h"
 #include "calc/DecimalText.h"
 #include "calc/Presets.h"
 #include "files/FileSystemCalls.h"
+#include "text/Lines.h"
 #include "text/Quoted.h"
 #include "text/TextEncoding.h"
+#include "text/Utf8.h"
 #include "welltable/LengthUnits.h"
 #include "welltable/RowCheck.h"
 #include "welltable/TableFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace welltable {
 
 namespace {
 
+std::string upperCase(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper)
+        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return upper;
+}
 
 // One line of the model: its words without the comment after ";"; a name
 // in double quotes may hold blanks.
@@ -49,34 +61,44 @@ std::vector<std::string_view> wordsOf(std::string_view line)
     return words;
 }
 
-std::string upperAscii(std::string_view text)
+// The name of the section a line heads, as the model's program matches it:
+// the text between "[" and "]", blanks around it trimmed, in capitals
+// ("[ junctions ]" heads JUNCTIONS); nothing for a line that heads none.
+std::optional<std::string> sectionHeaded(std::string_view line)
 {
-    std::string upper(text);
-    for (char& c : upper)
-        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    return upper;
+    line = calc::trimBlanks(line.substr(0, line.find(';')));
+    if (!line.starts_with('['))
+        return std::nullopt;
+    line.remove_prefix(1);
+    return upperCase(calc::trimBlanks(line.substr(0, line.find(']'))));
 }
 
-// Calls `line(section, number, words)` for every line that has words.
-template <typename LineHandler>
-void forEachLine(std::string_view model, LineHandler&& line)
+// Calls `line(section, number, words)` for every line that has words, and
+// `heading(section, text)` for every section heading. A line ends with LF,
+// CR LF or a CR alone.
+template <typename LineHandler, typename HeadingHandler>
+void forEachLine(std::string_view model, LineHandler&& line, HeadingHandler&& heading)
 {
     std::string section;
     long number = 0;
     while (!model.empty()) {
-        const size_t end = model.find('\n');
-        const std::string_view text = model.substr(0, end);
-        model.remove_prefix(end == std::string_view::npos ? model.size() : end + 1);
+        const std::string_view text = text::takeLine(model);
         ++number;
-        const std::vector<std::string_view> words = wordsOf(text);
-        if (words.empty())
-            continue;
-        if (words.front().front() == '[') {
-            section = upperAscii(words.front());
+        if (std::optional<std::string> headed = sectionHeaded(text)) {
+            section = std::move(*headed);
+            heading(section, text);
             continue;
         }
-        line(section, number, words);
+        const std::vector<std::string_view> words = wordsOf(text);
+        if (!words.empty())
+            line(section, number, words);
     }
+}
+
+template <typename LineHandler>
+void forEachLine(std::string_view model, LineHandler&& line)
+{
+    forEachLine(model, line, [](const std::string&, std::string_view) {});
 }
 
 // Feet for the US flow units, metres for the SI ones.
@@ -84,8 +106,8 @@ LengthUnit lengthUnitOf(std::string_view model)
 {
     LengthUnit unit = LengthUnit::Foot;  // SWMM's own default, CFS
     forEachLine(model, [&unit](const std::string& section, long, const auto& words) {
-        if (section == "[OPTIONS]" && words.size() >= 2 && upperAscii(words[0]) == "FLOW_UNITS") {
-            const std::string flow = upperAscii(words[1]);
+        if (section == "OPTIONS" && words.size() >= 2 && upperCase(words[0]) == "FLOW_UNITS") {
+            const std::string flow = upperCase(words[1]);
             unit = flow == "CFS" || flow == "GPM" || flow == "MGD" ? LengthUnit::Foot
                                                                    : LengthUnit::Metre;
         }
@@ -111,11 +133,15 @@ calc::DecimalNumber metres(std::string_view name, std::string_view field, std::s
 NetworkWell junctionWell(const std::vector<std::string_view>& words, long line, LengthUnit unit)
 {
     NetworkWell well;
-    well.name = words[0];
+    well.name = text::withValidUtf8(words[0]);
     well.line = line;
     well.diameter = std::string(calc::presets::kStandardWells.front().diameter);
     well.note = "в модели нет диаметра колодца: принят " + well.diameter + " мм";
     try {
+        // A UTF-8 model spoilt in a line: that junction is an error of its
+        // own, and its broken bytes are not handed on.
+        if (!std::all_of(words.begin(), words.end(), text::isValidUtf8))
+            throw JunctionProblem{"текст строки не в кодировке UTF-8, в которой записан файл"};
         if (words.size() < 3)
             throw JunctionProblem{"узел " + text::quoted(well.name) + ": нет отметки (Elevation) или "
                                   "глубины (MaxDepth)"};
@@ -159,15 +185,37 @@ std::vector<NetworkWell> swmmWells(std::string_view model)
     const LengthUnit unit = lengthUnitOf(model);
     std::vector<NetworkWell> wells;
     forEachLine(model, [&](const std::string& section, long line, const auto& words) {
-        if (section == "[JUNCTIONS]")
+        if (section == "JUNCTIONS")
             wells.push_back(junctionWell(words, line, unit));
     });
     return wells;
 }
 
-SwmmRecords::SwmmRecords(const std::string& path)
-    : wells_(swmmWells(text::decodeText(fileBytes(path)).text))
+std::string swmmSections(std::string_view model)
 {
+    constexpr size_t kShownSections = 10;
+    std::string shown;
+    size_t count = 0;
+    forEachLine(
+        model, [](const std::string&, long, const auto&) {},
+        [&](const std::string&, std::string_view heading) {
+            if (++count <= kShownSections)
+                shown += (shown.empty() ? "" : ", ") + text::quotedExcerpt(calc::trimBlanks(heading));
+        });
+    if (count == 0)
+        return "разделов [...] в файле нет";
+    return "разделы файла: " + shown + (count > kShownSections ? ", …" : "");
+}
+
+SwmmRecords::SwmmRecords(const std::string& path)
+{
+    const std::string model = text::decodeText(fileBytes(path)).text;
+    wells_ = swmmWells(model);
+    if (wells_.empty()) {
+        throw TableError("в модели SWMM " + text::quoted(path) +
+                         " не найдено ни одного колодца: ожидаются узлы в разделе [JUNCTIONS] (" +
+                         swmmSections(model) + ")");
+    }
     summary_.networks = 1;
     summary_.wells = static_cast<long>(wells_.size());
 }

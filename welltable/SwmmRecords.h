@@ -13,10 +13,13 @@ namespace welltable {
 // its invert Elevation and whose rim is Elevation + MaxDepth, so H is
 // MaxDepth. A MaxDepth of 0 leaves the depth to the pipes, which the file
 // does not give: the row says so. Outfalls and storage units are no wells.
-// Lengths are feet when [OPTIONS] FLOW_UNITS is CFS, GPM or MGD, metres
-// otherwise. The file has no diameters: each well is the catalogue's first,
-// said in its note. The encoding is found as for a text table. Throws
-// TableError for a file that cannot be read.
+// Sections are named as the model's program names them: blanks inside the
+// brackets and the case do not count ("[ Junctions ]"). Lengths are feet
+// when [OPTIONS] FLOW_UNITS is CFS, GPM or MGD, metres otherwise. The file
+// has no diameters: each well is the catalogue's first, said in its note.
+// The encoding is found as for a text table; lines end with LF, CR LF or a
+// CR alone. Throws TableError for a file that cannot be read, and for one
+// in which no junction is found (the message names the sections it has).
 class SwmmRecords : public RecordSource {
 public:
     // Reads the whole model at `path` (a model file is small).
@@ -37,5 +40,9 @@ private:
 
 // The wells of a model's text (UTF-8): what SwmmRecords reads.
 std::vector<NetworkWell> swmmWells(std::string_view model);
+
+// The sections of a model's text as its headings write them, the first ten:
+// "разделы файла: «[TITLE]», «[JUNCTION]»".
+std::string swmmSections(std::string_view model);
 
 }  // namespace welltable

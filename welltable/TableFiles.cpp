@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace welltable {
 
@@ -50,6 +52,11 @@ bool isStandardInput(const std::string& path) { return path.empty() || path == "
 
 std::unique_ptr<RecordSource> openTable(const std::string& path, const std::string& sheetName)
 {
+    std::error_code error;
+    if (!isStandardInput(path) && std::filesystem::is_directory(files::pathOf(path), error)) {
+        throw TableError(text::quoted(path) +
+                         " — папка, а не файл: укажите файл таблицы, книги Excel или сети");
+    }
     if (isWorkbookPath(path))
         return std::make_unique<SheetRecordSource>(path, sheetName);
     if (!sheetName.empty())

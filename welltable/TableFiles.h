@@ -8,8 +8,8 @@
 
 namespace welltable {
 
-// A table file that cannot be read at all: missing, unreadable, not a
-// workbook, damaged, protected, without such a sheet. The message names the
+// A table file that cannot be read at all: missing, a folder, unreadable,
+// not a workbook, damaged, protected, without such a sheet. The message names the
 // file (and the sheet).
 class TableError : public std::runtime_error {
 public:

@@ -20,6 +20,9 @@ struct DateField {
 struct TableRecord {
     std::vector<std::string> fields;  // the first fields, at most the reader's field limit
     size_t fieldCount = 0;            // all fields of the record, kept or not
+    // A field past the kept ones holds something besides blanks: the record
+    // does not end in empty fields only.
+    bool textPastKeptFields = false;
     long line = 0;
     // Why the record could not be read as written (an unterminated quote),
     // starting with "строка N: "; nothing when it was read well.

@@ -1,12 +1,16 @@
 #include "report/card/CardText.h"
 
+#include "text/Lines.h"
+#include "text/Quoted.h"
+#include "text/TextEncoding.h"
+#include "text/Utf8.h"
+
 #include <map>
 
 namespace reportcard {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kBlanks = " \t";
 
 std::string_view trimmed(std::string_view text)
@@ -15,26 +19,6 @@ std::string_view trimmed(std::string_view text)
     if (first == std::string_view::npos)
         return {};
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-// Whether the bytes are UTF-8: each character one lead byte and as many
-// continuation bytes as the lead announces.
-bool isUtf8(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2
-                                   : lead >= 0xE0 && lead < 0xF0               ? 3
-                                   : lead >= 0xF0 && lead < 0xF5               ? 4
-                                                                               : 0;
-        if (length == 0 || i + length > text.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-                return false;
-        i += length;
-    }
-    return true;
 }
 
 std::string knownKeys()
@@ -53,40 +37,40 @@ CardError::CardError(int line, const std::string& reason)
 {
 }
 
-ProjectCard parseProjectCard(std::string_view text)
+ProjectCard parseProjectCard(std::string_view bytes)
 {
-    if (text.starts_with(kByteOrderMark))
-        text.remove_prefix(kByteOrderMark.size());
+    // Decided as a table's encoding is: a card saved by Notepad in
+    // windows-1251 reads like one in UTF-8.
+    const text::DecodedText decoded = text::decodeText(bytes);
+    std::string_view text = decoded.text;
+    const bool utf8 = decoded.encoding == text::Encoding::Utf8;
 
     ProjectCard card;
     std::map<std::string_view, int> givenAt;  // key -> the line that gave it
     int lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
-        const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-
-        if (!isUtf8(line))
+        std::string_view line = text::takeLine(text);
+        // Converted text is valid by construction; a UTF-8 card must be
+        // valid UTF-8 line by line.
+        if (utf8 && !text::isValidUtf8(line))
             throw CardError(lineNumber, "текст не в кодировке UTF-8; сохраните карточку в UTF-8");
         line = trimmed(line);
         if (line.empty() || line.front() == '#' || line.front() == ';')
             continue;
         const auto equals = line.find('=');
         if (equals == std::string_view::npos)
-            throw CardError(lineNumber, "ожидается «ключ = значение», а не «" + std::string(line) +
-                                            "»");
+            throw CardError(lineNumber, "ожидается «ключ = значение», а не " +
+                                            text::quotedExcerpt(line));
         const std::string_view key = trimmed(line.substr(0, equals));
         if (key.empty())
             throw CardError(lineNumber, "нет ключа перед «=»");
         const CardField* field = findCardField(key);
         if (!field)
-            throw CardError(lineNumber, "неизвестный ключ «" + std::string(key) +
-                                            "»; в карточке есть ключи " + knownKeys());
+            throw CardError(lineNumber, "неизвестный ключ " + text::quotedExcerpt(key) +
+                                            "; в карточке есть ключи " + knownKeys());
         if (const auto given = givenAt.find(field->key); given != givenAt.end())
-            throw CardError(lineNumber, "ключ «" + std::string(key) + "» уже задан в строке " +
+            throw CardError(lineNumber, "ключ " + text::quotedExcerpt(key) + " уже задан в строке " +
                                             std::to_string(given->second));
         givenAt.emplace(field->key, lineNumber);
         card.*field->member = std::string(trimmed(line.substr(equals + 1)));

@@ -64,6 +64,8 @@ void loadReportTemplate(QTextDocument& document, const QString& templatePath)
     rtf::ReadLimits limits;
     limits.maxParagraphs = kMaxTemplateParagraphs;
     limits.maxFonts = kMaxTemplateFonts;
+    // A template cut short would fill half a report.
+    limits.unclosedDocument = rtf::UnclosedDocument::Refused;
     try {
         rtf::readDocument(readTemplate(templatePath), document, limits);
     } catch (const rtf::ReadError& error) {

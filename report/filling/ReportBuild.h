@@ -37,7 +37,9 @@ public:
 };
 
 // Replaces the content of `document` with the template at `templatePath`,
-// held to the limits above. On a TemplateError the document is left empty.
+// held to the limits above and refused when it is cut short (its last group
+// not closed: a file written only in part). On a TemplateError the document
+// is left empty.
 void loadReportTemplate(QTextDocument& document, const QString& templatePath);
 
 // Builds the report of `source` into `document`: empties it, loads the

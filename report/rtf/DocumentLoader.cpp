@@ -14,8 +14,12 @@ LoadedAs loadDocument(QByteArrayView bytes, QTextDocument& document)
         try {
             readDocument(bytes, document);
             return LoadedAs::Rtf;
-        } catch (const ReadError&) {
-            // Not readable as RTF after all: show it as the text it is.
+        } catch (const ReadError& error) {
+            // A document whose pictures would take too much memory is RTF
+            // and refused as such; anything else not readable as RTF after
+            // all shows as the text it is.
+            if (error.failure() == ReadFailure::PictureMemory)
+                throw;
         }
     }
     const std::optional<QString> text = decodePlainText(bytes);

@@ -15,8 +15,10 @@ enum class LoadedAs { Rtf, PlainText };
 // as plain text (see decodePlainText), one block per line. A file that is
 // RTF with broken nesting therefore opens as its plain text.
 //
-// Throws ReadError(NotText) when the bytes are neither; the document is
-// left empty then. The document ends unmodified with an empty undo stack.
+// Throws ReadError(NotText) when the bytes are neither, and the reader's
+// ReadError(PictureMemory) for an RTF document whose pictures would take
+// more memory than a document's may; the document is left empty then. The
+// document ends unmodified with an empty undo stack.
 LoadedAs loadDocument(QByteArrayView bytes, QTextDocument& document);
 
 }  // namespace rtf

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <stdexcept>
@@ -13,6 +14,15 @@ enum class ReadFailure {
     NotText,         // neither RTF nor plain text in a known encoding
     TooManyParagraphs,  // more paragraphs than the read allows (ReadLimits)
     TooManyFonts,       // more font table entries than the read allows
+    Truncated,          // the file ends inside the document's groups
+    PictureMemory,      // a picture past the memory for the document's pictures
+};
+
+// A picture a document may not hold: its place among the document's
+// pictures, counted from 1, and its size in pixels.
+struct RefusedPicture {
+    int number = 0;
+    QSize size;
 };
 
 // A file the reader cannot load. `reason()` is the Russian text for the
@@ -21,6 +31,9 @@ class ReadError : public std::runtime_error {
 public:
     // `limit` is the bound a TooMany… failure went past; the reason names it.
     explicit ReadError(ReadFailure failure, qsizetype limit = 0);
+    // A PictureMemory failure: the picture and the memory, in bytes, the
+    // pictures of one document may take.
+    ReadError(const RefusedPicture& picture, qsizetype limit);
 
     ReadFailure failure() const noexcept { return failure_; }
     qsizetype limit() const noexcept { return limit_; }
@@ -29,6 +42,7 @@ public:
 private:
     ReadFailure failure_;
     qsizetype limit_;
+    RefusedPicture picture_;
 };
 
 }  // namespace rtf

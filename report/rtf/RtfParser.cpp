@@ -16,7 +16,8 @@ constexpr double kDefaultFontPoints = 12.0;  // RTF's size without \fs
 }  // namespace
 
 Parser::Parser(QByteArrayView input, QTextDocument& document, const ReadLimits& limits)
-    : tokenizer_(input), builder_(document, limits.maxParagraphs), maxFonts_(limits.maxFonts)
+    : tokenizer_(input), builder_(document, limits.maxParagraphs), maxFonts_(limits.maxFonts),
+      maxPictureMemory_(limits.maxPictureMemory), unclosedDocument_(limits.unclosedDocument)
 {
     stack_.reserve(64);
 }
@@ -66,7 +67,11 @@ void Parser::run()
             break;
         }
     }
-    // The file ended inside open groups: keep what was read.
+    // The file ended inside open groups: keep what was read, unless a
+    // document cut short is to be refused.
+    const bool cutShort = stack_.size() > 1 || (stack_.size() == 1 && !documentClosed_);
+    if (cutShort && unclosedDocument_ == UnclosedDocument::Refused)
+        throw ReadError(ReadFailure::Truncated);
     flushBytes();
     if (!stack_.empty())
         builder_.finish(paragraphFormat(), state().charFormat);
@@ -151,6 +156,7 @@ bool Parser::popGroup()
     if (stack_.size() == 1) {
         // A brace too many ends the document only when nothing but blanks
         // follow it; otherwise it is passed over and the text after it kept.
+        documentClosed_ = true;
         return !onlyBlanksFollow();
     }
     const GroupState closed = stack_.back();

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QMarginsF>
 #include <QString>
 #include <QTextBlockFormat>
@@ -72,9 +73,8 @@ struct FontEntry {
 class Parser {
 public:
     static constexpr int kMaxNesting = 512;
-    // Picture data kept over the whole document, and the largest picture
-    // side in pixels; pictures beyond them are left out, the text is read.
-    static constexpr qsizetype kMaxPictureBytes = 16 * 1024 * 1024;
+    // The largest picture side in pixels; pictures beyond it are left out,
+    // the text is read.
     static constexpr int kMaxPictureSide = 10000;
 
     Parser(QByteArrayView input, QTextDocument& document, const ReadLimits& limits);
@@ -172,9 +172,10 @@ private:
     void flushBytes();
     void addPictureHex(QByteArrayView text);
     void addPictureBytes(QByteArrayView bytes);
-    bool countPictureBytes(qsizetype count);
+    bool keepsPictureBytes();
     void dropPicture();
     void finishPicture();
+    QImage decodePicture(const PictureData& picture);
     void emitText(const QString& text);
     int effectiveCodePage() const;
 
@@ -192,6 +193,9 @@ private:
     std::vector<GroupState> stack_;
 
     qsizetype maxFonts_;
+    qsizetype maxPictureMemory_;
+    UnclosedDocument unclosedDocument_;
+    bool documentClosed_ = false;  // the document's group closed
     int documentCodePage_ = codepage::kWestern;
     int defaultFont_ = 0;
     std::map<int, FontEntry> fonts_;
@@ -207,7 +211,8 @@ private:
     std::optional<QMarginsF> pageMargins_;
     DocumentInfo info_;
     std::optional<PictureData> picture_;
-    qsizetype pictureBytes_ = 0;  // kept in all pictures so far
+    int pictureCount_ = 0;          // the pictures of the document's text so far
+    qsizetype pictureMemory_ = 0;   // what those shown take decoded
 };
 
 }  // namespace rtf::detail

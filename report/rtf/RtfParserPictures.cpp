@@ -2,6 +2,7 @@
 // of the document where the group stands.
 #include "report/rtf/RtfParser.h"
 
+#include "report/rtf/RtfError.h"
 #include "report/rtf/RtfUnits.h"
 
 #include <QBuffer>
@@ -15,21 +16,12 @@ namespace rtf::detail {
 
 namespace {
 
-// The image of PNG or JPEG bytes, or a null image for data that is broken
-// or larger than kMaxPictureSide on a side. The size is read from the
-// header first, so that an oversized picture is never decoded.
-QImage decodePicture(const QByteArray& bytes, PictureData::Kind kind)
+// The bytes a picture of `format` takes for each of its pixels decoded;
+// four for a format the header does not tell.
+qint64 bytesPerPixel(QImage::Format format)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, kind == PictureData::Kind::Png ? "png" : "jpeg");
-    const QSize size = reader.size();
-    if (size.isEmpty() || size.width() > Parser::kMaxPictureSide ||
-        size.height() > Parser::kMaxPictureSide)
-        return {};
-    QImage image;
-    return reader.read(&image) ? image : QImage();
+    const int bits = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    return std::max(1, bits / 8);
 }
 
 // The size shown, in document units: the goal size scaled, or without a
@@ -64,6 +56,7 @@ void Parser::beginPicture(int)
     }
     state().destination = Destination::Picture;
     picture_.emplace();
+    ++pictureCount_;
 }
 
 void Parser::setPictureKind(int kind)
@@ -92,7 +85,7 @@ void Parser::addPictureHex(QByteArrayView text)
         }
         const int byte = picture.highNibble * 16 + digit;
         picture.highNibble = -1;
-        if (countPictureBytes(1))
+        if (keepsPictureBytes())
             picture.bytes.append(static_cast<char>(byte));
     }
 }
@@ -104,19 +97,17 @@ void Parser::addPictureBytes(QByteArrayView bytes)
         return;
     if (picture_->highNibble >= 0)
         return dropPicture();
-    if (countPictureBytes(bytes.size()))
+    if (keepsPictureBytes())
         picture_->bytes.append(bytes);
 }
 
-// Counts `count` more bytes of the picture against the document's limit;
-// false, with the picture dropped, past it or for a kind that is not shown.
-bool Parser::countPictureBytes(qsizetype count)
+// False, with the picture dropped, for a kind that is not shown.
+bool Parser::keepsPictureBytes()
 {
-    if (picture_->kind == PictureData::Kind::Other || count > kMaxPictureBytes - pictureBytes_) {
+    if (picture_->kind == PictureData::Kind::Other) {
         dropPicture();
         return false;
     }
-    pictureBytes_ += count;
     return true;
 }
 
@@ -132,9 +123,33 @@ void Parser::finishPicture()
     const std::optional<PictureData> picture = std::exchange(picture_, std::nullopt);
     if (!picture || picture->dropped || picture->highNibble >= 0 || picture->bytes.isEmpty())
         return;
-    const QImage image = decodePicture(picture->bytes, picture->kind);
+    const QImage image = decodePicture(*picture);
     if (!image.isNull())
         builder_.appendPicture(image, shownSize(*picture, image), state().charFormat);
+}
+
+// The image of PNG or JPEG bytes, or a null image for data that is broken
+// or larger than kMaxPictureSide on a side. The size is read from the
+// header first, so that a picture too large is never decoded; one that
+// would take the document's pictures past their memory refuses the
+// document.
+QImage Parser::decodePicture(const PictureData& picture)
+{
+    QBuffer buffer;
+    buffer.setData(picture.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, picture.kind == PictureData::Kind::Png ? "png" : "jpeg");
+    const QSize size = reader.size();
+    if (size.isEmpty() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
+        return {};
+    const qint64 decoded = qint64(size.width()) * size.height() * bytesPerPixel(reader.imageFormat());
+    if (decoded > maxPictureMemory_ - pictureMemory_)
+        throw ReadError(RefusedPicture{pictureCount_, size}, maxPictureMemory_);
+    QImage image;
+    if (!reader.read(&image))
+        return {};
+    pictureMemory_ += std::max<qint64>(decoded, image.sizeInBytes());
+    return image;
 }
 
 }  // namespace rtf::detail

@@ -36,10 +36,23 @@ out=$("$check" --groundwater-elevation 99,5 "$network" 2>"$work/err"); rc=$?
 [ "$(echo "$out" | sed -n 2p | cut -d';' -f1-3)" = "КК-1;3;4" ] || fail "network rows: $out"
 grep -q 'сетей: 2, колодцев: 6, пропущено структур без тела колодца: 2' "$work/err" \
     || fail "network notice: $(cat "$work/err")"
+"$check" "$(dirname "$0")/../welltable/fixtures/model_misspelt.inp" >/dev/null 2>"$work/err"; rc=$?
+[ "$rc" = 2 ] && grep -q 'не найдено ни одного колодца: ожидаются узлы в разделе \[JUNCTIONS\]' "$work/err" \
+    || fail "a model without junctions: $rc $(cat "$work/err")"
 
 printf 'name;depth\nA;1\n' | "$check" >/dev/null 2>"$work/err"; rc=$?
 [ "$rc" = 2 ] || fail "unknown column exits $rc, not 2"
-grep -q 'строка 1: неизвестный столбец «depth»' "$work/err" || fail "unknown column message: $(cat "$work/err")"
+grep -q 'стандартный ввод: строка 1: неизвестный столбец «depth»' "$work/err" || fail "unknown column message: $(cat "$work/err")"
+printf 'name;depth\nA;1\n' > "$work/depth.csv"
+"$check" "$work/depth.csv" >/dev/null 2>"$work/err"; rc=$?
+[ "$rc" = 2 ] && grep -q "«$work/depth.csv»: строка 1: неизвестный столбец «depth»" "$work/err" \
+    || fail "a header refusal names the file: $rc $(cat "$work/err")"
+rm -f "$work/depth.csv"
+mkdir "$work/folder.csv"
+"$check" "$work/folder.csv" >/dev/null 2>"$work/err"; rc=$?
+[ "$rc" = 2 ] && grep -q "«$work/folder.csv» — папка, а не файл" "$work/err" \
+    || fail "a folder as input: $rc $(cat "$work/err")"
+rmdir "$work/folder.csv"
 
 echo old > "$work/keep.csv"
 printf 'name;depth\n' | "$check" --out "$work/keep.csv" 2>/dev/null

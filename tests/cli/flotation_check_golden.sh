@@ -8,8 +8,10 @@
 # of its own (the 310 rows whose names hold broken bytes; no other row
 # changed), and again once an empty input was named with its column (86
 # rows, «Некорректные исходные данные» before) and a cone of height 0 with
-# the water at its foot said so (4 rows, «Деление на ноль» before); nothing
-# else of those rows changed.
+# the water at its foot said so (4 rows, «Деление на ноль» before), and
+# again once the soil and diameter texts were read in any case (the 134 rows
+# of soil «Песок», computed or failing further on); nothing else of those
+# rows changed.
 #   flotation_check_golden.sh CHECKER GOLDEN_TABLE GOLDEN_DIR
 set -u
 check=$1

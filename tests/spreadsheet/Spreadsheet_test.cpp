@@ -506,7 +506,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "", "книга «%s» повреждена или записана не полностью (архив не читается)"},
         BadWorkbook{"bad_xml",
                     [](const auto& p) { writeHandMadeWorkbook(p, "<sheetData><row></sheetData>"); },
-                    "", "книга «%s» повреждена или записана не полностью (лист «Скважины», строка 1: mismatched tag "
+                    "", "книга «%s» повреждена или записана не полностью (лист «Скважины», строка 1: закрывающий тег не совпадает с открывающим "
                         "(часть «xl/worksheets/sheet1.xml», строка 1)); откройте её в Excel и сохраните заново"},
         BadWorkbook{"bad_cell_reference",
                     [](const auto& p) {
@@ -569,7 +569,7 @@ INSTANTIATE_TEST_SUITE_P(
                         writeZip(p, {{"xl/workbook.xml", doctype + "]><workbook>&l9;</workbook>"}});
                     },
                     "", "книга «%s» повреждена или записана не полностью (часть «xl/workbook.xml»: "
-                        "limit on input amplification factor"},
+                        "раскрытие сущностей превышает допустимый объем"},
         BadWorkbook{"markup_too_long",
                     [](const auto& p) {
                         writeHandMadeWorkbook(p, firstRow("<c r=\"A1\" x=\"" + std::string(2 << 20, 'a') + "\"/>"));

@@ -63,4 +63,37 @@ inline std::vector<ShownPicture> shownPictures(const QTextDocument& document)
     return pictures;
 }
 
+// The CRC-32 of PNG chunks (ISO 3309), of the chunk's type and data.
+inline quint32 pngChunkCrc(const QByteArray& typeAndData)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : typeAndData) {
+        crc ^= static_cast<quint8>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A PNG whose header claims `width` × `height` pixels of 8-bit RGBA and
+// whose data holds no pixels at all: what a reader learns of a picture before
+// decoding it, and all a picture bomb needs to be.
+inline QByteArray pngClaiming(int width, int height)
+{
+    const auto bigEndian = [](quint32 value) {
+        const char bytes[] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                              static_cast<char>(value >> 8), static_cast<char>(value)};
+        return QByteArray(bytes, 4);
+    };
+    const auto chunk = [&](const QByteArray& typeAndData) {
+        return bigEndian(static_cast<quint32>(typeAndData.size() - 4)) + typeAndData +
+               bigEndian(pngChunkCrc(typeAndData));
+    };
+    const QByteArray header = "IHDR" + bigEndian(static_cast<quint32>(width)) +
+                              bigEndian(static_cast<quint32>(height)) + QByteArray("\x08\x06\0\0\0", 5);
+    // The pixel data: a zlib stream of nothing.
+    const QByteArray data = "IDAT" + QByteArray("\x78\x9C\x03\x00\x00\x00\x00\x01", 8);
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + chunk(header) + chunk(data) + chunk("IEND");
+}
+
 }  // namespace picturetest

@@ -123,6 +123,19 @@ TEST(CsvRecordReader, ALoneCrEndsTheLastLine)
     EXPECT_EQ(readAll("a;1\r"), (std::vector<ReadRecord>{{1, {"a", "1"}}}));
 }
 
+// Old Macintosh programs end every line with a CR alone: the lines are
+// counted, a quoted field keeps its line break, and a stray quote costs
+// its own line only.
+TEST(CsvRecordReader, ACrAloneEndsEveryLine)
+{
+    EXPECT_EQ(readAll("a;1\rb;2\r\rc;3\r\nd;4"),
+              (std::vector<ReadRecord>{{1, {"a", "1"}}, {2, {"b", "2"}}, {4, {"c", "3"}}, {5, {"d", "4"}}}));
+    EXPECT_EQ(readAll("\"x\ry\";1\rz;2\r"),
+              (std::vector<ReadRecord>{{1, {"x\ry", "1"}}, {3, {"z", "2"}}}));
+    EXPECT_EQ(readAll("a;\"x\rb;2\r"),
+              (std::vector<ReadRecord>{{1, {"a", "x"}, unterminatedAt(1)}, {2, {"b", "2"}}}));
+}
+
 TEST(CsvRecordReader, KeepsNoFieldsPastTheLimitButCountsThem)
 {
     std::FILE* input = std::tmpfile();
@@ -191,6 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
         EncodedTable{"UTF-8", "name;H0\nКолодец;1,5\n"},
         EncodedTable{"UTF-8 with its mark", "\xEF\xBB\xBFname;H0\r\nКолодец;1,5\r\n"},
         EncodedTable{"windows-1251", "name;H0\r\n" + kWellIn1251 + ";1,5\r\n"},
+        EncodedTable{"line ends of a CR alone", "name;H0\rКолодец;1,5\r"},
+        EncodedTable{"windows-1251, line ends of a CR alone", "name;H0\r" + kWellIn1251 + ";1,5\r"},
         EncodedTable{"commas, the decimal comma quoted", "name,H0\r\nКолодец,\"1,5\"\r\n"},
         EncodedTable{"UTF-16 LE with tabs", utf16("name\tH0\r\nКолодец\t1,5\r\n", true)},
         EncodedTable{"UTF-16 BE with tabs", utf16("name\tH0\r\nКолодец\t1,5\r\n", false)}));
@@ -207,6 +222,21 @@ TEST(CsvRecordReader, AFewBrokenLinesLeaveATableUtf8)
                                       "строка 3: текст строки не в кодировке UTF-8, в которой "
                                       "записана таблица"}));
     EXPECT_EQ(records[3], (ReadRecord{4, {"К-3", "3"}}));
+}
+
+// A line pasted into a windows-1251 table from a UTF-8 text is valid UTF-8,
+// which a Russian windows-1251 line practically never is: an error of its
+// own, kept as the UTF-8 it is rather than decoded into «РљРѕР»».
+TEST(CsvRecordReader, AUtf8LineInAWindows1251TableIsARowError)
+{
+    EXPECT_EQ(readAll("name;H0\r\n" + kWellIn1251 + ";1\r\nКолодец;2\r\n" + kWellIn1251 + ";3\r\n"),
+              (std::vector<ReadRecord>{{1, {"name", "H0"}},
+                                       {2, {"Колодец", "1"}},
+                                       {3,
+                                        {"Колодец", "2"},
+                                        "строка 3: текст строки в кодировке UTF-8, а таблица "
+                                        "записана в windows-1251"},
+                                       {4, {"Колодец", "3"}}}));
 }
 
 // The first line holding anything but ASCII may come after a megabyte of

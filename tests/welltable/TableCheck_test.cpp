@@ -6,6 +6,8 @@
 #include "welltable/OutputBuffer.h"
 #include "welltable/ResultWriters.h"
 
+#include "text/Quoted.h"
+
 #include "tests/support/MemoryFiles.h"
 
 #include <gtest/gtest.h>
@@ -235,6 +237,90 @@ TEST(BatchChecker, HeaderMayEndInASeparator)
 {
     EXPECT_EQ(runOne("name;H0;", "A;1,5;"), "A;3;3;0,621;0,709;1,559;8,150;35,74;> 1.5;выполняется;");
 }
+
+struct ExcelTableCase {
+    const char* title;
+    std::string asWritten;  // as Excel users and the program write it
+    std::string asTyped;    // the same wells in the batch checker's own table
+};
+
+class ExcelTable : public ::testing::TestWithParam<ExcelTableCase> {};
+
+TEST_P(ExcelTable, ChecksAsTheBatchTable)
+{
+    const BatchRun written = run(GetParam().asWritten);
+    EXPECT_EQ(written.summary.errors, 0) << GetParam().title;
+    EXPECT_EQ(written.lines, run(GetParam().asTyped).lines) << GetParam().title;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BatchChecker, ExcelTable,
+    ::testing::Values(
+        ExcelTableCase{"units after the names, as the summary table writes them",
+                       "Колодец;Диаметр, мм;H, м;УГВ, м;m_доп, кг\nК-1;800;2;0,2;40\n",
+                       "name;diameter;H;H0;m_dop\nК-1;800;2;0,2;40\n"},
+        ExcelTableCase{"units of the soil and the well",
+                       "name;soil;γ, кН/м³;φ, °;φ0, град;phi_gw,град.;phi0_gw, °;γ', kN/m3;diameter;"
+                       "m_кин, кг;m_kol, kg;m_kon,кг;h_kin, м;h_kol, m;h_kon, м;h_tel, м;D, м;d, м\n"
+                       "К-1;произвольный;18;40;22;25;20;12;произвольный;33,9;9,5;1;0,5;0,5;0,08;0,3;"
+                       "0,63;0,5\n",
+                       "name;soil;gamma;phi;phi0;phi_gw;phi0_gw;gamma_gw;diameter;m_kin;m_kol;m_kon;"
+                       "h_kin;h_kol;h_kon;h_tel;D;d\n"
+                       "К-1;произвольный;18;40;22;25;20;12;произвольный;33,9;9,5;1;0,5;0,5;0,08;0,3;"
+                       "0,63;0,5\n"},
+        ExcelTableCase{"empty columns past the data", "name;H0;;;\nК-1;1,5;;;\nК-2;0,5;;;\n",
+                       "name;H0\nК-1;1,5\nК-2;0,5\n"},
+        ExcelTableCase{"the soil and well texts in any case",
+                       "name;soil;diameter;H0\nК-1;Песок;800;1,5\nК-2;ПЕСОК;1000;0,5\n",
+                       "name;soil;diameter;H0\nК-1;песок;800;1,5\nК-2;песок;1000;0,5\n"},
+        ExcelTableCase{"a free well in capitals",
+                       std::string(kFreeWell) + "\nК-1;1,5;Произвольный;33,9;9,5;1;0,5;0,5;0,08;0,3;0,63;0,5\n",
+                       std::string(kFreeWell) + "\nК-1;1,5;произвольный;33,9;9,5;1;0,5;0,5;0,08;0,3;0,63;0,5\n"},
+        ExcelTableCase{"no-break spaces around the values",
+                       "name;soil;diameter;H;H0;m_dop\nК-1;песок\u00A0;800\u00A0;\u00A02;1,5\u00A0;"
+                       "\u00A0 40\u00A0\n",
+                       "name;soil;diameter;H;H0;m_dop\nК-1;песок;800;2;1,5;40\n"}));
+
+struct BadHeaderCase {
+    const char* title;
+    std::string header;
+    std::string message;
+};
+
+class BadHeader : public ::testing::TestWithParam<BadHeaderCase> {};
+
+TEST_P(BadHeader, IsRefusedSayingWhy)
+{
+    try {
+        run(GetParam().header + "\nК-1;1,5\n");
+        ADD_FAILURE() << GetParam().title << ": read";
+    } catch (const HeaderError& e) {
+        EXPECT_EQ(std::string(e.what()), GetParam().message) << GetParam().title;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BatchChecker, BadHeader,
+    ::testing::Values(
+        BadHeaderCase{"a unit the column is not read in", "name;H, мм",
+                      "строка 1: столбец «H, мм»: значения этого столбца читаются в м, а не в «мм»"},
+        BadHeaderCase{"a unit of no kind", "name;m_доп, фунты",
+                      "строка 1: столбец «m_доп, фунты»: значения этого столбца читаются в кг, а не в "
+                      "«фунты»"},
+        BadHeaderCase{"a unit for a text", "Колодец, м;H0",
+                      "строка 1: неизвестный столбец «Колодец, м» (ожидаются столбцы таблицы "
+                      "flotation-check --template или их русские названия)"},
+        BadHeaderCase{"an empty column between names", "name;;H0",
+                      "строка 1: столбец 2 без названия"},
+        BadHeaderCase{"a name past empty columns the reader does not keep",
+                      "name;H0" + std::string(40, ';') + "m_dop", "строка 1: столбец 3 без названия"},
+        BadHeaderCase{"a NUL inside a name", std::string("name;gr\0und", 11),
+                      "строка 1: неизвестный столбец «gr\uFFFDund» (ожидаются столбцы таблицы "
+                      "flotation-check --template или их русские названия)"},
+        BadHeaderCase{"a name of 100,000 letters", "name;" + std::string(100000, 'x'),
+                      "строка 1: неизвестный столбец «" + std::string(text::kExcerptCharacters, 'x') +
+                          "…» (ожидаются столбцы таблицы flotation-check --template или их русские "
+                          "названия)"}));
 
 TEST(BatchChecker, QuotesNamesThatHoldTheSeparator)
 {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -28,6 +30,27 @@ TEST(CardText, ReadsEveryKeyInAnyOrderWithBlanksCommentsAndWindowsLineEnds)
                              "norm_control = Сидорова\r\n"
                              "chief_engineer = Кузнецов";
     EXPECT_EQ(parseProjectCard(text), cardtest::sampleCard());
+}
+
+// The card as Notepad saves it in UTF-8 or in windows-1251 with Windows
+// line ends.
+TEST(CardText, ReadsTheSameCardInEitherEncoding)
+{
+    for (const char* name : {"card_utf8.txt", "card_1251_crlf.txt"}) {
+        std::ifstream file(std::string(CARD_FIXTURES_DIR) + "/" + name, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(parseProjectCard(bytes), cardtest::sampleCard()) << name;
+    }
+}
+
+// Old Macintosh programs end lines with a CR alone.
+TEST(CardText, ReadsLinesEndedByACrAlone)
+{
+    ProjectCard expected;
+    expected.title = "Расчет";
+    expected.stage = "Р";
+    EXPECT_EQ(parseProjectCard("title = Расчет\rstage = Р\r"), expected);
+    EXPECT_EQ(parseProjectCard("# карточка\r\rtitle = Расчет\r\nstage = Р"), expected);
 }
 
 TEST(CardText, AValueMayHoldEqualsSignsOrBeEmptyAndAMissingKeyStaysEmpty)
@@ -62,8 +85,11 @@ TEST(CardText, ABadLineIsRefusedWithItsNumberAndReason)
          "title, developer, checker, norm_control, chief_engineer, date, logo"},
         {"= Иванов\n", 1, "нет ключа перед «=»"},
         {"code = 1\ntitle = А\n code = 2\n", 3, "ключ «code» уже задан в строке 1"},
-        // "Расчет" in windows-1251, as Notepad saves it by default.
-        {"title = \xD0\xE0\xF1\xF7\xE5\xF2\n", 1,
+        // A line of a UTF-8 card that is not UTF-8: an overlong "/", a
+        // surrogate, a lone continuation byte.
+        {"title = Расчет\ncode = \xE0\x80\xAF\n", 2, "текст не в кодировке UTF-8; сохраните карточку в UTF-8"},
+        {"\xEF\xBB\xBF" "code = \xED\xA0\x80\n", 1, "текст не в кодировке UTF-8; сохраните карточку в UTF-8"},
+        {"title = Расчет\rcode = А\rstage = \x80\r", 3,
          "текст не в кодировке UTF-8; сохраните карточку в UTF-8"},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include "report/rtf/RtfWriter.h"
 
 #include "tests/report/rtf/RtfTestSupport.h"
+#include "tests/support/PictureDocuments.h"
 
 #include <QTextDocument>
 
@@ -85,6 +86,26 @@ TEST(DocumentLoader, RefusesBytesThatAreNoText)
         }
         EXPECT_TRUE(document.isEmpty());
     }
+}
+
+// An RTF document whose picture would take more memory than a document's
+// pictures may is refused as RTF, naming the picture: never shown as the
+// text of its source, nor opened without it.
+TEST(DocumentLoader, RefusesADocumentWhosePicturesTakeTooMuchMemory)
+{
+    const QByteArray bytes = "{\\rtf1 before {\\pict\\pngblip " +
+                             picturetest::pngClaiming(9000, 9000).toHex() + "} after\\par}";
+    QTextDocument document;
+    document.setPlainText("previous content");
+    try {
+        rtf::loadDocument(bytes, document);
+        FAIL() << "loaded";
+    } catch (const rtf::ReadError& error) {
+        EXPECT_EQ(error.failure(), rtf::ReadFailure::PictureMemory);
+        EXPECT_TRUE(error.reason().startsWith("Рисунок 1 документа (9000 × 9000 точек)"))
+            << error.reason().toStdString();
+    }
+    EXPECT_TRUE(document.isEmpty());
 }
 
 }  // namespace

@@ -230,18 +230,50 @@ TEST(RtfPictures, PicturesOfOneFixtureAsWordWritesThem)
     EXPECT_EQ(pictures[1].size, QSizeF(6, 4));
 }
 
-// Picture data is bounded over the whole document: a picture that would
-// pass the bound is left out, the text and the pictures before it kept.
-TEST(RtfPictures, PictureDataPastTheDocumentBoundIsLeftOut)
+// The pictures of a document take bounded memory decoded: the picture that
+// would take them past it refuses the document, named by its place and size
+// as its header gives them, before it is decoded. How much data a picture
+// has is no bound of its own.
+TEST(RtfPictures, APicturePastThePicturesMemoryRefusesTheDocument)
 {
+    const QByteArray picture = "{\\pict\\pngblip " + kPng.toHex() + "}";
+    rtf::ReadLimits limits;
+    limits.maxPictureMemory = 2 * 40 * 30 * 4;
+    QTextDocument document;
+    rtf::readDocument(documentWith(picture + picture), document, limits);
+    EXPECT_EQ(shownPictures(document).size(), 2u);
+    try {
+        rtf::readDocument(documentWith(picture + picture + picture), document, limits);
+        FAIL() << "read";
+    } catch (const rtf::ReadError& error) {
+        EXPECT_EQ(error.failure(), rtf::ReadFailure::PictureMemory);
+        EXPECT_TRUE(error.reason().startsWith("Рисунок 3 документа (40 × 30 точек) не помещается в "
+                                              "память, отведенную рисункам одного документа"))
+            << error.reason().toStdString();
+        EXPECT_TRUE(document.isEmpty());
+    }
+
     // A PNG decoder stops at the image's end; the padding only counts.
     const QByteArray padded = kPng + QByteArray(9 * 1024 * 1024, '\0');
-    const QByteArray picture =
-        "{\\pict\\pngblip\\bin" + QByteArray::number(padded.size()) + " " + padded + "}";
+    const QByteArray large = "{\\pict\\pngblip\\bin" + QByteArray::number(padded.size()) + " " + padded + "}";
+    rtf::readDocument(documentWith(large + "and " + large), document);
+    EXPECT_EQ(shownPictures(document).size(), 2u);
+}
+
+// A header that claims 10,000 × 10,000 pixels is 400 MB decoded: refused
+// from its header alone.
+TEST(RtfPictures, ABombIsRefusedByItsHeader)
+{
     QTextDocument document;
-    rtf::readDocument(documentWith(picture + "and " + picture), document);
-    EXPECT_EQ(blockTexts(document), QStringList{"before " + kObject + "and after"});
-    EXPECT_EQ(shownPictures(document).size(), 1u);
+    try {
+        rtf::readDocument(documentWith("{\\pict\\pngblip " + picturetest::pngClaiming(10000, 10000).toHex() + "}"),
+                          document);
+        FAIL() << "read";
+    } catch (const rtf::ReadError& error) {
+        EXPECT_EQ(error.reason(), "Рисунок 1 документа (10000 × 10000 точек) не помещается в память, "
+                                  "отведенную рисункам одного документа (256 МБ): уменьшите рисунки "
+                                  "или их число.");
+    }
 }
 
 TEST(RtfPictures, ReadsJpeg)
