@@ -126,6 +126,64 @@ TEST_F(StampedReportTest, PreviewPrintAndSaveCarryTheCardWhileTheBoxIsTicked)
     EXPECT_EQ(rtf::documentInfo(saved).author, QStringLiteral("Иванов"));
 }
 
+// Ticking the box over a report as it was built names the object under its
+// title at once, the drawing appended to it kept; unticking takes the line
+// away. A text the user changed is left as it is.
+TEST_F(StampedReportTest, TickingTheBoxBuildsTheReportShownAgain)
+{
+    stampDialogs.answer(sampleCard());
+    editor.stampControl().editCard();
+    editor.addToNextReport([](QTextDocument& document) {
+        QTextCursor end(&document);
+        end.movePosition(QTextCursor::End);
+        end.insertBlock();
+        end.insertText(QStringLiteral("Приложение"));
+    });
+    open();
+    ASSERT_NE(text().section(u'\n', 1, 1), QStringLiteral("Объект: Канализация"));
+
+    QTest::mouseClick(frameAndStamp(), Qt::LeftButton);
+    EXPECT_EQ(text().section(u'\n', 1, 1), QStringLiteral("Объект: Канализация"));
+    EXPECT_TRUE(text().endsWith(QStringLiteral("Приложение")));
+    EXPECT_EQ(rtf::documentInfo(*editor.RichEdit->document()).title,
+              QStringLiteral("Расчет колодцев"));
+    EXPECT_TRUE(editor.documentFileName().isEmpty());
+    EXPECT_FALSE(editor.hasUnsavedEdits()) << "still the report as it was built";
+
+    QTest::mouseClick(frameAndStamp(), Qt::LeftButton);
+    EXPECT_FALSE(text().contains(QStringLiteral("Объект:")));
+    EXPECT_TRUE(text().endsWith(QStringLiteral("Приложение")));
+
+    editor.RichEdit->setFocus();
+    QTest::keyClicks(editor.RichEdit, "мой ");
+    const QString own = text();
+    QTest::mouseClick(frameAndStamp(), Qt::LeftButton);
+    EXPECT_EQ(text(), own);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+// A report of its own is built again by its builder; given up, the report
+// shown and the box stay as they were.
+TEST_F(StampedReportTest, ABuilderGivenUpKeepsTheReportAndTheBox)
+{
+    stampDialogs.answer(sampleCard());
+    editor.stampControl().editCard();
+    int builds = 0;
+    editor.buildNextReportWith([&builds](QTextDocument& document, const QString& objectName) {
+        ++builds;
+        document.setPlainText(QStringLiteral("Отчет по списку\n") + objectName);
+        return builds != 3;
+    });
+    open();
+    QTest::mouseClick(frameAndStamp(), Qt::LeftButton);
+    EXPECT_EQ(text(), QStringLiteral("Отчет по списку\nКанализация"));
+    QTest::mouseClick(frameAndStamp(), Qt::LeftButton);  // given up
+    EXPECT_EQ(builds, 3);
+    EXPECT_EQ(text(), QStringLiteral("Отчет по списку\nКанализация"));
+    EXPECT_TRUE(frameAndStamp()->isChecked());
+    EXPECT_TRUE(editor.isVisible());
+}
+
 // A document of its own (the line's report) is given the card's object
 // while pages are stamped, and prints its plain pages numbered; giving its
 // building up closes the window with nothing shown or asked.
