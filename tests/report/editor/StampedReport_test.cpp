@@ -155,7 +155,7 @@ TEST_F(StampedReportTest, TickingTheBoxBuildsTheReportShownAgain)
     EXPECT_TRUE(text().endsWith(QStringLiteral("Приложение")));
 
     editor.RichEdit->setFocus();
-    QTest::keyClicks(editor.RichEdit, "мой ");
+    QTest::keyClicks(editor.RichEdit, "my ");
     const QString own = text();
     QTest::mouseClick(frameAndStamp(), Qt::LeftButton);
     EXPECT_EQ(text(), own);
