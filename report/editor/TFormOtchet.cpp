@@ -343,9 +343,15 @@ ReportOutput TFormOtchet::output() const
     return output;
 }
 
-void TFormOtchet::TBPrintClick() { printer().print(*RichEdit->document(), output()); }
+void TFormOtchet::TBPrintClick()
+{
+    printer().print(*RichEdit->document(), output(), stamp_->drawnFromEdgesMm());
+}
 
-void TFormOtchet::ToolButton1Click() { printer().preview(*RichEdit->document(), output()); }
+void TFormOtchet::ToolButton1Click()
+{
+    printer().preview(*RichEdit->document(), output(), stamp_->drawnFromEdgesMm());
+}
 
 void TFormOtchet::TBCutClick() { RichEdit->cut(); }
 

@@ -329,4 +329,24 @@ TEST_F(SmallScreenTest, ReportWindowAndItsPreviewFitTheScreen)
     EXPECT_TRUE(previewChecked);
 }
 
+// The preview's tool bar shows every command, «Печать» and «Параметры
+// страницы» included, none behind its »» menu.
+TEST_F(SmallScreenTest, ThePreviewShowsEveryCommandOfItsToolBar)
+{
+    calculate();
+    onModalWindowOpenedBy([&] { click(control("ButOtch")); }, [&](QWidget&) {
+        onModalWindowOpenedBy([&] { FormOtchet->actions.ToolButton1->trigger(); },
+                              [&](QWidget& preview) {
+                                  const auto* bar = preview.findChild<QToolBar*>();
+                                  ASSERT_NE(bar, nullptr);
+                                  for (QAction* command : bar->actions()) {
+                                      if (command->isSeparator())
+                                          continue;
+                                      EXPECT_TRUE(showsWhole(bar->widgetForAction(command)))
+                                          << command->text().toStdString();
+                                  }
+                              });
+    });
+}
+
 }  // namespace
