@@ -8,7 +8,6 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -68,6 +67,7 @@ void WellListView::fitColumns(std::span<const ColumnTexts> columns)
         widths_[column] = width;
         setColumnWidth(static_cast<int>(column), width);
     }
+    lineHeight_ = ui::linesHeight(font(), 1);
     fitHeader();
     countEveryRow();
 }
@@ -139,23 +139,20 @@ void WellListView::moveCounts(int first, int last, int to)
 
 int WellListView::linesOf(int row)
 {
-    const QFontMetrics metrics(font());
-    const int lineHeight = ui::linesHeight(font(), 1);
     int lines = 1;
     for (int column = 0; column < static_cast<int>(widths_.size()); ++column) {
         if (!columns_[static_cast<size_t>(column)].wrapped || isColumnHidden(column))
             continue;
         const QString text = model()->index(row, column).data().toString();
-        const int width = widths_[static_cast<size_t>(column)] - cellMargin();
-        // Most texts fit on one line.
-        if (metrics.horizontalAdvance(text) <= width)
+        // A text of one word wraps nowhere: most are numbers and short names.
+        if (!text.contains(u' '))
             continue;
         QHash<QString, int>& known = wrapped_[static_cast<size_t>(column)];
         auto found = known.find(text);
         if (found == known.end()) {
+            const int width = widths_[static_cast<size_t>(column)] - cellMargin();
             const std::optional<int> height = ui::wrappedHeight(font(), text, width);
-            const int taken = height ? static_cast<int>(std::ceil(double(*height) / lineHeight))
-                                     : kMaxLines;
+            const int taken = height ? (*height + lineHeight_ - 1) / lineHeight_ : kMaxLines;
             found = known.insert(text, std::min(taken, kMaxLines));
         }
         lines = std::max(lines, *found);
@@ -178,8 +175,10 @@ void WellListView::fitRowHeight()
             break;
         }
     }
-    verticalHeader()->setDefaultSectionSize(kOneLineRowHeight + ui::linesHeight(font(), lines) -
-                                            ui::linesHeight(font(), 1));
+    // Every row is resized when the height changes: only then.
+    const int height = kOneLineRowHeight + (lines - 1) * lineHeight_;
+    if (verticalHeader()->defaultSectionSize() != height)
+        verticalHeader()->setDefaultSectionSize(height);
 }
 
 void WellListView::fitHeader()

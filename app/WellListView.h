@@ -60,6 +60,7 @@ private:
 
     std::vector<ColumnTexts> columns_;
     std::vector<int> widths_;  // each column's width, the last one unstretched
+    int lineHeight_ = 1;  // of a line of the table's font
     std::vector<int> rowLines_;
     std::array<int, kMaxLines + 1> rowsTaking_{};  // rows by the lines they take
     // The lines of texts wider than their column, by column.
