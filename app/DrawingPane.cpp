@@ -11,6 +11,27 @@ DrawingPane::DrawingPane(QWidget* parent) : QScrollArea(parent)
     showScrollBars();
 }
 
+void DrawingPane::setBlankWidth(BlankWidth width)
+{
+    if (width == blankWidth_)
+        return;
+    blankWidth_ = width;
+    keepMinimumWidth();
+}
+
+void DrawingPane::keepMinimumWidth()
+{
+    const bool blank = drawnHeight_ == 0;
+    setMinimumWidth(blank && blankWidth_ == BlankWidth::None ? 0 : kMinimumWidth);
+}
+
+QSize DrawingPane::minimumSizeHint() const
+{
+    // A layout takes the hint where no minimum width is set: a box that
+    // gives up its width gives up all of it.
+    return {minimumWidth(), QScrollArea::minimumSizeHint().height()};
+}
+
 void DrawingPane::setVerticalScrollBarWanted(bool wanted)
 {
     verticalBarWanted_ = wanted;
@@ -20,6 +41,7 @@ void DrawingPane::setVerticalScrollBarWanted(bool wanted)
 void DrawingPane::setDrawnHeight(int rows)
 {
     drawnHeight_ = rows;
+    keepMinimumWidth();
     showScrollBars();
 }
 

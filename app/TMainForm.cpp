@@ -5,6 +5,7 @@
 #include "app/DrawingReportButton.h"
 #include "app/ImageSurface.h"
 #include "app/InputMessages.h"
+#include "app/ListDockWidth.h"
 #include "app/MainMenu.h"
 #include "app/ParameterPanel.h"
 #include "app/PictureButton.h"
@@ -134,6 +135,7 @@ TMainForm::TMainForm(ui::MessageBoxes& messageBoxes, QWidget* parent)
     setCentralWidget(client);
 
     buildPanel1();
+    listWidth_ = new ListDockWidth(*this, *ScrollBox1, kClientWidth);
     wellLists_ = new WellListCommands(*this, *menu_, messageBoxes_);
     keepPanelPlaces();
     connectHandlers();
@@ -586,6 +588,8 @@ void TMainForm::loadInputs(const welltable::RowInputs& inputs)
     loadingInputs_ = false;
     ClearResult();
 }
+
+void TMainForm::showListPanel(WellListPanel& panel) { listWidth_->showPanel(panel); }
 
 QString TMainForm::soilTypeText() const { return soil_->TipGrunta->currentText(); }
 

@@ -14,6 +14,8 @@
 
 class AnalysisWindow;
 class DrawingPane;
+class ListDockWidth;
+class WellListPanel;
 class QCloseEvent;
 class WellListCommands;
 class ImageSurface;
@@ -118,6 +120,10 @@ public:
     // Fills the soil type and diameter boxes, the grids, H, H0 and the
     // additional mass with `inputs` exactly as a user typing them would.
     void loadInputs(const welltable::RowInputs& inputs);
+    // Docks the list panel «Колодцы» beside the window's own controls, or
+    // shows it again: the window grows by the list where the screen has
+    // room, and the drawing gives up width first (ListDockWidth.h).
+    void showListPanel(WellListPanel& panel);
     // The inputs are being filled by loadInputs.
     bool loadingInputs() const { return loadingInputs_; }
     // The soil type and diameter boxes' texts.
@@ -179,6 +185,7 @@ private:
     std::unique_ptr<MainMenu> menu_;
     AnalysisWindow* analysis_ = nullptr;  // made on first use, owned as a child
     WellListCommands* wellLists_ = nullptr;
+    ListDockWidth* listWidth_ = nullptr;
     bool loadingInputs_ = false;  // the inputs are being filled from a list's row
     // Leaving was asked for and answered: the window closes without asking
     // again.

@@ -8,6 +8,7 @@
 #include "calc/CalcErrors.h"
 #include "calc/NumberText.h"
 #include "lists/ListFiles.h"
+#include "lists/WindowRow.h"
 #include "report/editor/TFormOtchet.h"
 #include "report/filling/ReportBuild.h"
 #include "report/line/LineReportRows.h"
@@ -15,7 +16,6 @@
 #include "ui/HandlerGuard.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramSettings.h"
-#include "ui/ScreenFit.h"
 #include "ui/WaitCursor.h"
 #include "welltable/ResultFiles.h"
 #include "welltable/TableFiles.h"
@@ -25,9 +25,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QProgressDialog>
-#include <QScopeGuard>
 #include <QSettings>
-#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 
@@ -138,11 +136,17 @@ void WellListCommands::checkElevation(const QString& elevation)
 
 void WellListCommands::showList(lists::ListReading reading, const QString& path, bool savesAs)
 {
-    showPanel();
+    if (!panel_) {
+        panel_ = new WellListPanel(*model_, &window_);
+        connect(panel_, &WellListPanel::rowChosen, this, &WellListCommands::rowChosen);
+    }
     path_ = path;
     savesAs_ = savesAs;
     rowLoaded_ = false;
     model_->setList(std::move(reading.list));
+    // Shown once it holds the list, so that it is as wide as the list's
+    // columns need.
+    window_.showListPanel(*panel_);
     panel_->showRowProblem({});
     panel_->chooseRow(model_->rowCount() > 0 ? 0 : -1);
     panel_->table()->setFocus(Qt::OtherFocusReason);
@@ -156,25 +160,6 @@ void WellListCommands::showList(lists::ListReading reading, const QString& path,
             &window_, QStringLiteral("Не все строки списка можно рассчитать; они выделены красным:\n\n") +
                           lines.join(QLatin1Char('\n')));
     }
-}
-
-void WellListCommands::showPanel()
-{
-    if (panel_) {
-        panel_->show();
-        return;
-    }
-    const auto showLater = qScopeGuard([this] { panel_->show(); });
-    panel_ = new WellListPanel(*model_, &window_);
-    connect(panel_, &WellListPanel::rowChosen, this, &WellListCommands::rowChosen);
-    // The window grows by the panel where the screen has room, so its own
-    // controls keep their places and sizes; on a smaller screen the drawing
-    // gives up width.
-    const int grow = WellListPanel::kWidth +
-                     window_.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
-    window_.addDockWidget(Qt::RightDockWidgetArea, panel_);
-    ui::resizeWithinScreen(window_, {window_.width() + grow, window_.height()});
-    window_.resizeDocks({panel_}, {WellListPanel::kWidth}, Qt::Horizontal);
 }
 
 std::optional<QString> WellListCommands::chooseSheet(const QString& book)
@@ -312,16 +297,24 @@ void WellListCommands::rowChosen(int row)
 {
     rowLoaded_ = false;
     welltable::RowInputs inputs;
-    const lists::WellList& list = model_->list();
-    const std::optional<std::string> problem =
-        welltable::windowInputs(list.row(static_cast<size_t>(row)), WellListModel::lineOf(row),
-                                inputs, list.rowLayout());
-    panel_->showRowProblem(problem ? QString::fromStdString(*problem) : QString());
+    const std::optional<QString> problem = readRow(row, inputs);
+    panel_->showRowProblem(problem.value_or(QString()));
     if (!problem) {
         window_.loadInputs(inputs);
         rowLoaded_ = true;
     }
     emit listStateChanged();  // the analysis window names the well chosen
+}
+
+std::optional<QString> WellListCommands::readRow(int row, welltable::RowInputs& inputs) const
+{
+    const lists::WellList& list = model_->list();
+    const std::optional<std::string> problem =
+        welltable::windowInputs(list.row(static_cast<size_t>(row)), WellListModel::lineOf(row),
+                                inputs, list.rowLayout());
+    if (!problem)
+        return std::nullopt;
+    return QString::fromStdString(*problem);
 }
 
 void WellListCommands::rowInputsEdited(int row)
@@ -334,10 +327,17 @@ void WellListCommands::inputsChanged()
 {
     if (window_.loadingInputs() || !rowLoaded_ || !panel_ || panel_->currentRow() < 0)
         return;
-    model_->setRowInputs(panel_->currentRow(),
-                         welltable::rowFromWindow("", window_.inputTexts(),
-                                                  window_.soilTypeText().toStdString(),
-                                                  window_.diameterText().toStdString()));
+    const int row = panel_->currentRow();
+    const welltable::Row typed =
+        welltable::rowFromWindow("", window_.inputTexts(), window_.soilTypeText().toStdString(),
+                                 window_.diameterText().toStdString());
+    model_->setRowInputs(row, lists::rowWithWindowInputs(
+                                  model_->list().row(static_cast<size_t>(row)), typed));
+    // The inputs stay the row's; what the row cannot be checked with (an H
+    // that disagrees with its elevations) is said under the list, as when
+    // it is typed there.
+    welltable::RowInputs unused;
+    panel_->showRowProblem(readRow(row, unused).value_or(QString()));
 }
 
 QString WellListCommands::chosenWellName() const

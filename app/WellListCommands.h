@@ -9,6 +9,10 @@
 #include <memory>
 #include <optional>
 
+namespace welltable {
+struct RowInputs;
+}
+
 class ListDialogs;
 class TMainForm;
 class WellListModel;
@@ -90,8 +94,10 @@ private:
     // Throws std::runtime_error naming the field for a text that is no number.
     static void checkElevation(const QString& elevation);
     std::optional<QString> chooseSheet(const QString& book);
-    void showPanel();
     void rowChosen(int row);
+    // Reads the row into `inputs`; the message naming the row, its line and
+    // column when it cannot be read.
+    std::optional<QString> readRow(int row, welltable::RowInputs& inputs) const;
     void rowInputsEdited(int row);
     void rememberList(const QString& path);
     // Waits, with a progress dialog the user may cancel, until the design

@@ -1,6 +1,9 @@
 #include "app/WellListModel.h"
 
+#include "calc/Verdict.h"
+#include "design/DesignTexts.h"
 #include "lists/ListFiles.h"
+#include "welltable/RowState.h"
 
 #include <QBrush>
 #include <QColor>
@@ -341,6 +344,30 @@ bool WellListModel::hasNotes() const
             return true;
     }
     return false;
+}
+
+QStringList WellListModel::wordsOf(int column)
+{
+    const auto words = [](std::initializer_list<std::string_view> texts) {
+        QStringList list;
+        for (const std::string_view text : texts)
+            list << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        return list;
+    };
+    switch (static_cast<SummaryColumn>(column)) {
+    case SummaryColumn::Verdict:
+        return words({calc::verdictStateText({.met = true}), calc::verdictStateText({.met = false}),
+                      welltable::kWaterBelowBottomVerdict})
+               << QString::fromStdString(calc::verdictReportText({.met = true, .reasonShown = true}));
+    case SummaryColumn::RequiredMass:
+        return words({welltable::kNoAnswerNeeded, design::kMassNotHelpingText,
+                      design::massBeyondSearchText(), design::kNoAnswerText}) << kAnswerPending;
+    case SummaryColumn::CriticalLevel:
+        return words({welltable::kNoAnswerNeeded, design::kAnyLevelText, design::kNoLevelText,
+                      design::tooTallText(), design::kNoAnswerText}) << kAnswerPending;
+    default:
+        return {};
+    }
 }
 
 QVariant WellListModel::data(const QModelIndex& index, int role) const

@@ -66,6 +66,9 @@ public:
     // Some row has a note (what an imported network said of it): the panel
     // shows its column.
     bool hasNotes() const;
+    // The words a column may show for a well beside its numbers: the
+    // verdicts and the design answers in words (not a row's message).
+    static QStringList wordsOf(int column);
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;

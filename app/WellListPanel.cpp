@@ -18,9 +18,22 @@ namespace {
 
 using welltable::Column;
 
-// Each summary column's width at 96 dpi.
+// Each column's width at 96 dpi, the least it gets.
 constexpr int kColumnWidths[welltable::kSummaryColumnCount + WellListModel::kElevationColumnCount] = {
     75, 45, 40, 40, 50, 45, 105, 80, 60, 120, 60, 60, 60};
+
+// The columns with the words they may show: the name and the words wrap.
+std::vector<WellListView::ColumnTexts> columnTexts()
+{
+    std::vector<WellListView::ColumnTexts> columns;
+    for (int column = 0; column < static_cast<int>(std::size(kColumnWidths)); ++column) {
+        QStringList words = WellListModel::wordsOf(column);
+        const bool wrapped =
+            !words.isEmpty() || column == static_cast<int>(welltable::SummaryColumn::Name);
+        columns.push_back({kColumnWidths[column], wrapped, std::move(words)});
+    }
+    return columns;
+}
 
 QToolButton* button(QWidget* parent, const char* name, const QString& caption,
                     const QString& tip)
@@ -65,8 +78,9 @@ WellListPanel::WellListPanel(WellListModel& model, QWidget* parent)
 {
     setObjectName(QStringLiteral("WellListPanel"));
     setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    // The main window gives the panel kWidth where the screen has room for
-    // it; on a smaller screen the panel is narrower and its table scrolls.
+    // The main window gives the panel the width that shows every column
+    // where the screen has room for it (ListDockWidth.h); on a smaller
+    // screen the panel is narrower and its table scrolls.
 
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
@@ -91,14 +105,12 @@ WellListPanel::WellListPanel(WellListModel& model, QWidget* parent)
     table_->setObjectName(QStringLiteral("WellListTable"));
     table_->setAccessibleName(QStringLiteral("Колодцы списка"));
     table_->setModel(&model_);
-    for (int column = 0; column < model_.columnCount(); ++column)
-        table_->setColumnWidth(column, kColumnWidths[column]);
+    table_->fitColumns(columnTexts());
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     table_->setTabKeyNavigation(false);
-    table_->verticalHeader()->setDefaultSectionSize(20);
     table_->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(table_, 1);
 
@@ -143,9 +155,21 @@ void WellListPanel::showOptionalColumns()
 {
     table_->setColumnHidden(static_cast<int>(welltable::SummaryColumn::Note), !model_.hasNotes());
     const bool shown = model_.hasElevations();
+    const int first = static_cast<int>(welltable::kSummaryColumnCount);
+    if (table_->isColumnHidden(first) != shown)
+        return;
     for (int i = 0; i < WellListModel::kElevationColumnCount; ++i)
-        table_->setColumnHidden(static_cast<int>(welltable::kSummaryColumnCount) + i, !shown);
+        table_->setColumnHidden(first + i, !shown);
+    emit widthForEveryColumnChanged();
 }
+
+int WellListPanel::widthForEveryColumn() const
+{
+    const QMargins margins = widget()->layout()->contentsMargins();
+    return table_->widthForEveryColumn() + margins.left() + margins.right();
+}
+
+QTableView* WellListPanel::table() const { return table_; }
 
 int WellListPanel::currentRow() const
 {

@@ -6,6 +6,7 @@ class QLabel;
 class QTableView;
 class QUndoStack;
 class WellListModel;
+class WellListView;
 
 // The dockable panel «Колодцы»: the wells of the open list with their
 // results (WellListModel), a failing or unreadable row in red, and the
@@ -17,10 +18,6 @@ class WellListPanel : public QDockWidget {
     Q_OBJECT
 
 public:
-    // The panel's width, every column in sight: the main window grows by it
-    // where the screen has room.
-    static constexpr int kWidth = 600;
-
     WellListPanel(WellListModel& model, QWidget* parent);
 
     // The chosen row, -1 with none.
@@ -29,12 +26,17 @@ public:
     // Why the chosen row could not be loaded into the window, or nothing.
     void showRowProblem(const QString& problem);
 
-    QTableView* table() const { return table_; }
+    QTableView* table() const;
+    // The panel's width with every column of the list in sight (the
+    // elevations' only for a list that has them).
+    int widthForEveryColumn() const;
     QUndoStack* undoStack() const { return undo_; }
 
 signals:
     // A row was chosen (by the user or by a command of the panel).
     void rowChosen(int row);
+    // Columns were shown or hidden.
+    void widthForEveryColumnChanged();
 
 private:
     // Shows the elevations' columns when the list has elevations, and the
@@ -46,7 +48,7 @@ private:
     void moveRow(int by);
 
     WellListModel& model_;
-    QTableView* table_;
+    WellListView* table_;
     QLabel* problem_;
     QUndoStack* undo_;
     bool choosing_ = false;

@@ -33,16 +33,31 @@ struct WindowPlace {
 WindowPlace fitWindowPlace(const WindowPlace& designed, const QMargins& frame,
                            const QRect& available, QSize minimum = {});
 
+// The geometry of the window's contents, as QWidget::setGeometry takes it,
+// that puts its frame, `frame` around the contents, at `place`: the title
+// bar stands where the place says, the contents below it.
+QRect contentsGeometry(const WindowPlace& place, const QMargins& frame);
+
+// The frame around `window` as the window system tells it, or
+// kAssumedWindowFrame while the window is not yet on the screen and the
+// system has not told it.
+QMargins windowFrame(const QWidget& window);
+
 // Fits `window` to its screen when it is first shown. A window given a
 // place of its own (QWidget::move) keeps it and its size where the screen has
 // room for them; any other window is centred over its parent (or on the
-// screen), as Qt centres a dialog. Later showings keep whatever the user
-// made of the window.
+// screen), as Qt centres a dialog. It is the frame, title bar included, that
+// is fitted: until the window system tells the frame (X11 does once the
+// window is on the screen) the window is placed by kAssumedWindowFrame, and
+// placed again by the real frame as soon as that is known. Later showings
+// keep whatever the user made of the window.
 void fitToScreenWhenShown(QWidget& window);
 
-// Resizes a window that is on the screen to `size`, as far as the screen
-// has room, moving it only as far as needed to keep it there (a window
-// that grows by a panel). A maximised window keeps its size.
-void resizeWithinScreen(QWidget& window, QSize size);
+// Makes a window at least `size`, as far as its screen has room, moving it
+// only as far as needed to keep its frame there (a window that grows by a
+// panel). A window not yet framed grows from the size it was meant to have,
+// and is placed again by its frame when that is known. A maximised window
+// keeps its size.
+void enlargeWithinScreen(QWidget& window, QSize size);
 
 }  // namespace ui

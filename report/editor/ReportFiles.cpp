@@ -5,6 +5,7 @@
 #include "report/rtf/RtfWriter.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextDocument>
 
@@ -18,6 +19,36 @@ FileError fileError(const char* action, const QString& path, const QString& reas
                          .toStdString());
 }
 }  // namespace
+
+QString proposedReportFileName(const QString& wellName)
+{
+    // Room for the folder within the usual 255-character limit of a name.
+    constexpr qsizetype kMostCharacters = 200;
+    static const QString kForbidden = QStringLiteral("/\\:*?\"<>|");
+    QString stem;
+    for (const QChar c : wellName.left(kMostCharacters)) {
+        // Control and format characters (the bidirectional ones would make
+        // the name read otherwise than it is) and what a folder path uses.
+        const bool unsafe = c.category() == QChar::Other_Control ||
+                            c.category() == QChar::Other_Format || kForbidden.contains(c);
+        stem += unsafe ? QChar(u'_') : c;
+    }
+    // Windows drops dots and blanks at the end of a name; a dot at its start
+    // hides a file on Linux.
+    stem = stem.trimmed();
+    while (stem.startsWith(u'.'))
+        stem.remove(0, 1);
+    while (stem.endsWith(u'.') || stem.endsWith(u' '))
+        stem.chop(1);
+    if (stem.isEmpty())
+        stem = QStringLiteral("Отчет");
+    // Names Windows keeps for its devices.
+    static const QRegularExpression kDevice(QStringLiteral("^(con|prn|aux|nul|com\\d|lpt\\d)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (kDevice.match(stem).hasMatch())
+        stem += u'_';
+    return stem + QStringLiteral(".rtf");
+}
 
 void saveReportFile(const QTextDocument& document, const QString& path)
 {

@@ -20,6 +20,12 @@ public:
 // old file as it was.
 void saveReportFile(const QTextDocument& document, const QString& path);
 
+// The name the save dialog offers for a report of the well `wellName`:
+// the well's name as a file name («К-1.rtf»), with every character that a
+// file name may not hold on Linux or Windows as «_»; «Отчет.rtf» for a report
+// of no well.
+QString proposedReportFileName(const QString& wellName);
+
 // Loads a user's file into the document: as RTF when it is RTF, otherwise as
 // plain text (UTF-8, or Windows-1251 when it is not valid UTF-8). On failure
 // the document is left as it was.

@@ -5,14 +5,72 @@
 #include "report/print/TQRep.h"
 #include "ui/ScreenFit.h"
 
+#include <QLayout>
 #include <QPrintPreviewDialog>
 #include <QProgressDialog>
+#include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
-// The preview's size where the screen has room: a page at a readable zoom.
-// Qt centres it over the report window and keeps it on the screen.
+// The preview's size where the screen has room: a page at a readable zoom,
+// wider where its tool bar needs it. It is centred over the report window
+// and kept on the screen.
 constexpr QSize kPreviewSize{660, 666};
+
+QSize previewSize(const QPrintPreviewDialog& dialog)
+{
+    int width = kPreviewSize.width();
+    // Every command of the tool bar in sight, none behind its »» menu.
+    if (const auto* bar = dialog.findChild<QToolBar*>()) {
+        const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
+        width = std::max(width, bar->sizeHint().width() + margins.left() + margins.right());
+    }
+    return {width, kPreviewSize.height()};
+}
+
+// The printer's margins narrowed to `drawnFromMm` for as long as this
+// lives, as far as the printer can print; then the page setup's own, unless
+// the user has set others meanwhile.
+class NarrowedMargins : public QObject {
+public:
+    NarrowedMargins(QPrinter& printer, const std::optional<QMarginsF>& drawnFromMm,
+                    QObject* owner = nullptr)
+        : QObject(owner), printer_(printer)
+    {
+        if (!drawnFromMm)
+            return;
+        const QPageLayout layout = printer.pageLayout();
+        const QMarginsF current = layout.margins(QPageLayout::Millimeter);
+        QPageLayout least = layout;
+        least.setUnits(QPageLayout::Millimeter);
+        const QMarginsF minimum = least.minimumMargins();
+        const auto side = [](qreal now, qreal drawn, qreal printable) {
+            return std::max(std::min(now, drawn), printable);
+        };
+        const QMarginsF narrowed(side(current.left(), drawnFromMm->left(), minimum.left()),
+                                 side(current.top(), drawnFromMm->top(), minimum.top()),
+                                 side(current.right(), drawnFromMm->right(), minimum.right()),
+                                 side(current.bottom(), drawnFromMm->bottom(), minimum.bottom()));
+        if (narrowed == current || !printer.setPageMargins(narrowed, QPageLayout::Millimeter))
+            return;
+        own_ = current;
+        narrowed_ = printer.pageLayout().margins(QPageLayout::Millimeter);
+    }
+    ~NarrowedMargins() override
+    {
+        if (own_ && printer_.pageLayout().margins(QPageLayout::Millimeter) == narrowed_)
+            printer_.setPageMargins(*own_, QPageLayout::Millimeter);
+    }
+    NarrowedMargins(const NarrowedMargins&) = delete;
+    NarrowedMargins& operator=(const NarrowedMargins&) = delete;
+
+private:
+    QPrinter& printer_;
+    std::optional<QMarginsF> own_;  // the page setup's margins, while narrowed
+    QMarginsF narrowed_;
+};
 
 [[noreturn]] void throwPrinterFailure(const QPrinter& printer)
 {
@@ -60,7 +118,8 @@ void ReportPrinter::describeFile(const ReportOutput& output)
     printer_.setCreator(reportpage::kPdfCreator);
 }
 
-void ReportPrinter::print(const QTextDocument& document, const ReportOutput& output)
+void ReportPrinter::print(const QTextDocument& document, const ReportOutput& output,
+                          std::optional<QMarginsF> drawnFromMm)
 {
     if (!hasUsablePrinter())
         throw PrintError(
@@ -69,6 +128,7 @@ void ReportPrinter::print(const QTextDocument& document, const ReportOutput& out
                            "печати).")
                 .toStdString());
     describeFile(output);
+    const NarrowedMargins margins(printer_, drawnFromMm);
 
     QProgressDialog progress(QStringLiteral("Подготовка отчета к печати…"),
                              QStringLiteral("Отмена"), 0, 0, dialogParent_);
@@ -94,13 +154,14 @@ void ReportPrinter::print(const QTextDocument& document, const ReportOutput& out
         throwPrinterFailure(printer_);
 }
 
-std::unique_ptr<QPrintPreviewDialog> ReportPrinter::createPreview(const QTextDocument& document,
-                                                                  const ReportOutput& output)
+std::unique_ptr<QPrintPreviewDialog> ReportPrinter::createPreview(
+    const QTextDocument& document, const ReportOutput& output, std::optional<QMarginsF> drawnFromMm)
 {
     describeFile(output);
     auto dialog = std::make_unique<QPrintPreviewDialog>(&printer_, dialogParent_);
+    new NarrowedMargins(printer_, drawnFromMm, dialog.get());
     dialog->setWindowTitle(QStringLiteral("Предварительный просмотр"));
-    dialog->resize(kPreviewSize);
+    dialog->resize(previewSize(*dialog));
     ui::fitToScreenWhenShown(*dialog);
     QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested, dialog.get(),
                      [this, &document, output](QPrinter* printer) {
@@ -113,7 +174,8 @@ std::unique_ptr<QPrintPreviewDialog> ReportPrinter::createPreview(const QTextDoc
     return dialog;
 }
 
-void ReportPrinter::preview(const QTextDocument& document, const ReportOutput& output)
+void ReportPrinter::preview(const QTextDocument& document, const ReportOutput& output,
+                            std::optional<QMarginsF> drawnFromMm)
 {
-    createPreview(document, output)->exec();
+    createPreview(document, output, drawnFromMm)->exec();
 }

@@ -3,6 +3,8 @@
 #include "report/editor/CardSettings.h"
 #include "report/editor/QtStampDialogs.h"
 #include "report/filling/ReportDescription.h"
+#include "report/print/SheetDrawing.h"
+#include "report/print/TitleBlock.h"
 #include "ui/EnterPressesButton.h"
 #include "ui/ProgramSettings.h"
 
@@ -67,6 +69,18 @@ ReportOutput StampControl::output(const QTextDocument& report) const
     if (info.isEmpty())
         info = reportdoc::describeReport(card_, {});
     return {&*pages_, {info.title, info.company, info.subject}};
+}
+
+std::optional<QMarginsF> StampControl::drawnFromEdgesMm() const
+{
+    if (!stamped())
+        return std::nullopt;
+    using namespace reportpage;
+    // The frame's lines, half of a thick one outside it, and on the left the
+    // additional columns.
+    const qreal halfLine = kThickLineMm / 2;
+    const QMarginsF frame = kSheetFrameMm - QMarginsF(halfLine, halfLine, halfLine, halfLine);
+    return frame - QMarginsF(kSideCaptionWidthMm + kSideEntryWidthMm, 0, 0, 0);
 }
 
 void StampControl::editCard()

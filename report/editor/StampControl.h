@@ -5,6 +5,7 @@
 #include "report/print/StampedPages.h"
 #include "report/rtf/DocumentInfo.h"
 
+#include <QMarginsF>
 #include <QObject>
 
 #include <memory>
@@ -57,6 +58,10 @@ public:
     // a PDF's metadata, while the box is ticked; plain pages otherwise. Valid
     // until the card changes.
     ReportOutput output(const QTextDocument& report) const;
+    // While the box is ticked, how near to the paper's edges the stamped
+    // sheets are drawn, in millimetres: there the printer must print, and
+    // the preview show what it prints (ReportPrinter.h).
+    std::optional<QMarginsF> drawnFromEdgesMm() const;
 
     // «Штамп…»: the card in its dialog; a card left with OK is kept.
     void editCard();

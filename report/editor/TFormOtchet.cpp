@@ -12,10 +12,12 @@
 #include "ui/MessageBoxes.h"
 #include "ui/ScreenFit.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QRect>
 #include <QLabel>
 #include <QShowEvent>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTextEdit>
 
@@ -79,13 +81,10 @@ TFormOtchet::TFormOtchet(ui::MessageBoxes& messageBoxes, reporteditor::EditorDia
     RichEdit->setLineWrapMode(QTextEdit::WidgetWidth);
     RichEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RichEdit->document()->setDefaultFont(font());
+    watchDocument();
     RichEdit->installEventFilter(this);
     RichEdit->viewport()->installEventFilter(this);
     RichEdit->viewport()->setMouseTracking(true);
-    // The first edit of a built report makes it the user's own text.
-    connect(RichEdit->document(), &QTextDocument::undoCommandAdded, this,
-            [this] { builtReportShown_ = false; });
 
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setFixedHeight(kStatusBarHeight);
@@ -103,6 +102,16 @@ TFormOtchet::TFormOtchet(ui::MessageBoxes& messageBoxes, reporteditor::EditorDia
 
     stamp_ = std::make_unique<reporteditor::StampControl>(*ToolBar1, messageBoxes_, this);
     connectCommands();
+    connect(stamp_->frameAndStamp(), &QCheckBox::toggled, this,
+            [this] { handle(&TFormOtchet::frameAndStampToggled); });
+}
+
+void TFormOtchet::watchDocument()
+{
+    QTextDocument& document = *RichEdit->document();
+    document.setDefaultFont(font());
+    // The first edit of a built report makes it the user's own text.
+    connect(&document, &QTextDocument::undoCommandAdded, this, [this] { builtReportShown_ = false; });
 }
 
 TFormOtchet::~TFormOtchet() = default;
@@ -164,40 +173,76 @@ bool TFormOtchet::eventFilter(QObject* watched, QEvent* event)
 
 void TFormOtchet::FormActivate()
 {
+    // What the last calculation's report is built with this time; the
+    // builder and the addition are taken once.
+    shownBuilder_ = std::exchange(nextBuilder_, nullptr);
+    shownAddition_ = std::exchange(nextAddition_, nullptr);
     QTextDocument& document = *RichEdit->document();
+    if (!buildShownReport(document)) {
+        // Given up: nothing half built is shown or asked about.
+        document.clear();
+        document.setModified(false);
+        builtReportShown_ = false;
+        QDialog::reject();
+        return;
+    }
+    showBuiltReport();
+}
+
+bool TFormOtchet::buildShownReport(QTextDocument& document)
+{
     document.clear();
-    ReportAddition addition = std::exchange(nextAddition_, nullptr);
-    QString wellName;
-    ReportBuilder builder = std::exchange(nextBuilder_, nullptr);
-    numberedPages_ = static_cast<bool>(builder);
-    if (builder) {
-        if (!builder(document, stamp_->objectName())) {
-            // Given up: nothing half built is shown or asked about.
-            document.clear();
-            document.setModified(false);
-            builtReportShown_ = false;
-            QDialog::reject();
-            return;
-        }
+    numberedPages_ = static_cast<bool>(shownBuilder_);
+    shownWellName_.clear();
+    if (shownBuilder_) {
+        if (!shownBuilder_(document, stamp_->objectName()))
+            return false;
     } else {
         ReportInputs inputs = currentInputs();
         inputs.objectName = stamp_->objectName();
-        wellName = inputs.wellName;
+        shownWellName_ = inputs.wellName;
         reportdoc::buildReport(document, inputs,
                                template_.templateAt(reportdoc::findReportTemplate()));
     }
     // What the report's file says about itself: the card's texts while the
     // pages are stamped, nothing otherwise.
-    rtf::setDocumentInfo(document, stamp_->documentInfo(wellName));
-    if (addition)
-        addition(document);
+    rtf::setDocumentInfo(document, stamp_->documentInfo(shownWellName_));
+    if (shownAddition_)
+        shownAddition_(document);
+    return true;
+}
+
+void TFormOtchet::showBuiltReport()
+{
     // A fresh report is saved nowhere yet: discarding it asks first. It is
     // no file's document either, so that saving it never writes over the
     // file of a report saved earlier.
-    document.setModified(true);
+    RichEdit->document()->setModified(true);
     documentFileName_.clear();
     builtReportShown_ = true;
     RichEdit->moveCursor(QTextCursor::Start);
+    clearCaretStatus();
+}
+
+void TFormOtchet::frameAndStampToggled()
+{
+    // The report as it was built is built again, with the object under its
+    // title or without it; a text the user changed is left as it is.
+    if (!builtReportShown_ || restoringStamp_)
+        return;
+    auto rebuilt = std::make_unique<QTextDocument>();
+    rebuilt->setDefaultFont(font());
+    if (!buildShownReport(*rebuilt)) {
+        // Given up: the report stays as it was shown, and so does the box.
+        const QScopedValueRollback restoring(restoringStamp_, true);
+        stamp_->frameAndStamp()->toggle();
+        return;
+    }
+    // The editor deletes the document it owned; the new one is its own.
+    rebuilt->setParent(RichEdit);
+    RichEdit->setDocument(rebuilt.release());
+    watchDocument();
+    showBuiltReport();
 }
 
 bool TFormOtchet::hasUnsavedEdits() const
@@ -238,8 +283,10 @@ void TFormOtchet::TBCreateClick()
     RichEdit->clear();
     RichEdit->document()->setModified(false);
     documentFileName_.clear();
+    shownWellName_.clear();
     builtReportShown_ = false;
     numberedPages_ = false;
+    clearCaretStatus();
 }
 
 void TFormOtchet::TBOpenClick()
@@ -256,6 +303,7 @@ void TFormOtchet::TBOpenClick()
     RichEdit->document()->setModified(false);
     builtReportShown_ = false;
     numberedPages_ = false;
+    clearCaretStatus();
 }
 
 void TFormOtchet::MSaveClick() { saveDocument(); }
@@ -266,7 +314,7 @@ bool TFormOtchet::saveDocument()
     if (!documentFileName_.isEmpty())
         reporteditor::saveReportFile(document, documentFileName_);
     else
-        saveDialogFileName_.clear();
+        saveDialogFileName_ = reporteditor::proposedReportFileName(shownWellName_);
     const std::optional<QString> chosen = dialogs_.chooseFileToSave(this, saveDialogFileName_);
     if (!chosen)
         return false;
@@ -295,9 +343,15 @@ ReportOutput TFormOtchet::output() const
     return output;
 }
 
-void TFormOtchet::TBPrintClick() { printer().print(*RichEdit->document(), output()); }
+void TFormOtchet::TBPrintClick()
+{
+    printer().print(*RichEdit->document(), output(), stamp_->drawnFromEdgesMm());
+}
 
-void TFormOtchet::ToolButton1Click() { printer().preview(*RichEdit->document(), output()); }
+void TFormOtchet::ToolButton1Click()
+{
+    printer().preview(*RichEdit->document(), output(), stamp_->drawnFromEdgesMm());
+}
 
 void TFormOtchet::TBCutClick() { RichEdit->cut(); }
 
@@ -331,6 +385,12 @@ void TFormOtchet::RichEditKeyDown() { ShowCaretStatus(); }
 void TFormOtchet::RichEditKeyUp() { ShowCaretStatus(); }
 
 void TFormOtchet::RichEditMouseMove() { ShowCaretStatus(); }
+
+void TFormOtchet::clearCaretStatus()
+{
+    caretPanel_->clear();
+    modifiedPanel_->clear();
+}
 
 void TFormOtchet::ShowCaretStatus()
 {

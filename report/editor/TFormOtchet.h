@@ -114,6 +114,21 @@ private:
     template <typename Handler>
     void handle(Handler handler);
 
+    // Shows the document the editor holds and watches it for the user's
+    // first edit.
+    void watchDocument();
+    // Builds the report shown (the last calculation's, or the builder's,
+    // with the addition) into `document`; false when the user gave the
+    // building up.
+    bool buildShownReport(QTextDocument& document);
+    // The report just built is shown from its start, as no file's document.
+    void showBuiltReport();
+    // «Рамка и штамп» ticked or unticked: the report as it was built is built
+    // again, naming the object or not.
+    void frameAndStampToggled();
+    // The status bar of a new document: nothing said yet.
+    void clearCaretStatus();
+
     // Asks whether to save a modified text; true when the caller may go on
     // and replace the text (saved, or the user said No).
     bool mayDiscardText();
@@ -129,6 +144,10 @@ private:
     InputsSource inputsSource_;
     ReportAddition nextAddition_;
     ReportBuilder nextBuilder_;
+    // What the report shown was built with, to build it again.
+    ReportAddition shownAddition_;
+    ReportBuilder shownBuilder_;
+    QString shownWellName_;  // the well the report shown is of; empty for none
     // The document shown is a builder's: its plain pages are numbered.
     bool numberedPages_ = false;
     reportpage::NumberedPages pageNumbers_;
@@ -142,6 +161,7 @@ private:
     QLabel* modifiedPanel_;
     bool picturesLoaded_ = false;
     bool builtReportShown_ = false;  // the text is the report as it was built
+    bool restoringStamp_ = false;    // the box goes back as it was: nothing to build
 };
 
 // The one report window of the program, created at start-up.

@@ -259,7 +259,9 @@ TEST_F(AnalysisTest, TheAppendedReportNeverOverwritesAnEarlierReportsFile)
     window->toReportButton->click();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), saved);
-    EXPECT_EQ(dialogs.saveDialogNames(), (std::vector<QString>{QString(), QString()}));
+    // The well of the window's own inputs has no name: «Отчет» is offered.
+    EXPECT_EQ(dialogs.saveDialogNames(),
+              (std::vector<QString>{QStringLiteral("Отчет.rtf"), QStringLiteral("Отчет.rtf")}));
     window->close();
 }
 

@@ -6,6 +6,7 @@
 #include "app/AnalysisWindow.h"
 #include "app/StabilityChartView.h"
 #include "app/WellListCommands.h"
+#include "app/WellListModel.h"
 #include "app/WellListPanel.h"
 #include "report/editor/TFormOtchet.h"
 #include "tests/app/MainWindowFixture.h"
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
@@ -200,6 +202,57 @@ TEST_F(SmallScreenTest, AWindowMadeSmallScrollsItsControls)
     EXPECT_TRUE(showsWhole(edit("UGV")));
 }
 
+// A designed line with its elevations: the blank drawing gives its width
+// to the list, every column is in sight, and the words of the verdicts and
+// the design answers show whole, wrapped in their cells.
+TEST_F(SmallScreenTest, ANetworkShowsEveryColumnAndEveryWordOfItsWells)
+{
+    const QString network = folder.filePath("line.xml");
+    ASSERT_TRUE(QFile::copy(FLOTATION_NETWORK_FIXTURES "/civil_network.xml", network));
+    listDialogs.networkAnswers.push_back(network);
+    // Below the bottom of КК-1, above those of the others.
+    listDialogs.groundwaterAnswers.push_back(QStringLiteral("99,0"));
+    menuItem("ImportNetwork")->trigger();
+    WellListPanel* list = form().wellLists().panel();
+    ASSERT_NE(list, nullptr);
+    QTRY_VERIFY(!form().wellLists().model()->answersPending());
+    QApplication::processEvents();
+
+    EXPECT_TRUE(onTheScreen(&form()));
+    EXPECT_TRUE(showsWhole(list));
+    EXPECT_LT(control("ScrollBox1")->width(), 398) << "the blank drawing gave up its width";
+    QTableView* table = list->table();
+    QHeaderView* header = table->horizontalHeader();
+    const int last = header->count() - 1;
+    ASSERT_FALSE(table->isColumnHidden(last)) << "the elevations' columns";
+    EXPECT_LE(header->sectionViewportPosition(last) + header->sectionSize(last),
+              table->viewport()->width());
+
+    const QFontMetrics metrics(table->font());
+    const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    const QStringList words{QStringLiteral("вода ниже дна колодца — всплытия нет"),
+                            QStringLiteral("не требуется"), QStringLiteral("выполняется")};
+    QStringList seen;
+    const QAbstractItemModel& wells = *table->model();
+    for (int row = 0; row < wells.rowCount(); ++row) {
+        if (form().wellLists().model()->result(row).result.state() == welltable::RowState::Failed)
+            continue;  // a row that cannot be computed says why in its tooltip
+        for (int column = 0; column <= last; ++column) {
+            const QModelIndex cell = wells.index(row, column);
+            const QString text = cell.data().toString();
+            const QRect room = table->visualRect(cell).adjusted(margin / 2, 0, -margin / 2, 0);
+            const QRect needed =
+                metrics.boundingRect(QRect(QPoint(), QSize(room.width(), 1000)),
+                                     Qt::TextWordWrap, text);
+            EXPECT_LE(needed.width(), room.width()) << text.toStdString();
+            EXPECT_LE(needed.height(), room.height()) << text.toStdString();
+            seen << text;
+        }
+    }
+    for (const QString& word : words)
+        EXPECT_TRUE(seen.contains(word)) << word.toStdString();
+}
+
 TEST_F(SmallScreenTest, AListOpensWithinTheScreenWithEveryColumnInSight)
 {
     openList();
@@ -274,6 +327,26 @@ TEST_F(SmallScreenTest, ReportWindowAndItsPreviewFitTheScreen)
                               });
     });
     EXPECT_TRUE(previewChecked);
+}
+
+// The preview's tool bar shows every command, «Печать» and «Параметры
+// страницы» included, none behind its »» menu.
+TEST_F(SmallScreenTest, ThePreviewShowsEveryCommandOfItsToolBar)
+{
+    calculate();
+    onModalWindowOpenedBy([&] { click(control("ButOtch")); }, [&](QWidget&) {
+        onModalWindowOpenedBy([&] { FormOtchet->actions.ToolButton1->trigger(); },
+                              [&](QWidget& preview) {
+                                  const auto* bar = preview.findChild<QToolBar*>();
+                                  ASSERT_NE(bar, nullptr);
+                                  for (QAction* command : bar->actions()) {
+                                      if (command->isSeparator())
+                                          continue;
+                                      EXPECT_TRUE(showsWhole(bar->widgetForAction(command)))
+                                          << command->text().toStdString();
+                                  }
+                              });
+    });
 }
 
 }  // namespace

@@ -70,6 +70,18 @@ public:
         std::ofstream(file.toStdString(), std::ios::binary) << text;
         return file;
     }
+    // «Импорт сети…» of the test's network, «line.xml» in the folder, with
+    // the line's groundwater at `elevation`.
+    void importNetwork(const QString& elevation)
+    {
+        const QString network = path("line.xml");
+        if (!QFile::exists(network)) {
+            ASSERT_TRUE(QFile::copy(FLOTATION_NETWORK_FIXTURES "/civil_network.xml", network));
+        }
+        listDialogs.networkAnswers.push_back(network);
+        listDialogs.groundwaterAnswers.push_back(elevation);
+        menuItem("ImportNetwork")->trigger();
+    }
     static std::string read(const QString& file)
     {
         std::ifstream input(file.toStdString(), std::ios::binary);
@@ -431,12 +443,7 @@ TEST_F(WellListWindowTest, WorkbookListsOpenFromTheChosenSheetAndSaveUnderANewNa
 // and saving asks for a table beside the network file.
 TEST_F(WellListWindowTest, ImportsANetworkAsANewUnsavedList)
 {
-    const QString network = path("line.xml");
-    std::filesystem::copy_file(std::string(FLOTATION_NETWORK_FIXTURES) + "/civil_network.xml",
-                               network.toStdString());
-    listDialogs.networkAnswers.push_back(network);
-    listDialogs.groundwaterAnswers.push_back(QStringLiteral("99,5"));
-    menuItem("ImportNetwork")->trigger();
+    importNetwork(QStringLiteral("99,5"));
     EXPECT_EQ(listDialogs.networkFound,
               "сетей: 2, колодцев: 6, пропущено структур без тела колодца: 2");
     ASSERT_NE(panel(), nullptr);
@@ -469,9 +476,7 @@ TEST_F(WellListWindowTest, ImportsANetworkAsANewUnsavedList)
               0u) << saved;
 
     // A groundwater elevation that is no number: said, and nothing opens.
-    listDialogs.networkAnswers.push_back(network);
-    listDialogs.groundwaterAnswers.push_back(QStringLiteral("99.5.1"));
-    menuItem("ImportNetwork")->trigger();
+    importNetwork(QStringLiteral("99.5.1"));
     ASSERT_EQ(boxes.shown().size(), 2u);
     EXPECT_EQ(form().wellLists().listPath(), path("line.csv"));
 
@@ -494,6 +499,49 @@ TEST_F(WellListWindowTest, AWorkbookThatIsNoneIsRefusedByName)
         << boxes.shown()[0].text.toStdString();
 }
 
+// A well of an imported line in the window: typing its H or H0 and
+// pressing Enter never drops its elevations or its network. A level that
+// disagrees with them is said under the list, as when it is typed into the
+// list's table; typed back, the elevations give it again, and the list is
+// saved with every elevation.
+TEST_F(WellListWindowTest, TypingALevelOfAnImportedWellKeepsItsElevations)
+{
+    importNetwork(QStringLiteral("99,5"));
+    ASSERT_NE(panel(), nullptr);
+    const welltable::Row imported = model().list().row(0);
+    ASSERT_EQ(welltable::cellOf(imported, welltable::Column::ZBottom), "99,10");
+    chooseRow(0);
+    ASSERT_EQ(edit("Hkol")->text(), "3,20");
+    auto* problem = panel()->findChild<QLabel*>(QStringLiteral("WellListProblem"));
+    ASSERT_NE(problem, nullptr);
+
+    typeInto("Hkol", "3,5");
+    QTest::keyClick(edit("Hkol"), Qt::Key_Return);
+    const welltable::Row typed = model().list().row(0);
+    for (welltable::Column kept : {welltable::Column::ZGround, welltable::Column::ZBottom,
+                                   welltable::Column::ZGw, welltable::Column::Network})
+        EXPECT_EQ(welltable::cellOf(typed, kept), welltable::cellOf(imported, kept))
+            << welltable::columnName(kept);
+    EXPECT_EQ(welltable::cellOf(typed, welltable::Column::H), "3,5");
+    EXPECT_TRUE(problem->isVisible());
+    EXPECT_TRUE(problem->text().contains("3,5 не согласуется с отметками"))
+        << problem->text().toStdString();
+    EXPECT_TRUE(cell(0, kVerdictColumn).contains("не согласуется"));
+
+    typeInto("Hkol", "3,20");
+    EXPECT_FALSE(problem->isVisible());
+    EXPECT_EQ(model().list().cell(0, welltable::Column::H), "") << "the elevations give H again";
+    typeInto("UGV", "1,3");
+    EXPECT_TRUE(problem->text().contains("1,3 не согласуется с отметками"))
+        << problem->text().toStdString();
+    EXPECT_EQ(model().list().cell(0, welltable::Column::ZGw), "99,5");
+
+    listDialogs.saveAnswers.push_back(path("line.csv"));
+    menuItem("SaveList")->trigger();
+    const std::string saved = read(path("line.csv"));
+    EXPECT_NE(saved.find("КК-1;К1 уличная;1000;102,30;99,10;"), std::string::npos) << saved;
+}
+
 // «Отчет по списку»: the report window shows the line's report, the
 // summary of every well and each well's own report, and the list's current
 // edits are in it.
@@ -510,7 +558,8 @@ TEST_F(WellListWindowTest, LineReportShowsEveryWellOfTheListAsItStands)
 
     QString text;
     QTimer::singleShot(0, [&] {
-        QCoreApplication::processEvents();  // the report is built once the window is up
+        // The report is built once the window is up, by a call it posts.
+        QCoreApplication::sendPostedEvents();
         text = FormOtchet->RichEdit->toPlainText();
         FormOtchet->RichEdit->document()->setModified(false);
         FormOtchet->close();

@@ -1,8 +1,19 @@
 #include "ui/ScreenFit.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
+
+// Rectangles in failures as x, y, width × height.
+void PrintTo(const QRect& rect, std::ostream* out)
+{
+    *out << rect.x() << ", " << rect.y() << ", " << rect.width() << " × " << rect.height();
+}
 
 namespace {
 
@@ -52,5 +63,84 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"NeverBelowItsMinimum", {{251, 162}, {830, 740}}, kTitleBar, {0, 0, 1280, 680},
                 {600, 700}, {{251, 0}, {830, 700}}}),
     [](const ::testing::TestParamInfo<FitCase>& row) { return std::string(row.param.name); });
+
+struct FrameCase {
+    const char* name;
+    QMargins frame;
+    QRect available;
+    QRect contents;
+};
+
+std::ostream& operator<<(std::ostream& out, const FrameCase& c) { return out << c.name; }
+
+class FramePlacement : public ::testing::TestWithParam<FrameCase> {};
+
+// A window designed taller than a laptop's screen stands with its frame at
+// the top of the available area: the title bar, with the close box, in
+// sight, the contents below it, the frame's bottom on the task bar's edge.
+TEST_P(FramePlacement, PutsTheFrameNotTheContentsWithinTheArea)
+{
+    const FrameCase& c = GetParam();
+    const WindowPlace designed{{251, 162}, {830, 740}};
+    const QRect contents =
+        ui::contentsGeometry(ui::fitWindowPlace(designed, c.frame, c.available), c.frame);
+    EXPECT_EQ(contents, c.contents);
+    const QRect frame = contents.marginsAdded(c.frame);
+    EXPECT_TRUE(c.available.contains(frame));
+    EXPECT_EQ(frame.top(), c.available.top());
+    EXPECT_EQ(frame.bottom(), c.available.bottom());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, FramePlacement,
+    ::testing::Values(
+        // A window manager's title bar of 21 pixels over 1-pixel borders and
+        // a 4-pixel foot, above a 40-pixel task bar.
+        FrameCase{"ThinBorders", {1, 21, 1, 4}, {0, 0, 1366, 728}, {252, 21, 830, 703}},
+        FrameCase{"WideTitleBar", kTitleBar, {0, 0, 1280, 680}, {259, 31, 830, 641}},
+        FrameCase{"TaskBarAtTheTop", {1, 21, 1, 4}, {0, 40, 1366, 728}, {252, 61, 830, 703}}),
+    [](const ::testing::TestParamInfo<FrameCase>& row) { return std::string(row.param.name); });
+
+// The offscreen platform, like an X11 window manager, tells a frameless
+// window's frame (none) only once the window is on the screen; until then
+// the window is placed by the frame assumed.
+class FittedWindow : public ::testing::Test {
+protected:
+    FittedWindow() { window.setWindowFlag(Qt::FramelessWindowHint); }
+
+    void show()
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+    }
+
+    static QRect available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+    QWidget window;
+};
+
+TEST_F(FittedWindow, IsPlacedAgainByTheFrameTheSystemTellsOnceItIsShown)
+{
+    window.resize(available().size() + QSize(200, 200));
+    window.move(available().topLeft() + QPoint(50, 50));
+    ui::fitToScreenWhenShown(window);
+    show();
+    EXPECT_EQ(window.geometry(), available()) << "the whole area, no room left for a frame";
+}
+
+TEST_F(FittedWindow, GrowsFromTheSizeItWasMeantToHaveWhileItsFrameIsUnknown)
+{
+    window.resize(available().width() / 2, available().height() + 100);
+    window.move(available().topLeft());
+    ui::fitToScreenWhenShown(window);
+    window.show();
+    ui::enlargeWithinScreen(window, {available().width() * 3 / 4, 0});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.geometry(),
+              QRect(available().topLeft(),
+                    QSize(available().width() * 3 / 4, available().height())));
+}
 
 }  // namespace

@@ -126,6 +126,101 @@ TEST_F(StampedReportTest, PreviewPrintAndSaveCarryTheCardWhileTheBoxIsTicked)
     EXPECT_EQ(rtf::documentInfo(saved).author, QStringLiteral("Иванов"));
 }
 
+// Qt's preview washes out whatever a page draws outside the printer's
+// margins, as a printer may not print there: a stamped sheet is previewed
+// and printed with the margins narrowed to its frame and columns, so that it
+// shows as it prints; the page setup's margins come back afterwards, and
+// plain pages keep them.
+TEST_F(StampedReportTest, AStampedSheetIsPreviewedWithinThePrintableArea)
+{
+    stampDialogs.answer(sampleCard());
+    editor.stampControl().editCard();
+    QTest::mouseClick(frameAndStamp(), Qt::LeftButton);
+    open();
+    QPrinter* printer = nullptr;
+    QRectF printable;
+    const auto previewed = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(preview, nullptr);
+            printer = preview->printer();
+            printable = printer->pageLayout().paintRect(QPageLayout::Millimeter);
+            preview->close();
+        });
+        editor.ToolButton1Click();
+    };
+    previewed();
+    ASSERT_NE(printer, nullptr);
+    // The frame 20 mm from the left edge and 5 mm from the others, the
+    // additional columns 12 mm wide left of it, each drawn with its line.
+    const QRectF sheet = QRectF(0, 0, 210, 297) - QMarginsF(7.75, 4.75, 4.75, 4.75);
+    EXPECT_TRUE(printable.contains(sheet)) << printable.left() << ", " << printable.top();
+    const QMarginsF pageSetup(10, 10, 10, 10);
+    EXPECT_EQ(printer->pageLayout().margins(QPageLayout::Millimeter), pageSetup);
+
+    QTest::mouseClick(frameAndStamp(), Qt::LeftButton);
+    previewed();
+    EXPECT_EQ(printable, QRectF(0, 0, 210, 297) - pageSetup);
+}
+
+// Ticking the box over a report as it was built names the object under its
+// title at once, the drawing appended to it kept; unticking takes the line
+// away. A text the user changed is left as it is.
+TEST_F(StampedReportTest, TickingTheBoxBuildsTheReportShownAgain)
+{
+    stampDialogs.answer(sampleCard());
+    editor.stampControl().editCard();
+    editor.addToNextReport([](QTextDocument& document) {
+        QTextCursor end(&document);
+        end.movePosition(QTextCursor::End);
+        end.insertBlock();
+        end.insertText(QStringLiteral("Приложение"));
+    });
+    open();
+    ASSERT_NE(text().section(u'\n', 1, 1), QStringLiteral("Объект: Канализация"));
+
+    QTest::mouseClick(frameAndStamp(), Qt::LeftButton);
+    EXPECT_EQ(text().section(u'\n', 1, 1), QStringLiteral("Объект: Канализация"));
+    EXPECT_TRUE(text().endsWith(QStringLiteral("Приложение")));
+    EXPECT_EQ(rtf::documentInfo(*editor.RichEdit->document()).title,
+              QStringLiteral("Расчет колодцев"));
+    EXPECT_TRUE(editor.documentFileName().isEmpty());
+    EXPECT_FALSE(editor.hasUnsavedEdits()) << "still the report as it was built";
+
+    QTest::mouseClick(frameAndStamp(), Qt::LeftButton);
+    EXPECT_FALSE(text().contains(QStringLiteral("Объект:")));
+    EXPECT_TRUE(text().endsWith(QStringLiteral("Приложение")));
+
+    editor.RichEdit->setFocus();
+    QTest::keyClicks(editor.RichEdit, "my ");
+    const QString own = text();
+    QTest::mouseClick(frameAndStamp(), Qt::LeftButton);
+    EXPECT_EQ(text(), own);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+// A report of its own is built again by its builder; given up, the report
+// shown and the box stay as they were.
+TEST_F(StampedReportTest, ABuilderGivenUpKeepsTheReportAndTheBox)
+{
+    stampDialogs.answer(sampleCard());
+    editor.stampControl().editCard();
+    int builds = 0;
+    editor.buildNextReportWith([&builds](QTextDocument& document, const QString& objectName) {
+        ++builds;
+        document.setPlainText(QStringLiteral("Отчет по списку\n") + objectName);
+        return builds != 3;
+    });
+    open();
+    QTest::mouseClick(frameAndStamp(), Qt::LeftButton);
+    EXPECT_EQ(text(), QStringLiteral("Отчет по списку\nКанализация"));
+    QTest::mouseClick(frameAndStamp(), Qt::LeftButton);  // given up
+    EXPECT_EQ(builds, 3);
+    EXPECT_EQ(text(), QStringLiteral("Отчет по списку\nКанализация"));
+    EXPECT_TRUE(frameAndStamp()->isChecked());
+    EXPECT_TRUE(editor.isVisible());
+}
+
 // A document of its own (the line's report) is given the card's object
 // while pages are stamped, and prints its plain pages numbered; giving its
 // building up closes the window with nothing shown or asked.

@@ -1,5 +1,6 @@
 #include "tests/report/editor/EditorFixture.h"
 
+#include "report/editor/ReportFiles.h"
 #include "report/rtf/DocumentPictures.h"
 #include "report/rtf/RtfReader.h"
 #include "tests/support/ImageProbes.h"
@@ -94,7 +95,7 @@ TEST_F(EditorTest, SaveWritesRtfUnderAnyNameAndTheNextSaveWritesSilentlyFirst)
     rtf::readDocument(contents(file), saved);
     EXPECT_EQ(saved.toPlainText(), "исправлено") << "written before the dialog";
     EXPECT_TRUE(modified()) << "a cancelled dialog leaves the flag";
-    EXPECT_EQ(dialogs.saveDialogNames(), (std::vector<QString>{QString(), file}));
+    EXPECT_EQ(dialogs.saveDialogNames(), (std::vector<QString>{QStringLiteral("Отчет.rtf"), file}));
 }
 
 // The report is built anew at every opening: the file the last one was
@@ -115,8 +116,73 @@ TEST_F(EditorTest, ABuiltReportBelongsToNoFileAndNeverOverwritesAnEarlierOne)
     dialogs.answerSave(std::nullopt);
     editor.MSaveClick();
     EXPECT_EQ(contents(earlier), saved) << "the other report was not written over it";
-    EXPECT_EQ(dialogs.saveDialogNames(), (std::vector<QString>{QString(), QString()}));
+    EXPECT_EQ(dialogs.saveDialogNames(),
+              (std::vector<QString>{QStringLiteral("Отчет.rtf"), QStringLiteral("Отчет.rtf")}));
     EXPECT_TRUE(modified());
+}
+
+// Saving a new report offers a name: the well's, as a file may be named,
+// or «Отчет» for a report of no well.
+TEST_F(EditorTest, SavingABuiltReportOffersTheWellsName)
+{
+    editor.setInputsSource([] {
+        ReportInputs inputs = defaultInputs();
+        inputs.wellName = QStringLiteral("К-1/2");
+        return inputs;
+    });
+    open();
+    dialogs.answerSave(std::nullopt);
+    editor.MSaveClick();
+    boxes.answerNext(ui::Answer::No);
+    editor.TBCreateClick();
+    dialogs.answerSave(std::nullopt);
+    editor.MSaveClick();
+    EXPECT_EQ(dialogs.saveDialogNames(),
+              (std::vector<QString>{QStringLiteral("К-1_2.rtf"), QStringLiteral("Отчет.rtf")}));
+}
+
+struct NameCase {
+    const char* well;
+    const char* offered;
+};
+
+class OfferedName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(OfferedName, IsAFileNameOnLinuxAndWindows)
+{
+    EXPECT_EQ(reporteditor::proposedReportFileName(QString::fromUtf8(GetParam().well)),
+              QString::fromUtf8(GetParam().offered));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wells, OfferedName,
+    ::testing::Values(NameCase{"КК-12", "КК-12.rtf"}, NameCase{"  К 7  ", "К 7.rtf"},
+                      NameCase{"", "Отчет.rtf"}, NameCase{"  ", "Отчет.rtf"},
+                      NameCase{"a/b\\c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j.rtf"},
+                      NameCase{"..", "Отчет.rtf"}, NameCase{".скрытый.", "скрытый.rtf"},
+                      NameCase{"К1\t\u202Egpj.exe", "К1__gpj.exe.rtf"},
+                      NameCase{"con", "con_.rtf"}, NameCase{"LPT1", "LPT1_.rtf"}));
+
+// The status bar of a report just built says nothing yet: not the place
+// and the mark of the text shown before.
+TEST_F(EditorTest, TheStatusBarStartsCleanForANewReport)
+{
+    open();
+    editor.RichEdit->setFocus();
+    QTest::keyClicks(editor.RichEdit, "ab");
+    ASSERT_EQ(statusPanel(editor, "StatusPanel1"), "1: 3");
+    editor.RichEdit->document()->setModified(false);
+    editor.hide();
+    open();
+    EXPECT_EQ(statusPanel(editor, "StatusPanel1"), "");
+    EXPECT_EQ(statusPanel(editor, "StatusPanel2"), "");
+
+    QTest::keyClicks(editor.RichEdit, "c");
+    ASSERT_EQ(statusPanel(editor, "StatusPanel2"), "модиф.");
+    boxes.answerNext(ui::Answer::No);
+    editor.TBCreateClick();
+    EXPECT_EQ(statusPanel(editor, "StatusPanel1"), "");
+    EXPECT_EQ(statusPanel(editor, "StatusPanel2"), "");
 }
 
 struct CloseCase {
