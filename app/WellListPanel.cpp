@@ -22,14 +22,16 @@ using welltable::Column;
 constexpr int kColumnWidths[welltable::kSummaryColumnCount + WellListModel::kElevationColumnCount] = {
     75, 45, 40, 40, 50, 45, 105, 80, 60, 120, 60, 60, 60};
 
-// The columns with the words they may show: the name and the words wrap.
+// The columns with the words they may show: the name, the words and a
+// network's note wrap.
 std::vector<WellListView::ColumnTexts> columnTexts()
 {
     std::vector<WellListView::ColumnTexts> columns;
     for (int column = 0; column < static_cast<int>(std::size(kColumnWidths)); ++column) {
         QStringList words = WellListModel::wordsOf(column);
-        const bool wrapped =
-            !words.isEmpty() || column == static_cast<int>(welltable::SummaryColumn::Name);
+        const bool wrapped = !words.isEmpty() ||
+                             column == static_cast<int>(welltable::SummaryColumn::Name) ||
+                             column == static_cast<int>(welltable::SummaryColumn::Note);
         columns.push_back({kColumnWidths[column], wrapped, std::move(words)});
     }
     return columns;
@@ -106,6 +108,11 @@ WellListPanel::WellListPanel(WellListModel& model, QWidget* parent)
     table_->setAccessibleName(QStringLiteral("Колодцы списка"));
     table_->setModel(&model_);
     table_->fitColumns(columnTexts());
+    // A network's note is free text: it stands after the elevations, so that
+    // on a narrow screen it is the one column that scrolls into sight.
+    QHeaderView* columns = table_->horizontalHeader();
+    columns->moveSection(columns->visualIndex(static_cast<int>(welltable::SummaryColumn::Note)),
+                         columns->count() - 1);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |

@@ -223,8 +223,10 @@ TEST_F(SmallScreenTest, ANetworkShowsEveryColumnAndEveryWordOfItsWells)
     EXPECT_LT(control("ScrollBox1")->width(), 398) << "the blank drawing gave up its width";
     QTableView* table = list->table();
     QHeaderView* header = table->horizontalHeader();
+    // The last elevation's column; a network's note stands after it.
     const int last = header->count() - 1;
     ASSERT_FALSE(table->isColumnHidden(last)) << "the elevations' columns";
+    ASSERT_EQ(header->visualIndex(static_cast<int>(welltable::SummaryColumn::Note)), last);
     EXPECT_LE(header->sectionViewportPosition(last) + header->sectionSize(last),
               table->viewport()->width());
 
@@ -245,8 +247,14 @@ TEST_F(SmallScreenTest, ANetworkShowsEveryColumnAndEveryWordOfItsWells)
                 metrics.boundingRect(QRect(QPoint(), QSize(room.width(), 1000)),
                                      Qt::TextWordWrap, text);
             EXPECT_LE(needed.width(), room.width()) << text.toStdString();
-            EXPECT_LE(needed.height(), room.height()) << text.toStdString();
             seen << text;
+            // A network's note is free text: it takes up to three lines,
+            // and its tooltip holds the whole of it.
+            if (column == static_cast<int>(welltable::SummaryColumn::Note)) {
+                EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), text);
+                continue;
+            }
+            EXPECT_LE(needed.height(), room.height()) << text.toStdString();
         }
     }
     for (const QString& word : words)
