@@ -16,8 +16,12 @@ struct SheetCell {
     Kind kind = Kind::Empty;
     double number = 0;
     std::string text;
+    // A number written to a workbook (ResultsWorkbook.h): the decimals it is
+    // shown with, as typed ("3,20": 2); -1: as its column's format says.
+    int writtenDecimals = -1;
 
     static SheetCell ofNumber(double value) { return {Kind::Number, value, {}}; }
+    static SheetCell ofNumber(double value, int decimals) { return {Kind::Number, value, {}, decimals}; }
     static SheetCell ofText(std::string value) { return {Kind::Text, 0, std::move(value)}; }
     static SheetCell ofDate(double serial, std::string shown) { return {Kind::Date, serial, std::move(shown)}; }
 };
