@@ -23,4 +23,31 @@ void writeCsvField(Output& out, std::string_view text)
     out.push_back('"');
 }
 
+// True for a text that a spreadsheet opening the table would take for a
+// formula and run: one starting with "=", "+", "-", "@", a tab or a carriage
+// return, unless it is a number ("-0,5", "+1,5").
+bool startsLikeFormula(std::string_view text);
+
+// A text field of a result table, which people open in Excel: as
+// writeCsvField, but a text that startsLikeFormula gets an apostrophe in
+// front, so that Excel shows it as text and runs nothing ("'=1+2"). A table
+// the program reads back (a saved list) is written with writeCsvField, so
+// that it reads back as the very text.
+template <typename Output>
+void writeCsvTextField(Output& out, std::string_view text)
+{
+    if (!text.empty() && startsLikeFormula(text)) {
+        out.push_back('"');
+        out.push_back('\'');
+        for (char c : text) {
+            if (c == '"')
+                out.push_back('"');
+            out.push_back(c);
+        }
+        out.push_back('"');
+        return;
+    }
+    writeCsvField(out, text);
+}
+
 }  // namespace welltable

@@ -3,7 +3,7 @@
 #include "welltable/ColumnLayout.h"
 #include "welltable/CsvFields.h"
 #include "welltable/InputColumns.h"
-#include "welltable/SheetRecords.h"
+#include "welltable/JsonNumbers.h"
 
 #include "calc/CalcErrors.h"
 #include "calc/FlotationCaseFields.h"
@@ -77,11 +77,11 @@ void writeJsonString(OutputBuffer& out, std::string_view text)
     out << '"';
 }
 
-// Nine significant digits read back to the same float.
+// The shortest digits that read back as the same float (JsonNumbers.h).
 void writeJsonFloat(OutputBuffer& out, float value)
 {
-    char* start = out.room(calc::kPreciseNumberTextCapacity);
-    out.advance(calc::writePreciseNumberText(start, value));
+    char* start = out.room(kJsonNumberCapacity);
+    out.advance(writeJsonNumber(start, value));
 }
 
 // The verdict's report text, made once for each of the eight verdicts.
@@ -265,11 +265,11 @@ void CsvResultWriter::write(const RowOutcome& outcome)
     static const std::array<CsvValue, 6> kValues = csvValues();
     if (inputs_) {
         for (Column column : inputColumns_) {
-            writeCsvField(output_, inputTextOf(outcome, column));
+            writeCsvTextField(output_, inputTextOf(outcome, column));
             output_ << ';';
         }
     } else {
-        writeCsvField(output_, outcome.name);
+        writeCsvTextField(output_, outcome.name);
         output_ << ';';
     }
     const RowState state = outcome.state();
@@ -451,7 +451,7 @@ void XlsxResultWriter::write(const RowOutcome& outcome)
     std::vector<SheetCell>& cells = s.cells;
     cells.clear();
     for (Column column : s.inputs)
-        cells.push_back(cellOfText(inputTextOf(outcome, column)));
+        cells.push_back(inputCellOf(inputTextOf(outcome, column)));
     const size_t results = cells.size();
     constexpr size_t kResultColumns = 10;  // waterZone … error
     cells.resize(results + kResultColumns);
@@ -485,12 +485,23 @@ void XlsxResultWriter::write(const RowOutcome& outcome)
     s.workbook->addRow(cells, failsCheck(state, outcome.record));
 }
 
-void XlsxResultWriter::finish()
+void XlsxResultWriter::complete()
 {
     State& s = *state_;
     if (!s.workbook)
         begin(ColumnLayout::ofEveryColumn());
-    s.workbook->save();
+    s.workbook->complete();
+}
+
+void XlsxResultWriter::finish()
+{
+    complete();
+    state_->workbook->save();
+}
+
+std::vector<std::string> XlsxResultWriter::sheetNames() const
+{
+    return state_->workbook ? state_->workbook->sheetNames() : std::vector<std::string>();
 }
 
 }  // namespace welltable

@@ -53,17 +53,23 @@ private:
 
 // The result table as an Excel workbook (spreadsheet/ResultsWorkbook.h):
 // each well's inputs (InputColumns.h) under the table's own column names,
-// then the CSV's result columns, the numbers as number cells with the
-// report's decimals as their format, the rows that failed filled light red.
-// The workbook is begun once the header is known and replaces `path` on
-// finish().
+// numbers as number cells shown as they were typed, then the CSV's result
+// columns, the numbers as number cells with the report's decimals as their
+// format, the rows that failed filled light red. The workbook is begun once
+// the header is known, goes on to more sheets past a sheet's rows, and
+// replaces `path` on finish().
 class XlsxResultWriter : public RowSink {
 public:
     XlsxResultWriter(const std::string& path, bool design = false);
     ~XlsxResultWriter() override;
     void begin(const ColumnLayout& layout) override;  // throws SpreadsheetError
-    void write(const RowOutcome& outcome) override;
-    void finish();  // throws SpreadsheetError
+    void write(const RowOutcome& outcome) override;   // throws SpreadsheetError
+    // Finishes the workbook on disk without putting it in place yet
+    // (ResultsWorkbook::complete). Throws SpreadsheetError.
+    void complete();
+    void finish();  // complete(), then in place; throws SpreadsheetError
+    // The sheets written: more than one for more rows than a sheet holds.
+    std::vector<std::string> sheetNames() const;
 
 private:
     struct State;

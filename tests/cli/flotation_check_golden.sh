@@ -6,7 +6,9 @@
 # (commit 959b2bd), again once numbers could be typed with a decimal point,
 # and again once a line that is not UTF-8 in a UTF-8 table became an error
 # of its own (the 310 rows whose names hold broken bytes; no other row
-# changed).
+# changed). The JSON was recorded once more when its numbers became the
+# shortest digits that read back as the same float (17.1 for 17.1000004):
+# every number is the same float as before, every other byte the same.
 #   flotation_check_golden.sh CHECKER GOLDEN_TABLE GOLDEN_DIR
 set -u
 check=$1
