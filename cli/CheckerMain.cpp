@@ -2,6 +2,7 @@
 
 #include "cli/ProcessCalls.h"
 #include "files/FileSystemCalls.h"
+#include "files/SystemErrors.h"
 
 #include "cli/ProgressMeter.h"
 #include "cli/ResultOutput.h"
@@ -13,9 +14,13 @@
 #include "welltable/TableFiles.h"
 #include "welltable/TableTemplate.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace cli {
 
@@ -33,27 +38,83 @@ bool asksForFiles(const BatchOptions& options)
            !options.pdfDir.empty() || !options.lineReportPath.empty();
 }
 
-// Why the outputs would overwrite the input or one another; nothing when
-// every file is a file of its own.
-std::optional<std::string> clashingOutputs(const BatchOptions& options)
+// A file the command reads, which no output may replace: what it is, and
+// what an output written over it would replace.
+struct ReadFile {
+    std::string path;
+    const char* what;
+    const char* replaced;
+};
+
+// A file the command writes: what it is, what it holds, its option.
+struct WrittenFile {
+    std::string path;
+    const char* what;
+    const char* written;
+    const char* option;
+};
+
+std::string clash(const WrittenFile& output, const ReadFile& input)
 {
-    const bool input = !welltable::isStandardInput(options.inputPath);
-    const bool output = !welltable::isStandardInput(options.outputPath);
-    const bool lineReport = !options.lineReportPath.empty();
-    if (input && output && files::isSameFile(options.inputPath, options.outputPath))
-        return "файл результата «" + options.outputPath +
-               "» — это входной файл; результат заменил бы исходные данные, укажите в --out "
-               "другой файл";
-    if (input && lineReport && files::isSameFile(options.inputPath, options.lineReportPath))
-        return "файл отчета «" + options.lineReportPath +
-               "» — это входной файл; отчет заменил бы исходные данные, укажите в --line-report "
-               "другой файл";
-    if (output && lineReport &&
-        (options.outputPath == options.lineReportPath ||
-         files::isSameFile(options.outputPath, options.lineReportPath)))
+    return std::string(output.what) + " «" + output.path + "» — это " + input.what + "; " +
+           output.written + " заменил бы " + input.replaced + ", укажите в " + output.option +
+           " другой файл";
+}
+
+// Why an output would overwrite an input (the table, standard input when it
+// is a file, the card, the report template) or another output; nothing when
+// every file is a file of its own.
+std::optional<std::string> clashingOutputs(const BatchOptions& options,
+                                           const std::string& reportTemplate)
+{
+    std::vector<WrittenFile> outputs;
+    if (!namesStandardOutput(options.outputPath))
+        outputs.push_back({options.outputPath, "файл результата", "результат", "--out"});
+    if (!options.lineReportPath.empty())
+        outputs.push_back({options.lineReportPath, "файл отчета", "отчет", "--line-report"});
+    const bool tableOnStandardInput = welltable::isStandardInput(options.inputPath);
+    std::vector<ReadFile> inputs;
+    if (!tableOnStandardInput)
+        inputs.push_back({options.inputPath, "входной файл", "исходные данные"});
+    if (!options.stampPath.empty())
+        inputs.push_back({options.stampPath, "карточка штампа --stamp", "карточку штампа"});
+    if (!reportTemplate.empty())
+        inputs.push_back({reportTemplate, "шаблон отчета", "шаблон отчета"});
+    for (const WrittenFile& output : outputs) {
+        for (const ReadFile& input : inputs) {
+            if (files::isSameFile(input.path, output.path))
+                return clash(output, input);
+        }
+        if (tableOnStandardInput && files::isStandardInputFile(output.path))
+            return clash(output, {"", "файл стандартного ввода", "исходные данные"});
+    }
+    if (outputs.size() == 2 && (outputs[0].path == outputs[1].path ||
+                                files::isSameFile(outputs[0].path, outputs[1].path)))
         return "--out и --line-report называют один файл «" + options.lineReportPath +
                "»; отчет заменил бы результат, укажите разные файлы";
     return std::nullopt;
+}
+
+// "«r.xlsx»: строк больше, чем вмещает лист Excel …": said when the
+// results went on to more sheets.
+std::string continuedSheetsNotice(const std::string& path, const std::vector<std::string>& sheets)
+{
+    std::string names;
+    for (size_t i = 1; i < sheets.size(); ++i)
+        names += (i == 1 ? "«" : ", «") + sheets[i] + "»";
+    return "«" + path + "»: строк больше, чем вмещает лист Excel (1 048 575 под строкой "
+           "заголовка); следующие записаны на " + (sheets.size() == 2 ? "лист " : "листы ") + names;
+}
+
+// Writes `text` to standard output; the message when it cannot be written
+// (a full disk, a closed pipe), which makes the exit status an error.
+int printText(const std::string& text, const char* what)
+{
+    std::fputs(text.c_str(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return fail(std::string("не удалось записать ") + what + " на стандартный вывод: " +
+                    files::systemErrorText(errno));
+    return kAllComputed;
 }
 
 // Where the rows go besides the result table: sinks that want every row
@@ -108,7 +169,8 @@ int check(const BatchOptions& options, const FilesHandler& forFiles)
     // put in place.
     const std::unique_ptr<welltable::RecordSource> records =
         welltable::openTable(options.inputPath, options.sheetName);
-    if (const std::optional<std::string> clash = clashingOutputs(options))
+    if (const std::optional<std::string> clash =
+            clashingOutputs(options, files ? files->reportTemplatePath() : std::string()))
         return fail(*clash);
     const bool workbookOutput = welltable::isWorkbookPath(options.outputPath);
     if (workbookOutput && options.json)
@@ -132,7 +194,11 @@ int check(const BatchOptions& options, const FilesHandler& forFiles)
     const RowSinks sinks(*writer, options, files ? files->answeredSinks()
                                                  : std::vector<welltable::RowSink*>());
 
-    ProgressMeter progress(stderr);
+    // The progress line would run into results written to the same terminal.
+    const bool resultsOnTerminal = result && result->toStandardOutput() && isSameTerminal(stdout, stderr);
+    ProgressMeter progress(stderr, isTerminal(stderr) && !resultsOnTerminal
+                                       ? ProgressMeter::Display::Shown
+                                       : ProgressMeter::Display::Hidden);
     const auto rowDone = [&progress] { progress.rowDone(); };
     welltable::TableSummary summary;
     try {
@@ -144,16 +210,27 @@ int check(const BatchOptions& options, const FilesHandler& forFiles)
         return fail("книга «" + options.inputPath + "», лист «" + std::string(records->sheetName()) +
                     "», " + e.what());
     }
+    progress.finish();
     if (records->failed())
         return fail("ошибка чтения входных данных");
     if (const std::string notice = records->notice(); !notice.empty())
         std::fprintf(stderr, "flotation-check: «%s»: %s\n", options.inputPath.c_str(), notice.c_str());
+    // Every output is written whole before any of them is put in place: a
+    // line report that cannot be written leaves the old result file too.
     if (workbookWriter)
-        workbookWriter->finish();
+        workbookWriter->complete();
     else
-        result->finish();
+        result->complete();
     if (files)
         files->finish();
+    if (workbookWriter) {
+        workbookWriter->finish();
+        if (const std::vector<std::string> sheets = workbookWriter->sheetNames(); sheets.size() > 1)
+            std::fprintf(stderr, "flotation-check: %s\n",
+                         continuedSheetsNotice(options.outputPath, sheets).c_str());
+    } else {
+        result->commit();
+    }
     return summary.errors == 0 ? kAllComputed : kSomeRowsFailed;
 }
 
@@ -172,17 +249,17 @@ int checkerMain(int argc, char* argv[], const FilesHandler& forFiles)
         const BatchOptions options = parseBatchOptions(argc, utf8Argv.data());
         switch (options.action) {
         case BatchOptions::Action::PrintHelp:
-            std::fputs(usageText().c_str(), stdout);
-            return kAllComputed;
+            return printText(usageText(), "справку");
         case BatchOptions::Action::PrintTemplate:
-            std::fputs(welltable::templateText().c_str(), stdout);
-            return kAllComputed;
+            return printText(welltable::templateText(), "шаблон таблицы");
         case BatchOptions::Action::Check:
             return check(options, forFiles);
         }
     } catch (const UsageError& e) {
         std::fprintf(stderr, "flotation-check: %s\n\n%s", e.what(), usageText().c_str());
         return kUsageOrFileError;
+    } catch (const std::bad_alloc&) {
+        return fail("не хватает памяти");
     } catch (const std::exception& e) {
         return fail(e.what());
     }
