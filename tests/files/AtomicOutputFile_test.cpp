@@ -15,9 +15,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 
 #ifndef _WIN32
+#include "tests/support/PipeReader.h"
+
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -163,8 +164,7 @@ TEST_F(OutputFiles, WriteStraightIntoAPipe)
 {
     ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
     for (const auto writer : {AtomicOutputFile::Writer::Stream, AtomicOutputFile::Writer::ByName}) {
-        std::string received;
-        std::thread reader([&] { received = readText(path("pipe")); });
+        testsupport::PipeReader reader(path("pipe"));
         {
             AtomicOutputFile file(path("pipe").string(), writer);
             if (writer == AtomicOutputFile::Writer::Stream) {
@@ -175,8 +175,8 @@ TEST_F(OutputFiles, WriteStraightIntoAPipe)
             }
             file.commit();
         }
-        reader.join();
-        EXPECT_EQ(received, writer == AtomicOutputFile::Writer::Stream ? "в канал" : "в канал по имени");
+        EXPECT_EQ(reader.received(),
+                  writer == AtomicOutputFile::Writer::Stream ? "в канал" : "в канал по имени");
         EXPECT_TRUE(fs::is_fifo(path("pipe")));
     }
     EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{"pipe"});
