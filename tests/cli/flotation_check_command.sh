@@ -97,8 +97,8 @@ rm -f "$work/self.csv" "$work/symlink.csv" "$work/hardlink.csv" "$work/card.ini"
 
 # What stands at --out decides how it is written: through a symbolic link to
 # the file it leads to, straight into a pipe or a device; a folder is refused
-# in Russian. A system device is reached only through a link of ours, so that
-# a fault replaces our link, never the device.
+# in Russian. The devices are nodes of our own (root only), so that a fault
+# replaces one of ours, never the system's.
 printf 'name;H0\nA;1,5\n' > "$work/in.csv"
 mkdir "$work/target"
 echo old > "$work/target/r.csv"
@@ -112,25 +112,28 @@ reader=$!
 "$check" --out "$work/results.pipe" "$work/in.csv" || fail "--out into a pipe fails"
 wait "$reader" 2>/dev/null
 [ -p "$work/results.pipe" ] && grep -q '^A;3;3;' "$work/from-pipe" || fail "--out into a pipe: $(ls -l "$work")"
-ln -s /dev/null "$work/null"
-ln -s /dev/full "$work/full"
-"$check" --out "$work/null" "$work/in.csv" && [ -L "$work/null" ] || fail "--out into a device through a link"
-"$check" --out "$work/full" "$work/in.csv" 2>"$work/err"; rc=$?
-[ "$rc" = 2 ] && grep -q "не удалось записать файл «$work/full»: нет места на диске" "$work/err" \
-    || fail "--out onto a full device: $rc $(cat "$work/err")"
-[ -L "$work/full" ] || fail "--out onto a full device replaced the link"
+if mknod "$work/null" c 1 3 2>/dev/null && mknod "$work/full" c 1 7 2>/dev/null && : > "$work/null"; then
+    ln -s null "$work/null-link"
+    "$check" --out "$work/null-link" "$work/in.csv" && [ -L "$work/null-link" ] && [ -c "$work/null" ] \
+        || fail "--out into a device through a link"
+    "$check" --out "$work/full" "$work/in.csv" 2>"$work/err"; rc=$?
+    [ "$rc" = 2 ] && grep -q "не удалось записать файл «$work/full»: нет места на диске" "$work/err" \
+        || fail "--out onto a full device: $rc $(cat "$work/err")"
+    [ -c "$work/full" ] || fail "--out onto a full device replaced it"
+fi
 for folder in "$work/target" "$work/target/" "$work/nowhere/"; do
     "$check" --out "$folder" "$work/in.csv" 2>"$work/err"; rc=$?
     [ "$rc" = 2 ] && grep -q "«$folder»: это папка, а нужно имя файла" "$work/err" \
         || fail "--out $folder: $rc $(cat "$work/err")"
 done
-# /dev/stdout is the stream itself, wherever the shell sends it.
+# Standard output's own names are the stream itself, wherever the shell sends
+# it (/dev/fd/1 rather than /dev/stdout here: a fault could not replace it).
 echo old > "$work/appended"
-"$check" --out /dev/stdout "$work/in.csv" >> "$work/appended" || fail "--out /dev/stdout fails"
+"$check" --out /dev/fd/1 "$work/in.csv" >> "$work/appended" || fail "--out /dev/fd/1 fails"
 [ "$(head -n 1 "$work/appended")" = old ] && grep -q '^A;3;3;' "$work/appended" \
-    || fail "--out /dev/stdout: $(cat "$work/appended")"
+    || fail "--out /dev/fd/1: $(cat "$work/appended")"
 rm -rf "$work/target" "$work/link.csv" "$work/results.pipe" "$work/from-pipe" "$work/null" \
-    "$work/full" "$work/appended"
+    "$work/null-link" "$work/full" "$work/appended"
 
 # An output that cannot be written (the disk fills up while the line's report
 # is written: no file may grow past 16 KB) leaves the old result file, and the

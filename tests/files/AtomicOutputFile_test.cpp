@@ -2,9 +2,8 @@
 // is replaced whole and only when complete, a symbolic link is written
 // through to the file it leads to, a pipe or a device is written straight
 // into, and what cannot take a result is refused before anything is written.
-// The special files here are made in the test's own folder; a system device
-// is reached only through a link of ours, so that a fault replaces our link,
-// never the device.
+// The special files here are made in the test's own folder, the devices too
+// (DeviceNodes.h), so that a fault replaces one of ours, never the system's.
 #include "files/AtomicOutputFile.h"
 #include "files/FileSystemCalls.h"
 #include "tests/support/ScratchFolder.h"
@@ -17,6 +16,7 @@
 #include <string>
 
 #ifndef _WIN32
+#include "tests/support/DeviceNodes.h"
 #include "tests/support/PipeReader.h"
 
 #include <csignal>
@@ -184,12 +184,16 @@ TEST_F(OutputFiles, WriteStraightIntoAPipe)
 
 TEST_F(OutputFiles, WriteStraightIntoADeviceAndSayItsErrors)
 {
-    fs::create_symlink("/dev/null", path("null"));
-    EXPECT_EQ(refusal(path("null"), "ничего"), "written");
-    EXPECT_TRUE(fs::is_symlink(path("null")));
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    if (!testsupport::makeDeviceNode(path("null"), testsupport::SystemDevice::Null) ||
+        !testsupport::makeDeviceNode(path("full"), testsupport::SystemDevice::Full))
+        GTEST_SKIP() << "device nodes of our own need root and a file system that allows them";
+    fs::create_symlink("null", path("link"));
+    for (const char* name : {"null", "link"}) {
+        EXPECT_EQ(refusal(path(name), "ничего"), "written");
+        EXPECT_TRUE(fs::is_character_file(path("null"))) << name;
+    }
+    EXPECT_TRUE(fs::is_symlink(path("link")));
 
-    fs::create_symlink("/dev/full", path("full"));
     AtomicOutputFile file(path("full").string());
     file.write("на полный диск");
     try {
@@ -199,8 +203,8 @@ TEST_F(OutputFiles, WriteStraightIntoADeviceAndSayItsErrors)
         EXPECT_EQ(e.path(), path("full").string());
         EXPECT_EQ(e.reason(), "нет места на диске");
     }
-    EXPECT_TRUE(fs::is_symlink(path("full")));
-    EXPECT_EQ(namesIn(scratch.path()), (std::vector<std::string>{"full", "null"}));
+    EXPECT_TRUE(fs::is_character_file(path("full")));
+    EXPECT_EQ(namesIn(scratch.path()), (std::vector<std::string>{"full", "link", "null"}));
 }
 
 TEST_F(OutputFiles, RefuseASocket)

@@ -2,7 +2,8 @@
 // report or a card saved under a symbolic link replaces the file the link
 // leads to, one saved into a pipe or a device is written straight into it,
 // and a device that takes nothing is said in Russian. (A QSaveFile would
-// have put a regular file in place of the link, the pipe or the device.)
+// have put a regular file in place of the pipe or the device.) The device is
+// a node of the test's own (DeviceNodes.h), never the system's.
 #include "report/editor/CardFiles.h"
 #include "report/editor/ReportFiles.h"
 #include "tests/support/ScratchFolder.h"
@@ -16,6 +17,7 @@
 #include <iterator>
 
 #ifndef _WIN32
+#include "tests/support/DeviceNodes.h"
 #include "tests/support/PipeReader.h"
 
 #include <sys/stat.h>
@@ -70,7 +72,9 @@ TEST_F(SavedFiles, GoStraightIntoAPipe)
 
 TEST_F(SavedFiles, AFullDeviceIsSaidInRussian)
 {
-    fs::create_symlink("/dev/full", path("full.rtf"));
+    if (!testsupport::makeDeviceNode(path("full"), testsupport::SystemDevice::Full))
+        GTEST_SKIP() << "a device node of our own needs root and a file system that allows it";
+    fs::create_symlink("full", path("full.rtf"));
     try {
         reporteditor::saveReportFile(QTextDocument(QStringLiteral("Отчет")), qPath(path("full.rtf")));
         FAIL() << "no error";
@@ -79,6 +83,7 @@ TEST_F(SavedFiles, AFullDeviceIsSaidInRussian)
                   "Не удалось сохранить файл «" + path("full.rtf").string() + "»: нет места на диске");
     }
     EXPECT_TRUE(fs::is_symlink(path("full.rtf")));
+    EXPECT_TRUE(fs::is_character_file(path("full")));
 }
 
 #endif  // _WIN32
