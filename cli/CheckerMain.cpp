@@ -195,7 +195,8 @@ int check(const BatchOptions& options, const FilesHandler& forFiles)
                                                  : std::vector<welltable::RowSink*>());
 
     // The progress line would run into results written to the same terminal.
-    const bool resultsOnTerminal = result && result->toStandardOutput() && isSameTerminal(stdout, stderr);
+    const bool resultsOnTerminal =
+        result && result->toStandardOutput() && isSameTerminal(stdout, stderr);
     ProgressMeter progress(stderr, isTerminal(stderr) && !resultsOnTerminal
                                        ? ProgressMeter::Display::Shown
                                        : ProgressMeter::Display::Hidden);

@@ -23,9 +23,11 @@ char* writeJsonNumber(char* out, float value)
     // The shortest digits, as "-1.71e+01": the sign, the first digit, the
     // point and the others, the exponent of ten.
     char scientific[kJsonNumberCapacity];
-    const char* const end =
-        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific).ptr;
-    const char* const exponentMark = static_cast<const char*>(std::memchr(scientific, 'e', end - scientific));
+    const char* const end = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                          std::chars_format::scientific)
+                                .ptr;
+    const char* const exponentMark =
+        static_cast<const char*>(std::memchr(scientific, 'e', static_cast<size_t>(end - scientific)));
     int exponent = 0;
     std::from_chars(exponentMark + (exponentMark[1] == '+' ? 2 : 1), end, exponent);
     if (exponent < kLowestPlainExponent || exponent >= kPlainDigits) {

@@ -112,6 +112,16 @@ reader=$!
 "$check" --out "$work/results.pipe" "$work/in.csv" || fail "--out into a pipe fails"
 wait "$reader" 2>/dev/null
 [ -p "$work/results.pipe" ] && grep -q '^A;3;3;' "$work/from-pipe" || fail "--out into a pipe: $(ls -l "$work")"
+# A workbook, which its library writes by name, is made whole aside and then sent through.
+mkfifo "$work/results-pipe.xlsx"
+timeout 10 cat "$work/results-pipe.xlsx" > "$work/from-pipe.xlsx" &
+reader=$!
+"$check" --out "$work/results-pipe.xlsx" "$work/in.csv" || fail "--out into a workbook pipe fails"
+wait "$reader" 2>/dev/null
+# (read back as a table, the results' header is what the checker refuses)
+"$check" --sheet Результаты "$work/from-pipe.xlsx" 2>&1 >/dev/null | grep -q 'неизвестный столбец «waterZone»' \
+    && [ -p "$work/results-pipe.xlsx" ] || fail "--out into a workbook pipe: $(ls -l "$work")"
+rm -f "$work/results-pipe.xlsx" "$work/from-pipe.xlsx"
 if mknod "$work/null" c 1 3 2>/dev/null && mknod "$work/full" c 1 7 2>/dev/null && : > "$work/null"; then
     ln -s null "$work/null-link"
     "$check" --out "$work/null-link" "$work/in.csv" && [ -L "$work/null-link" ] && [ -c "$work/null" ] \
