@@ -4,23 +4,30 @@
 
 namespace welltable {
 
-// Writes one field of a `;`-separated table to `out` (a std::string or an
-// OutputBuffer): as it is, or in quotes with its quotes doubled when it holds
-// a separator, a quote or a line break, so that it reads back as written.
+// Writes `prefix` and `text` as one field in quotes, the quotes in it doubled.
 template <typename Output>
-void writeCsvField(Output& out, std::string_view text)
+void writeQuotedCsvField(Output& out, std::string_view prefix, std::string_view text)
 {
-    if (text.find_first_of(";\"\r\n") == std::string_view::npos) {
-        out.append(text);
-        return;
-    }
     out.push_back('"');
+    out.append(prefix);
     for (char c : text) {
         if (c == '"')
             out.push_back('"');
         out.push_back(c);
     }
     out.push_back('"');
+}
+
+// Writes one field of a `;`-separated table to `out` (a std::string or an
+// OutputBuffer): as it is, or in quotes with its quotes doubled when it holds
+// a separator, a quote or a line break, so that it reads back as written.
+template <typename Output>
+void writeCsvField(Output& out, std::string_view text)
+{
+    if (text.find_first_of(";\"\r\n") == std::string_view::npos)
+        out.append(text);
+    else
+        writeQuotedCsvField(out, {}, text);
 }
 
 // True for a text that a spreadsheet opening the table would take for a
@@ -36,18 +43,10 @@ bool startsLikeFormula(std::string_view text);
 template <typename Output>
 void writeCsvTextField(Output& out, std::string_view text)
 {
-    if (!text.empty() && startsLikeFormula(text)) {
-        out.push_back('"');
-        out.push_back('\'');
-        for (char c : text) {
-            if (c == '"')
-                out.push_back('"');
-            out.push_back(c);
-        }
-        out.push_back('"');
-        return;
-    }
-    writeCsvField(out, text);
+    if (startsLikeFormula(text))
+        writeQuotedCsvField(out, "'", text);
+    else
+        writeCsvField(out, text);
 }
 
 }  // namespace welltable
