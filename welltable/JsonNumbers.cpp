@@ -21,15 +21,15 @@ char* writeJsonNumber(char* out, float value)
     if (!std::isfinite(value) || value == 0)
         return calc::writePreciseNumberText(out, value);
     // The shortest digits, as "-1.71e+01": the sign, the first digit, the
-    // point and the others, the exponent of ten.
+    // point and the others, and the exponent of ten, which for a float
+    // always has its sign and two digits.
     char scientific[kJsonNumberCapacity];
     const char* const end = std::to_chars(scientific, scientific + sizeof scientific, value,
                                           std::chars_format::scientific)
                                 .ptr;
-    const char* const exponentMark =
-        static_cast<const char*>(std::memchr(scientific, 'e', static_cast<size_t>(end - scientific)));
-    int exponent = 0;
-    std::from_chars(exponentMark + (exponentMark[1] == '+' ? 2 : 1), end, exponent);
+    const char* const exponentMark = end - 4;
+    const int magnitude = (exponentMark[2] - '0') * 10 + (exponentMark[3] - '0');
+    const int exponent = exponentMark[1] == '-' ? -magnitude : magnitude;
     if (exponent < kLowestPlainExponent || exponent >= kPlainDigits) {
         std::memcpy(out, scientific, static_cast<size_t>(end - scientific));
         return out + (end - scientific);

@@ -17,6 +17,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <optional>
 #include <vector>
@@ -308,8 +309,20 @@ JsonLinesWriter::JsonLinesWriter(OutputBuffer& output, bool design)
       design_(design),
       floatKeys_(jsonKeys(calc::kFloatFields, true)),
       intKeys_(jsonKeys(calc::kIntFields, false)),
-      textKeys_(jsonKeys(calc::kReportValues, true))
+      textKeys_(jsonKeys(calc::kReportValues, true)),
+      lastNumbers_(calc::kFloatFields.size())
 {
+}
+
+void JsonLinesWriter::writeRecordNumber(WrittenNumber& last, float value)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    if (last.length == 0 || bits != last.bits) {
+        last.bits = bits;
+        last.length = static_cast<uint8_t>(writeJsonNumber(last.text, value) - last.text);
+    }
+    output_ << std::string_view(last.text, last.length);
 }
 
 void JsonLinesWriter::write(const RowOutcome& outcome)
@@ -335,7 +348,7 @@ void JsonLinesWriter::write(const RowOutcome& outcome)
     output_ << ",\"record\":{";
     for (size_t i = 0; i < calc::kFloatFields.size(); ++i) {
         output_ << floatKeys_[i];
-        writeJsonFloat(output_, c.*calc::kFloatFields[i].member);
+        writeRecordNumber(lastNumbers_[i], c.*calc::kFloatFields[i].member);
     }
     for (size_t i = 0; i < calc::kIntFields.size(); ++i) {
         output_ << intKeys_[i];

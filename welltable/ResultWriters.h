@@ -2,9 +2,11 @@
 
 #include "calc/ReportValueTexts.h"
 #include "welltable/Columns.h"
+#include "welltable/JsonNumbers.h"
 #include "welltable/OutputBuffer.h"
 #include "welltable/RowOutcome.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,11 +46,23 @@ public:
     void write(const RowOutcome& outcome) override;
 
 private:
+    // A record member as it was last written.
+    struct WrittenNumber {
+        uint32_t bits = 0;
+        uint8_t length = 0;  // 0: none written yet
+        char text[kJsonNumberCapacity];
+    };
+    void writeRecordNumber(WrittenNumber& last, float value);
+
     OutputBuffer& output_;
     bool design_;
     // The keys of the record's members and of the texts, with their quotes,
     // colons and commas.
     std::vector<std::string> floatKeys_, intKeys_, textKeys_;
+    // Each member's last text: a well's inputs and many of its values repeat
+    // from row to row, and comparing costs less than finding the shortest
+    // digits again.
+    std::vector<WrittenNumber> lastNumbers_;
 };
 
 // The result table as an Excel workbook (spreadsheet/ResultsWorkbook.h):
