@@ -366,16 +366,20 @@ TEST_F(WorkbookCheck, WritesTheInputsAsNumbersShownAsTyped)
     check({network.string(), "--groundwater-elevation", "30", "--out", path("feet.xlsx").string()});
     const testsupport::WholeSheet feet = testsupport::readWholeSheet(path("feet.xlsx").string());
     ASSERT_GE(feet.rows.size(), 2u);
+    int numbers = 0;
     for (size_t row = 1; row < feet.rows.size(); ++row) {
-        for (size_t column = 0; column < feet.rows[0].size(); ++column) {
+        for (size_t column = 0; column < feet.rows[0].size() && column < feet.rows[row].size(); ++column) {
             const std::string& name = feet.rows[0][column].text;
-            if (name != "H" && name != "z_ground" && name != "z_bottom")
+            const SheetCell& value = feet.rows[row][column];
+            // A network's columns carry their Russian names.
+            if ((name != "H" && name != "Отметка земли" && name != "Отметка дна") ||
+                value.kind == SheetCell::Kind::Empty)
                 continue;
-            ASSERT_LT(column, feet.rows[row].size());
-            EXPECT_EQ(feet.rows[row][column].kind, SheetCell::Kind::Number)
-                << name << " of row " << row << ": " << feet.rows[row][column].text;
+            EXPECT_EQ(value.kind, SheetCell::Kind::Number) << name << " of row " << row << ": " << value.text;
+            ++numbers;
         }
     }
+    EXPECT_GE(numbers, 3) << "the ground, the bottom and H of the well in feet";
 }
 
 class OfficeWorkbooks : public WorkbookCheck {

@@ -170,6 +170,17 @@ for feed in redirect pipe; do
 done
 rm -f "$work/book.xlsx"
 
+# Out of memory (a name of 48 MB with no more than 40 MB to hold it) is said
+# in Russian; skipped where the checker cannot start in 40 MB (a sanitizer's
+# build reserves more).
+if (ulimit -v 40000; exec "$check" --template) >/dev/null 2>&1; then
+    { printf 'name;H0\n'; head -c 48000000 /dev/zero | tr '\0' K; printf ';1,5\n'; } > "$work/big.csv"
+    (ulimit -v 40000; exec "$check" "$work/big.csv") >/dev/null 2>"$work/err"; rc=$?
+    [ "$rc" = 2 ] && [ "$(cat "$work/err")" = "flotation-check: не хватает памяти" ] \
+        || fail "out of memory: $rc $(cat "$work/err")"
+    rm -f "$work/big.csv"
+fi
+
 # A groundwater elevation no land has is a usage error.
 for elevation in 1e30 -1e30 9000,5 -600; do
     printf 'name;z_ground;z_bottom\nA;102,30;99,10\n' \

@@ -92,8 +92,9 @@ TEST_F(OutputFiles, ReplaceARegularFileOnlyOnCommit)
     EXPECT_EQ(namesIn(scratch.path()), std::vector<std::string>{"r.csv"});
 }
 
+#ifndef _WIN32
 // A name as long as a file system allows: the temporary name beside it must
-// not be longer.
+// not be longer. (Windows limits the whole path as well.)
 TEST_F(OutputFiles, WriteAFileWhoseNameIsAsLongAsAllowed)
 {
     for (const std::string& name : {std::string(251, 'a') + ".csv",
@@ -106,6 +107,7 @@ TEST_F(OutputFiles, WriteAFileWhoseNameIsAsLongAsAllowed)
     }
     EXPECT_TRUE(namesIn(scratch.path()).empty());
 }
+#endif
 
 TEST_F(OutputFiles, RefuseAFolderInRussianNamingThePath)
 {
