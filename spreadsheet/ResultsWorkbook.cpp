@@ -8,10 +8,9 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
-#include <map>
 #include <optional>
-#include <tuple>
 
 namespace spreadsheet {
 
@@ -78,7 +77,8 @@ struct ResultsWorkbook::State {
     // Each column's cell format, plain and failing; the formats of numbers
     // shown with decimals of their own, made as they are first needed.
     std::vector<lxw_format*> plain, failing;
-    std::map<std::tuple<size_t, int, bool>, lxw_format*> decimalFormats;
+    using DecimalFormats = std::array<lxw_format*, kMaxShownDecimals + 1>;
+    std::vector<DecimalFormats> plainDecimals, failingDecimals;  // per column, by decimals
     lxw_row_t nextRow = 1;
     bool completed = false;
 
@@ -114,7 +114,7 @@ lxw_format* ResultsWorkbook::State::formatOf(size_t column, const SheetCell& cel
     const int decimals = cell.kind == SheetCell::Kind::Number ? cell.writtenDecimals : -1;
     if (decimals < 0 || decimals > kMaxShownDecimals)
         return (failingRow ? failing : plain)[column];
-    lxw_format*& format = decimalFormats[{column, decimals, failingRow}];
+    lxw_format*& format = (failingRow ? failingDecimals : plainDecimals)[column][decimals];
     if (!format)
         format = newFormat(decimalsFormat(decimals), failingRow);
     return format;
@@ -199,6 +199,8 @@ ResultsWorkbook::ResultsWorkbook(std::string path, std::string sheetName,
             s.plain.push_back(s.newFormat(column.numberFormat, false));
             s.failing.push_back(s.newFormat(column.numberFormat, true));
         }
+        s.plainDecimals.assign(s.columns.size(), {});
+        s.failingDecimals.assign(s.columns.size(), {});
         s.startSheet(sheetName);
     } catch (const SpreadsheetError&) {
         workbook_close(s.workbook);
