@@ -53,11 +53,22 @@ int typedDecimals(std::string_view number)
     return separator == std::string_view::npos ? 0 : static_cast<int>(number.size() - separator - 1);
 }
 
+// True for a text that may be a number: digits, signs, separators and
+// exponents only, one digit at least. Words ("песок") and empty cells are
+// told at once, without a conversion that fails.
+bool mayBeNumber(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+           text.find_first_not_of("0123456789+-.,eE") == std::string_view::npos;
+}
+
 }  // namespace
 
 spreadsheet::SheetCell inputCellOf(std::string_view text)
 {
     const std::string_view number = calc::trimBlanks(text);
+    if (!mayBeNumber(number))
+        return spreadsheet::SheetCell::ofText(std::string(text));
     for (const char separator : {calc::kDecimalComma, calc::kDecimalPoint}) {
         try {
             const double value = calc::parseNumber(number, separator);

@@ -4,15 +4,17 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 namespace welltable {
 
 namespace {
 
-// The notation printf's "%.9g" chooses: an exponent below 1e-4 and from 1e9.
-constexpr int kLowestPlainExponent = -4;
-constexpr int kPlainDigits = 9;
+// Where printf's "%.9g" writes a float plainly: from the float nearest
+// 0.0001 (whose shortest digits are 1e-04, though it lies a little below)
+// up to below 1e9, which every float within writes in at most nine digits
+// before the point.
+constexpr float kLowestPlain = 0.0001f;
+constexpr float kLowestWithExponent = 1e9f;
 
 }  // namespace
 
@@ -20,46 +22,15 @@ char* writeJsonNumber(char* out, float value)
 {
     if (!std::isfinite(value) || value == 0)
         return calc::writePreciseNumberText(out, value);
-    // The shortest digits, as "-1.71e+01": the sign, the first digit, the
-    // point and the others, and the exponent of ten, which for a float
-    // always has its sign and two digits.
-    char scientific[kJsonNumberCapacity];
-    const char* const end = std::to_chars(scientific, scientific + sizeof scientific, value,
-                                          std::chars_format::scientific)
-                                .ptr;
-    const char* const exponentMark = end - 4;
-    const int magnitude = (exponentMark[2] - '0') * 10 + (exponentMark[3] - '0');
-    const int exponent = exponentMark[1] == '-' ? -magnitude : magnitude;
-    if (exponent < kLowestPlainExponent || exponent >= kPlainDigits) {
-        std::memcpy(out, scientific, static_cast<size_t>(end - scientific));
-        return out + (end - scientific);
-    }
-    const char* digit = scientific;
-    if (*digit == '-')
-        *out++ = *digit++;
-    char digits[kPlainDigits + 1];
-    int count = 0;
-    for (; digit < exponentMark; ++digit) {
-        if (*digit != '.')
-            digits[count++] = *digit;
-    }
-    if (exponent < 0) {
-        *out++ = '0';
-        *out++ = '.';
-        for (int zero = -1; zero > exponent; --zero)
-            *out++ = '0';
-        std::memcpy(out, digits, static_cast<size_t>(count));
-        return out + count;
-    }
-    // The whole part, padded with zeros where the digits end before the point.
-    for (int i = 0; i <= exponent; ++i)
-        *out++ = i < count ? digits[i] : '0';
-    if (count > exponent + 1) {
-        *out++ = '.';
-        std::memcpy(out, digits + exponent + 1, static_cast<size_t>(count - exponent - 1));
-        out += count - exponent - 1;
-    }
-    return out;
+    // The shortest digits that read back as the float: plain, as "17.1",
+    // or with an exponent, as "1.5e-07". A whole number plain is written to
+    // its last digit (123456792, as printf has it), being the shortest of
+    // its plain texts that is nearest to it.
+    const float magnitude = std::fabs(value);
+    const std::chars_format format = magnitude >= kLowestPlain && magnitude < kLowestWithExponent
+                                         ? std::chars_format::fixed
+                                         : std::chars_format::scientific;
+    return std::to_chars(out, out + kJsonNumberCapacity, value, format).ptr;
 }
 
 }  // namespace welltable
