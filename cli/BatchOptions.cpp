@@ -27,14 +27,6 @@ double ballastDensity(std::string_view text)
     return density;
 }
 
-// True for a name of the standard input: "-", or one of the names Unix
-// systems give it as a file, which a report cannot read again nor name.
-bool namesStandardInput(std::string_view path)
-{
-    return path.empty() || path == "-" || path == "/dev/stdin" || path == "/dev/fd/0" ||
-           path == "/proc/self/fd/0";
-}
-
 // The path ends in `extension` (lower case, with its dot), in any case.
 bool hasExtension(const std::string& path, std::string_view extension)
 {
@@ -46,19 +38,36 @@ bool hasExtension(const std::string& path, std::string_view extension)
     return ending == extension;
 }
 
-// An elevation as the tables write it: a number text with a comma.
+// An elevation as the tables write it: a number text with a comma, at a
+// height where groundwater can be.
 std::string groundwaterElevation(const char* text)
 {
+    double elevation = 0;
     try {
-        calc::parseNumber(text);
+        elevation = calc::parseNumber(text);
     } catch (const calc::ConversionError&) {
         throw UsageError("после --groundwater-elevation нужна отметка уровня грунтовых вод, м "
                          "(число с запятой, например 99,5), а не «" + std::string(text) + "»");
     }
+    if (!(elevation >= kLowestGroundwaterElevation && elevation <= kHighestGroundwaterElevation))
+        throw UsageError("после --groundwater-elevation нужна отметка уровня грунтовых вод на "
+                         "суше, от −500 до 9000 м, а не «" + std::string(text) + "»");
     return text;
 }
 
 }  // namespace
+
+bool namesStandardInput(std::string_view path)
+{
+    return path.empty() || path == "-" || path == "/dev/stdin" || path == "/dev/fd/0" ||
+           path == "/proc/self/fd/0";
+}
+
+bool namesStandardOutput(std::string_view path)
+{
+    return path.empty() || path == "-" || path == "/dev/stdout" || path == "/dev/fd/1" ||
+           path == "/proc/self/fd/1";
+}
 
 bool isWorkbookPath(const std::string& path) { return hasExtension(path, ".xlsx"); }
 
@@ -74,7 +83,6 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
     BatchOptions options;
     bool inputGiven = false;
     bool ballastDensityGiven = false;
-    std::string stampPath;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -116,7 +124,7 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
         } else if (arg == "--stamp") {
             if (++i == argc || *argv[i] == '\0')
                 throw UsageError("после --stamp нужно имя файла карточки штампа");
-            stampPath = argv[i];
+            options.stampPath = argv[i];
         } else if (arg == "--with-scheme") {
             options.withScheme = true;
         } else if (arg == "--line-report") {
@@ -146,11 +154,11 @@ BatchOptions parseBatchOptions(int argc, char* argv[])
     if (options.withScheme && !wellReports)
         throw UsageError("--with-scheme добавляет рисунок колодца к его отчетам: нужен --reports "
                          "или --pdf");
-    if (!stampPath.empty()) {
+    if (!options.stampPath.empty()) {
         if (!wellReports && options.lineReportPath.empty())
             throw UsageError("--stamp оформляет отчеты по карточке: нужен --reports, --pdf или "
                              "--line-report");
-        options.stamp = readStampCard(stampPath);
+        options.stamp = readStampCard(options.stampPath);
     }
     return options;
 }
@@ -168,10 +176,18 @@ std::string usageText()
 
 Проверяет на всплытие колодцы из таблицы: одна строка — один колодец.
 Таблица читается из ФАЙЛА или, если он не указан или равен «-», со
-стандартного ввода: текст UTF-8, поля через «;», первая строка — заголовок.
-Файл .xlsx читается как книга Excel: первый лист (или --sheet), первая
-непустая строка — заголовок, числа в ячейках — как если бы их ввели с
-запятой (1,5), тексты — как есть.
+стандартного ввода: текст в кодировке UTF-8, windows-1251 или UTF-16 (как
+его сохраняет Excel), поля через «;», табуляцию или «,», первая строка —
+заголовок. По окончанию имени ФАЙЛА читаются и другие форматы:
+  .xlsx          книга Excel: первый лист (или --sheet), первая непустая
+                 строка — заголовок, числа в ячейках — как если бы их ввели
+                 с запятой (1,5), тексты — как есть; книгу нужно дать
+                 файлом, не со стандартного ввода
+  .xml .landxml  сеть LandXML: каждая структура сети — колодец с отметками
+                 земли и дна
+  .inp           модель SWMM: каждый узел [JUNCTIONS] — колодец
+                 диаметром 630 с отметками дна и люка
+Что было в файле сети, пишется в стандартный поток ошибок.
 
 Столбцы (в любом порядке, все необязательны):
   name                       имя колодца для вывода
@@ -212,14 +228,19 @@ std::string usageText()
   --ballast-density ρ
                 плотность бетона пригруза для m_dop_concrete, кг/м³, от 1100
                 до 25000 (по умолчанию 2400); только вместе с --design
-  --out ФАЙЛ    записать результат в ФАЙЛ вместо стандартного вывода;
-                ФАЙЛ .xlsx — книга Excel с теми же столбцами: числа —
-                числовыми ячейками, строка заголовка закреплена, фильтр,
-                колодцы с ошибкой или невыполненным условием залиты красным
+  --out ФАЙЛ    записать результат в ФАЙЛ вместо стандартного вывода. ФАЙЛ
+                заменяется только готовым результатом; через символическую
+                ссылку заменяется файл, на который она указывает, а в канал
+                (FIFO) или устройство результат пишется напрямую. ФАЙЛ
+                .xlsx — книга Excel с исходными данными и теми же столбцами:
+                числа — числовыми ячейками, строка заголовка закреплена,
+                фильтр, колодцы с ошибкой или невыполненным условием залиты
+                красным; строки сверх 1 048 575 продолжаются на листе
+                «Результаты (2)» и следующих
   --sheet ЛИСТ  читать из книги .xlsx лист ЛИСТ, а не первый
   --groundwater-elevation Z
-                отметка уровня грунтовых вод всей линии, м: H0 = z_ground − Z
-                для каждой строки без своих z_gw и H0
+                отметка уровня грунтовых вод всей линии, м, от −500 до 9000:
+                H0 = z_ground − Z для каждой строки без своих z_gw и H0
   --schemes ПАПКА
                 нарисовать схему каждого рассчитанного колодца, как в окне
                 программы, в файл PNG в ПАПКЕ (она создаётся, если её нет).
@@ -233,7 +254,8 @@ std::string usageText()
                 грунтовых вод H0 (от 0 до H) каждого рассчитанного колодца в
                 файл PNG в ПАПКЕ: линия 1,5, части колодца, уровни без
                 всплывающей силы сверх веса, точка введённого H0; имена
-                файлов — как у --schemes
+                файлов — как у --schemes, с окончанием « — график»
+                («К-1 — график.png»)
   --reports ПАПКА
                 записать отчет каждого рассчитанного колодца, как его строит
                 окно отчета программы, в файл RTF в ПАПКЕ; имена файлов —
@@ -247,11 +269,12 @@ std::string usageText()
                 наименованием и числом листов, следующие — с шифром и
                 номером листа; отчеты --reports и --pdf называют объект под
                 заголовком, а в свойствах файла — наименование, организацию
-                и разработчика. КАРТОЧКА — текст UTF-8 из строк
-                «ключ = значение» с ключами organization, object, code,
-                stage, title, developer, checker, norm_control,
-                chief_engineer, date; строки с «#» — комментарии. Такую
-                карточку сохраняет окно отчета программы («Штамп…»). Так же
+                и разработчика. КАРТОЧКА — текст в кодировке UTF-8 или
+                windows-1251 из строк «ключ = значение» с ключами
+                organization, object, code, stage, title, developer,
+                checker, norm_control, chief_engineer, date; пустые строки
+                и строки с «#» или «;» — комментарии. Такую карточку
+                сохраняет окно отчета программы («Штамп…»). Так же
                 оформляется отчет --line-report в PDF
   --with-scheme добавить к отчетам --reports и --pdf рисунок колодца с
                 размерами, как в окне программы, приложением на отдельной
@@ -265,6 +288,9 @@ std::string usageText()
                 дать файлом
   --template    напечатать заголовок и пример строки
   --help        эта справка
+
+Файлы --out и --line-report не могут заменить то, что читается: таблицу
+(и файл на стандартном вводе), карточку штампа, шаблон отчета.
 
 Код возврата: 0 — все строки рассчитаны, 1 — в части строк ошибки,
 2 — ошибка вызова, файла или заголовка.

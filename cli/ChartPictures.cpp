@@ -28,7 +28,7 @@ std::optional<std::string> ChartPictures::make(const welltable::RowOutcome& outc
                                         kChartPixelRatio);
         if (image.isNull())
             return std::string("график: не хватает памяти для рисунка");
-        writeRowPicture(folder_, outcome, image);
+        writeRowPicture(folder_, safeFileStem(outcome.name, outcome.line) + kChartNameEnding, image);
     } catch (const std::runtime_error& e) {
         // A file that cannot be written or encoded.
         return "график: " + std::string(e.what());

@@ -5,11 +5,15 @@
 
 namespace cli {
 
+// What ends a chart's file name after the row's name: «К-1 — график.png»,
+// a name of its own beside the drawing «К-1.png» in the same folder.
+inline constexpr const char* kChartNameEnding = " — график";
+
 // The chart of n_вс over the groundwater level (chart/StabilityChartPainter.h)
 // as a PNG for each computed row: 600 × 360 px drawn at twice the pixels, so
 // that it prints sharp at the same size. The file is named after the row (see
-// safeFileStem), as the scheme pictures are. Needs a QGuiApplication for the
-// labels' font.
+// safeFileStem) and kChartNameEnding. Needs a QGuiApplication for the labels'
+// font.
 class ChartPictures : public welltable::RowFileMaker {
 public:
     explicit ChartPictures(OutputFolder& folder) : folder_(folder) {}

@@ -1,8 +1,9 @@
 #include "cli/CheckerMain.h"
 
 #include "cli/ProcessCalls.h"
-#include "files/FileSystemCalls.h"
+#include "files/SystemErrors.h"
 
+#include "cli/OutputClashes.h"
 #include "cli/ProgressMeter.h"
 #include "cli/ResultOutput.h"
 #include "welltable/ColumnLayout.h"
@@ -13,9 +14,13 @@
 #include "welltable/TableFiles.h"
 #include "welltable/TableTemplate.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace cli {
 
@@ -33,27 +38,26 @@ bool asksForFiles(const BatchOptions& options)
            !options.pdfDir.empty() || !options.lineReportPath.empty();
 }
 
-// Why the outputs would overwrite the input or one another; nothing when
-// every file is a file of its own.
-std::optional<std::string> clashingOutputs(const BatchOptions& options)
+// "«r.xlsx»: строк больше, чем вмещает лист Excel …": said when the
+// results went on to more sheets.
+std::string continuedSheetsNotice(const std::string& path, const std::vector<std::string>& sheets)
 {
-    const bool input = !welltable::isStandardInput(options.inputPath);
-    const bool output = !welltable::isStandardInput(options.outputPath);
-    const bool lineReport = !options.lineReportPath.empty();
-    if (input && output && files::isSameFile(options.inputPath, options.outputPath))
-        return "файл результата «" + options.outputPath +
-               "» — это входной файл; результат заменил бы исходные данные, укажите в --out "
-               "другой файл";
-    if (input && lineReport && files::isSameFile(options.inputPath, options.lineReportPath))
-        return "файл отчета «" + options.lineReportPath +
-               "» — это входной файл; отчет заменил бы исходные данные, укажите в --line-report "
-               "другой файл";
-    if (output && lineReport &&
-        (options.outputPath == options.lineReportPath ||
-         files::isSameFile(options.outputPath, options.lineReportPath)))
-        return "--out и --line-report называют один файл «" + options.lineReportPath +
-               "»; отчет заменил бы результат, укажите разные файлы";
-    return std::nullopt;
+    std::string names;
+    for (size_t i = 1; i < sheets.size(); ++i)
+        names += (i == 1 ? "«" : ", «") + sheets[i] + "»";
+    return "«" + path + "»: строк больше, чем вмещает лист Excel (1 048 575 под строкой "
+           "заголовка); следующие записаны на " + (sheets.size() == 2 ? "лист " : "листы ") + names;
+}
+
+// Writes `text` to standard output; the message when it cannot be written
+// (a full disk, a closed pipe), which makes the exit status an error.
+int printText(const std::string& text, const char* what)
+{
+    std::fputs(text.c_str(), stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return fail(std::string("не удалось записать ") + what + " на стандартный вывод: " +
+                    files::systemErrorText(errno));
+    return kAllComputed;
 }
 
 // Where the rows go besides the result table: sinks that want every row
@@ -108,7 +112,8 @@ int check(const BatchOptions& options, const FilesHandler& forFiles)
     // put in place.
     const std::unique_ptr<welltable::RecordSource> records =
         welltable::openTable(options.inputPath, options.sheetName);
-    if (const std::optional<std::string> clash = clashingOutputs(options))
+    if (const std::optional<std::string> clash =
+            clashingOutputs(options, files ? files->reportTemplatePath() : std::string()))
         return fail(*clash);
     const bool workbookOutput = welltable::isWorkbookPath(options.outputPath);
     if (workbookOutput && options.json)
@@ -132,7 +137,12 @@ int check(const BatchOptions& options, const FilesHandler& forFiles)
     const RowSinks sinks(*writer, options, files ? files->answeredSinks()
                                                  : std::vector<welltable::RowSink*>());
 
-    ProgressMeter progress(stderr);
+    // The progress line would run into results written to the same terminal.
+    const bool resultsOnTerminal =
+        result && result->toStandardOutput() && isSameTerminal(stdout, stderr);
+    ProgressMeter progress(stderr, isTerminal(stderr) && !resultsOnTerminal
+                                       ? ProgressMeter::Display::Shown
+                                       : ProgressMeter::Display::Hidden);
     const auto rowDone = [&progress] { progress.rowDone(); };
     welltable::TableSummary summary;
     try {
@@ -148,16 +158,27 @@ int check(const BatchOptions& options, const FilesHandler& forFiles)
         return fail("книга «" + options.inputPath + "», лист «" + std::string(records->sheetName()) +
                     "», " + e.what());
     }
+    progress.finish();
     if (records->failed())
         return fail("ошибка чтения входных данных");
     if (const std::string notice = records->notice(); !notice.empty())
         std::fprintf(stderr, "flotation-check: «%s»: %s\n", options.inputPath.c_str(), notice.c_str());
+    // Every output is written whole before any of them is put in place: a
+    // line report that cannot be written leaves the old result file too.
     if (workbookWriter)
-        workbookWriter->finish();
+        workbookWriter->complete();
     else
-        result->finish();
+        result->complete();
     if (files)
         files->finish();
+    if (workbookWriter) {
+        workbookWriter->finish();
+        if (const std::vector<std::string> sheets = workbookWriter->sheetNames(); sheets.size() > 1)
+            std::fprintf(stderr, "flotation-check: %s\n",
+                         continuedSheetsNotice(options.outputPath, sheets).c_str());
+    } else {
+        result->commit();
+    }
     return summary.errors == 0 ? kAllComputed : kSomeRowsFailed;
 }
 
@@ -176,17 +197,17 @@ int checkerMain(int argc, char* argv[], const FilesHandler& forFiles)
         const BatchOptions options = parseBatchOptions(argc, utf8Argv.data());
         switch (options.action) {
         case BatchOptions::Action::PrintHelp:
-            std::fputs(usageText().c_str(), stdout);
-            return kAllComputed;
+            return printText(usageText(), "справку");
         case BatchOptions::Action::PrintTemplate:
-            std::fputs(welltable::templateText().c_str(), stdout);
-            return kAllComputed;
+            return printText(welltable::templateText(), "шаблон таблицы");
         case BatchOptions::Action::Check:
             return check(options, forFiles);
         }
     } catch (const UsageError& e) {
         std::fprintf(stderr, "flotation-check: %s\n\n%s", e.what(), usageText().c_str());
         return kUsageOrFileError;
+    } catch (const std::bad_alloc&) {
+        return fail("не хватает памяти");
     } catch (const std::exception& e) {
         return fail(e.what());
     }

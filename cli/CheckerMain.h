@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -23,8 +24,12 @@ public:
     // What receives every row with its design answers, whether or not the
     // result table carries them: the line's report.
     virtual std::vector<welltable::RowSink*> answeredSinks() { return {}; }
-    // Called once every row is checked and the result written: the files
-    // of the whole table. Throws what writing them throws.
+    // The report template the files are made from, which no output may
+    // replace; empty when none is read.
+    virtual std::string reportTemplatePath() { return {}; }
+    // Called once every row is checked and the result written, before the
+    // result file is put in place: the files of the whole table. Throws
+    // what writing them throws, and then the result file is not put in place.
     virtual void finish() {}
 };
 

@@ -2,9 +2,9 @@
 
 #include "cli/ProcessCalls.h"
 #include "files/FileSystemCalls.h"
+#include "files/SystemErrors.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -45,7 +45,7 @@ int runFilesChecker(int argc, char* argv[])
         if (status >= 0)
             return status;
         throw std::runtime_error("не удалось запустить «" + candidate + "»: " +
-                                 std::strerror(errno));
+                                 files::systemErrorText(errno));
     }
     std::string tried;
     for (const std::string& candidate : candidates)

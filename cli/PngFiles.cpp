@@ -60,11 +60,10 @@ QByteArray pngBytes(const QImage& image)
 
 }  // namespace
 
-void writeRowPicture(OutputFolder& folder, const welltable::RowOutcome& outcome, const QImage& image)
+void writeRowPicture(OutputFolder& folder, const std::string& stem, const QImage& image)
 {
     const QByteArray png = pngBytes(withColourTable(image));
-    folder.writeNewFile(safeFileStem(outcome.name, outcome.line), "png",
-                        std::string_view(png.constData(), static_cast<size_t>(png.size())));
+    folder.writeNewFile(stem, "png", std::string_view(png.constData(), static_cast<size_t>(png.size())));
 }
 
 }  // namespace cli

@@ -14,6 +14,7 @@
 #include <shellapi.h>
 #else
 #include <climits>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -52,6 +53,14 @@ void prepareStandardStreams()
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
     SetConsoleOutputCP(CP_UTF8);
+}
+
+bool isTerminal(std::FILE* stream) { return _isatty(_fileno(stream)) != 0; }
+
+bool isSameTerminal(std::FILE* first, std::FILE* second)
+{
+    // A process has one console: two streams that are consoles share it.
+    return isTerminal(first) && isTerminal(second);
 }
 
 std::string executablePath(const char* argv0)
@@ -120,6 +129,15 @@ std::vector<std::string> utf8Arguments(int argc, char* argv[])
 }
 
 void prepareStandardStreams() {}
+
+bool isTerminal(std::FILE* stream) { return ::isatty(::fileno(stream)) == 1; }
+
+bool isSameTerminal(std::FILE* first, std::FILE* second)
+{
+    struct stat one {}, other {};
+    return isTerminal(first) && isTerminal(second) && ::fstat(::fileno(first), &one) == 0 &&
+           ::fstat(::fileno(second), &other) == 0 && one.st_rdev == other.st_rdev;
+}
 
 std::string executablePath(const char* argv0)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@ std::vector<std::string> utf8Arguments(int argc, char* argv[]);
 // output into "\r\n" and show the Russian texts in the console's own code
 // page; POSIX systems need nothing.
 void prepareStandardStreams();
+
+// True when the stream is a terminal (on Windows, a console).
+bool isTerminal(std::FILE* stream);
+
+// True when both streams are the one terminal, so that what the one writes
+// runs into the other's lines.
+bool isSameTerminal(std::FILE* first, std::FILE* second);
 
 // The path of the running program (UTF-8); argv[0] where the system does not
 // tell.

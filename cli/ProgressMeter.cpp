@@ -1,7 +1,5 @@
 #include "cli/ProgressMeter.h"
 
-#include <unistd.h>
-
 namespace cli {
 
 namespace {
@@ -9,17 +7,19 @@ constexpr auto kQuietStart = std::chrono::seconds(1);
 constexpr auto kInterval = std::chrono::milliseconds(250);
 }  // namespace
 
-ProgressMeter::ProgressMeter(std::FILE* terminal)
-    : terminal_(terminal), enabled_(::isatty(::fileno(terminal)) == 1)
+ProgressMeter::ProgressMeter(std::FILE* terminal, Display display)
+    : terminal_(terminal), enabled_(display == Display::Shown)
 {
 }
 
-ProgressMeter::~ProgressMeter()
+void ProgressMeter::finish()
 {
     if (shown_) {
         std::fprintf(terminal_, "\rстрок: %ld\033[K\n", rows_);
         std::fflush(terminal_);
     }
+    shown_ = false;
+    enabled_ = false;
 }
 
 void ProgressMeter::maybeShow()

@@ -6,11 +6,16 @@
 namespace cli {
 
 // Rows done and rows per second on a terminal's standard error, for long
-// inputs only; silent when standard error is not a terminal.
+// inputs only, on a line of its own that each report rewrites.
 class ProgressMeter {
 public:
-    explicit ProgressMeter(std::FILE* terminal);
-    ~ProgressMeter();
+    enum class Display { Shown, Hidden };
+    ProgressMeter(std::FILE* terminal, Display display);
+    ~ProgressMeter() { finish(); }
+
+    // Ends the line of progress, if one was shown, so that what is written
+    // next starts a line of its own.
+    void finish();
 
     void rowDone()
     {

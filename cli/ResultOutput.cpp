@@ -1,20 +1,21 @@
 #include "cli/ResultOutput.h"
 
-#include <cerrno>
-#include <cstring>
+#include "cli/BatchOptions.h"
+#include "files/SystemErrors.h"
+
 #include <stdexcept>
 
 namespace cli {
 
 namespace {
-bool isStandardOutput(const std::string& path) { return path.empty() || path == "-"; }
 
 std::optional<files::AtomicOutputFile> fileFor(const std::string& path)
 {
-    if (isStandardOutput(path))
+    if (namesStandardOutput(path))
         return std::nullopt;
     return std::optional<files::AtomicOutputFile>(std::in_place, path);
 }
+
 }  // namespace
 
 ResultOutput::ResultOutput(const std::string& path)
@@ -22,10 +23,24 @@ ResultOutput::ResultOutput(const std::string& path)
 {
 }
 
-void ResultOutput::finish()
+void ResultOutput::complete()
 {
-    if (!buffer_.finish())
-        throw std::runtime_error("ошибка записи результата: " + std::string(std::strerror(errno)));
+    if (completed_)
+        return;
+    completed_ = true;
+    if (!buffer_.finish()) {
+        const std::string reason = files::systemErrorText(buffer_.error());
+        if (!file_)
+            throw std::runtime_error("не удалось записать результат на стандартный вывод: " + reason);
+        throw files::WriteError(file_->path(), reason);
+    }
+    if (file_)
+        file_->complete();
+}
+
+void ResultOutput::commit()
+{
+    complete();
     if (file_)
         file_->commit();
 }

@@ -1,6 +1,7 @@
 #include "cli/RowFiles.h"
 
 #include "files/FileSystemCalls.h"
+#include "report/filling/ReportBuild.h"
 
 namespace cli {
 
@@ -29,6 +30,13 @@ std::vector<welltable::RowSink*> RowFiles::answeredSinks()
     if (!lineReport_)
         return {};
     return {&*lineReport_};
+}
+
+std::string RowFiles::reportTemplatePath()
+{
+    const bool reports = !options_.reportsDir.empty() || !options_.pdfDir.empty() ||
+                         !options_.lineReportPath.empty();
+    return reports ? reportdoc::findReportTemplate().toStdString() : std::string();
 }
 
 void RowFiles::finish()

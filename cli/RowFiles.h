@@ -23,6 +23,8 @@ public:
     RowFiles(const BatchOptions& options, char* programName);
     std::vector<welltable::RowFileMaker*> makers() override { return makers_; }
     std::vector<welltable::RowSink*> answeredSinks() override;
+    // The template the reports are filled from, when reports are made.
+    std::string reportTemplatePath() override;
     // The line's report (--line-report), of the rows as they were checked.
     void finish() override;
 

@@ -2,6 +2,7 @@
 
 #include "files/FileSystemCalls.h"
 #include "files/RemovedOnInterrupt.h"
+#include "files/SystemErrors.h"
 #include "files/TemporaryFiles.h"
 #include "text/Utf8.h"
 
@@ -9,7 +10,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 namespace cli {
@@ -57,7 +57,7 @@ void replaceRiskyDots(std::string& stem)
     }
 }
 
-std::string errnoText() { return std::strerror(errno); }
+std::string errnoText() { return files::systemErrorText(errno); }
 
 }  // namespace
 
@@ -101,7 +101,8 @@ void OutputFolder::create()
     std::error_code error;
     std::filesystem::create_directories(files::pathOf(path_), error);
     if (error)
-        throw FileWriteError("не удалось создать папку «" + path_ + "»: " + error.message());
+        throw FileWriteError("не удалось создать папку «" + path_ +
+                             "»: " + files::systemErrorText(error));
     created_ = true;
 }
 

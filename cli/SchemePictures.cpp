@@ -29,7 +29,7 @@ std::optional<std::string> SchemePictures::make(const welltable::RowOutcome& out
         const scheme::SchemePicture picture = scheme::drawSchemePicture(outcome.inputs->texts, style);
         if (!picture.plan.accepted())
             return "рисунок: " + picture.plan.check.message;
-        writeRowPicture(folder_, outcome, picture.image);
+        writeRowPicture(folder_, safeFileStem(outcome.name, outcome.line), picture.image);
     } catch (const std::runtime_error& e) {
         // A conversion or floating-point error, a well too tall to draw, a
         // file that cannot be written.

@@ -69,6 +69,24 @@ std::FILE* createNewFile(const std::string& path)
     return stream;
 }
 
+std::FILE* openPipeOrDevice(const std::string& path)
+{
+    const int descriptor = _wopen(widePath(path).c_str(), _O_WRONLY | _O_BINARY);
+    if (descriptor < 0)
+        return nullptr;
+    struct _stat64 status {};
+    const int kind = _fstat64(descriptor, &status) == 0 ? status.st_mode & _S_IFMT : _S_IFREG;
+    if (kind == _S_IFREG || kind == _S_IFDIR) {
+        _close(descriptor);
+        errno = EINVAL;
+        return nullptr;
+    }
+    std::FILE* stream = _fdopen(descriptor, "wb");
+    if (!stream)
+        _close(descriptor);
+    return stream;
+}
+
 int moveWithoutReplacing(const std::string& from, const std::string& target)
 {
     // Without MOVEFILE_REPLACE_EXISTING the move fails when the name is taken.
@@ -92,6 +110,28 @@ void copyPermissions(const std::string& model, std::FILE* stream)
     (void)stream;
 }
 
+bool isStandardInputFile(const std::string& path)
+{
+    // Windows' stat has no file numbers: the volume and the file index of
+    // both handles tell the same file.
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    if (input == INVALID_HANDLE_VALUE || input == nullptr || GetFileType(input) != FILE_TYPE_DISK)
+        return false;
+    BY_HANDLE_FILE_INFORMATION inputFile{}, namedFile{};
+    if (!GetFileInformationByHandle(input, &inputFile))
+        return false;
+    const HANDLE file = CreateFileW(widePath(path).c_str(), 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    const bool known = GetFileInformationByHandle(file, &namedFile);
+    CloseHandle(file);
+    return known && inputFile.dwVolumeSerialNumber == namedFile.dwVolumeSerialNumber &&
+           inputFile.nFileIndexHigh == namedFile.nFileIndexHigh &&
+           inputFile.nFileIndexLow == namedFile.nFileIndexLow;
+}
+
 #else
 
 std::FILE* openForReading(const std::string& path) { return std::fopen(path.c_str(), "rb"); }
@@ -100,6 +140,28 @@ std::FILE* createNewFile(const std::string& path)
 {
     // "x": created only if no file has this name.
     return std::fopen(path.c_str(), "wbx");
+}
+
+std::FILE* openPipeOrDevice(const std::string& path)
+{
+    // Neither created nor truncated; a terminal opened so does not become the
+    // program's controlling one.
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return nullptr;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !(S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode))) {
+        ::close(descriptor);
+        errno = EINVAL;
+        return nullptr;
+    }
+    std::FILE* stream = ::fdopen(descriptor, "wb");
+    if (!stream) {
+        const int error = errno;
+        ::close(descriptor);
+        errno = error;
+    }
+    return stream;
 }
 
 int moveWithoutReplacing(const std::string& from, const std::string& target)
@@ -139,6 +201,14 @@ void copyPermissions(const std::string& model, std::FILE* stream)
         // The new file keeps the user's own group.
     }
     ::fchmod(fd, status.st_mode & 07777);
+}
+
+bool isStandardInputFile(const std::string& path)
+{
+    struct stat input {}, named {};
+    return ::fstat(STDIN_FILENO, &input) == 0 && S_ISREG(input.st_mode) &&
+           ::stat(path.c_str(), &named) == 0 && input.st_dev == named.st_dev &&
+           input.st_ino == named.st_ino;
 }
 
 #endif

@@ -29,6 +29,11 @@ std::FILE* openForReading(const std::string& path);
 // moment; nullptr, errno set (EEXIST when the name is taken), otherwise.
 std::FILE* createNewFile(const std::string& path);
 
+// Opens the pipe or character device at `path` (UTF-8) for writing, as it
+// is: nothing is created or truncated. nullptr, errno set, when it cannot be
+// opened or is no longer a pipe or a device (EINVAL).
+std::FILE* openPipeOrDevice(const std::string& path);
+
 // Gives the file `from` the name `target` in the same folder unless a file
 // of that name exists; an existing file is never replaced, even by another
 // process at the same moment. Returns 0 when done, EEXIST when `target` is
@@ -47,5 +52,10 @@ void copyPermissions(const std::string& model, std::FILE* stream);
 // hard link: the same device and file number (on Windows, the same volume
 // and file id). False when either does not exist.
 bool isSameFile(const std::string& first, const std::string& second);
+
+// True when the program's standard input is the file at `path` (a
+// redirection from it, "< path"); false for a pipe, a terminal, or a file
+// that does not exist.
+bool isStandardInputFile(const std::string& path);
 
 }  // namespace files

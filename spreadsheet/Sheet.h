@@ -14,12 +14,20 @@ namespace spreadsheet {
 struct SheetCell {
     enum class Kind { Empty, Number, Text, Date };
     Kind kind = Kind::Empty;
+    // A number written to a workbook (ResultsWorkbook.h): the decimals it is
+    // shown with, as typed ("3,20": 2); -1: as its column's format says.
+    // (Beside the kind, it takes no room of its own.)
+    int writtenDecimals = -1;
     double number = 0;
     std::string text;
 
-    static SheetCell ofNumber(double value) { return {Kind::Number, value, {}}; }
-    static SheetCell ofText(std::string value) { return {Kind::Text, 0, std::move(value)}; }
-    static SheetCell ofDate(double serial, std::string shown) { return {Kind::Date, serial, std::move(shown)}; }
+    static SheetCell ofNumber(double value) { return {Kind::Number, -1, value, {}}; }
+    static SheetCell ofNumber(double value, int decimals) { return {Kind::Number, decimals, value, {}}; }
+    static SheetCell ofText(std::string value) { return {Kind::Text, -1, 0, std::move(value)}; }
+    static SheetCell ofDate(double serial, std::string shown)
+    {
+        return {Kind::Date, -1, serial, std::move(shown)};
+    }
 };
 
 // One row of a worksheet that holds a value, as SheetReader hands it on.

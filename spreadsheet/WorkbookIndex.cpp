@@ -1,5 +1,6 @@
 #include "spreadsheet/WorkbookIndex.h"
 
+#include "files/SystemErrors.h"
 #include "spreadsheet/ReadingLimits.h"
 #include "spreadsheet/WorkbookArchive.h"
 #include "spreadsheet/XmlPart.h"
@@ -124,7 +125,7 @@ Signature fileSignature(const std::string& path)
 {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file)
-        throw SpreadsheetError("не удалось открыть " + text::quoted(path) + ": " + std::strerror(errno));
+        throw SpreadsheetError("не удалось открыть " + text::quoted(path) + ": " + files::systemErrorText(errno));
     std::array<unsigned char, 8> bytes{};
     const size_t read = std::fread(bytes.data(), 1, bytes.size(), file.get());
     // An encrypted workbook, and an Excel 97-2003 one, is an OLE compound file.

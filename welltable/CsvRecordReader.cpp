@@ -3,6 +3,7 @@
 #include "calc/Blanks.h"
 #include "text/Lines.h"
 #include "text/Utf8.h"
+#include "welltable/TableFiles.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,6 +13,9 @@ namespace welltable {
 namespace {
 
 constexpr size_t kBufferSize = 1 << 20;
+
+// How every zip archive starts, an Excel workbook among them.
+constexpr std::string_view kZipSignature = "PK\x03\x04";
 
 bool isBlankRecord(const TableRecord& record)
 {
@@ -93,6 +97,10 @@ bool CsvRecordReader::fill()
         std::string_view chunk(raw_.get(), count);
         if (!started_) {
             started_ = true;
+            // Its bytes would only come back as a header of gibberish.
+            if (chunk.starts_with(kZipSignature))
+                throw TableError("это книга Excel (.xlsx) или другой архив ZIP, а не текстовая "
+                                 "таблица: книгу нужно дать файлом с расширением .xlsx");
             if (const std::optional<text::ByteOrderMark> mark = text::byteOrderMark(chunk)) {
                 chunk.remove_prefix(mark->length);
                 encodingDecided_ = true;

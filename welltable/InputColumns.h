@@ -1,5 +1,6 @@
 #pragma once
 
+#include "spreadsheet/Sheet.h"
 #include "welltable/Columns.h"
 
 #include <string_view>
@@ -20,5 +21,11 @@ std::vector<Column> inputColumnsOf(const ColumnLayout& layout);
 // that the table leaves out, as the check took them (the window's initial
 // texts). Empty when the row has none.
 std::string_view inputTextOf(const RowOutcome& outcome, Column column);
+
+// An input's text as a cell of the results workbook: a number, typed with a
+// comma or a point, as a number cell shown with the decimals it was typed
+// with ("3,20" is 3.2 shown as 3,20), so that Excel sums and sorts it; any
+// other text as it is.
+spreadsheet::SheetCell inputCellOf(std::string_view text);
 
 }  // namespace welltable

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -60,7 +61,7 @@ public:
     }
 
     // Writes out what has gathered and lets go of the stream; false once any
-    // write has failed. Text added afterwards is dropped.
+    // write has failed (error() tells why). Text added afterwards is dropped.
     bool finish()
     {
         const bool written = flush();
@@ -77,16 +78,26 @@ public:
         }
         if (size_ > 0) {
             if (std::fwrite(text_.get(), 1, size_, output_) != size_)
-                failed_ = true;
+                fail();
             size_ = 0;
         }
         if (std::fflush(output_) != 0)
-            failed_ = true;
+            fail();
         return !failed_;
     }
 
+    // The errno value of the first write that failed; 0 while none has.
+    int error() const { return error_; }
+
 private:
     static constexpr size_t kBlockSize = 1 << 16;
+
+    void fail()
+    {
+        if (!failed_)
+            error_ = errno;
+        failed_ = true;
+    }
 
     // A row longer than the buffer (a very long name) makes it larger.
     void grow(size_t length)
@@ -105,6 +116,7 @@ private:
     size_t size_ = 0;
     size_t capacity_;
     bool failed_ = false;
+    int error_ = 0;
 };
 
 }  // namespace welltable

@@ -1,13 +1,13 @@
 #include "welltable/ResultFiles.h"
 
 #include "files/AtomicOutputFile.h"
+#include "files/SystemErrors.h"
 #include "welltable/ColumnLayout.h"
 #include "welltable/OutputBuffer.h"
 #include "welltable/ResultWriters.h"
 #include "welltable/RowOutcome.h"
 #include "welltable/TableFiles.h"
 
-#include <stdexcept>
 
 namespace welltable {
 
@@ -61,7 +61,7 @@ void writeResultFile(const std::vector<CheckedRow>& rows, const ColumnLayout& ta
         CsvResultWriter writer(buffer, true, true);
         writeRows(rows, tableColumns, writer, &buffer);
         if (!buffer.finish())
-            throw std::runtime_error(files::writeFailure(path, "ошибка записи"));
+            throw files::WriteError(path, files::systemErrorText(buffer.error()));
     }
     file.commit();
 }

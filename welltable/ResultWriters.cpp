@@ -3,7 +3,7 @@
 #include "welltable/ColumnLayout.h"
 #include "welltable/CsvFields.h"
 #include "welltable/InputColumns.h"
-#include "welltable/SheetRecords.h"
+#include "welltable/JsonNumbers.h"
 
 #include "calc/CalcErrors.h"
 #include "calc/FlotationCaseFields.h"
@@ -17,6 +17,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <optional>
 #include <vector>
@@ -77,11 +78,11 @@ void writeJsonString(OutputBuffer& out, std::string_view text)
     out << '"';
 }
 
-// Nine significant digits read back to the same float.
+// The shortest digits that read back as the same float (JsonNumbers.h).
 void writeJsonFloat(OutputBuffer& out, float value)
 {
-    char* start = out.room(calc::kPreciseNumberTextCapacity);
-    out.advance(calc::writePreciseNumberText(start, value));
+    char* start = out.room(kJsonNumberCapacity);
+    out.advance(writeJsonNumber(start, value));
 }
 
 // The verdict's report text, made once for each of the eight verdicts.
@@ -265,11 +266,11 @@ void CsvResultWriter::write(const RowOutcome& outcome)
     static const std::array<CsvValue, 6> kValues = csvValues();
     if (inputs_) {
         for (Column column : inputColumns_) {
-            writeCsvField(output_, inputTextOf(outcome, column));
+            writeCsvTextField(output_, inputTextOf(outcome, column));
             output_ << ';';
         }
     } else {
-        writeCsvField(output_, outcome.name);
+        writeCsvTextField(output_, outcome.name);
         output_ << ';';
     }
     const RowState state = outcome.state();
@@ -308,8 +309,20 @@ JsonLinesWriter::JsonLinesWriter(OutputBuffer& output, bool design)
       design_(design),
       floatKeys_(jsonKeys(calc::kFloatFields, true)),
       intKeys_(jsonKeys(calc::kIntFields, false)),
-      textKeys_(jsonKeys(calc::kReportValues, true))
+      textKeys_(jsonKeys(calc::kReportValues, true)),
+      lastNumbers_(calc::kFloatFields.size())
 {
+}
+
+void JsonLinesWriter::writeRecordNumber(WrittenNumber& last, float value)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    if (last.length == 0 || bits != last.bits) {
+        last.bits = bits;
+        last.length = static_cast<uint8_t>(writeJsonNumber(last.text, value) - last.text);
+    }
+    output_ << std::string_view(last.text, last.length);
 }
 
 void JsonLinesWriter::write(const RowOutcome& outcome)
@@ -335,7 +348,7 @@ void JsonLinesWriter::write(const RowOutcome& outcome)
     output_ << ",\"record\":{";
     for (size_t i = 0; i < calc::kFloatFields.size(); ++i) {
         output_ << floatKeys_[i];
-        writeJsonFloat(output_, c.*calc::kFloatFields[i].member);
+        writeRecordNumber(lastNumbers_[i], c.*calc::kFloatFields[i].member);
     }
     for (size_t i = 0; i < calc::kIntFields.size(); ++i) {
         output_ << intKeys_[i];
@@ -451,7 +464,7 @@ void XlsxResultWriter::write(const RowOutcome& outcome)
     std::vector<SheetCell>& cells = s.cells;
     cells.clear();
     for (Column column : s.inputs)
-        cells.push_back(cellOfText(inputTextOf(outcome, column)));
+        cells.push_back(inputCellOf(inputTextOf(outcome, column)));
     const size_t results = cells.size();
     constexpr size_t kResultColumns = 10;  // waterZone … error
     cells.resize(results + kResultColumns);
@@ -485,12 +498,23 @@ void XlsxResultWriter::write(const RowOutcome& outcome)
     s.workbook->addRow(cells, failsCheck(state, outcome.record));
 }
 
-void XlsxResultWriter::finish()
+void XlsxResultWriter::complete()
 {
     State& s = *state_;
     if (!s.workbook)
         begin(ColumnLayout::ofEveryColumn());
-    s.workbook->save();
+    s.workbook->complete();
+}
+
+void XlsxResultWriter::finish()
+{
+    complete();
+    state_->workbook->save();
+}
+
+std::vector<std::string> XlsxResultWriter::sheetNames() const
+{
+    return state_->workbook ? state_->workbook->sheetNames() : std::vector<std::string>();
 }
 
 }  // namespace welltable

@@ -2,9 +2,11 @@
 
 #include "calc/ReportValueTexts.h"
 #include "welltable/Columns.h"
+#include "welltable/JsonNumbers.h"
 #include "welltable/OutputBuffer.h"
 #include "welltable/RowOutcome.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,26 +46,44 @@ public:
     void write(const RowOutcome& outcome) override;
 
 private:
+    // A record member as it was last written.
+    struct WrittenNumber {
+        uint32_t bits = 0;
+        uint8_t length = 0;  // 0: none written yet
+        char text[kJsonNumberCapacity];
+    };
+    void writeRecordNumber(WrittenNumber& last, float value);
+
     OutputBuffer& output_;
     bool design_;
     // The keys of the record's members and of the texts, with their quotes,
     // colons and commas.
     std::vector<std::string> floatKeys_, intKeys_, textKeys_;
+    // Each member's last text: a well's inputs and many of its values repeat
+    // from row to row, and comparing costs less than finding the shortest
+    // digits again.
+    std::vector<WrittenNumber> lastNumbers_;
 };
 
 // The result table as an Excel workbook (spreadsheet/ResultsWorkbook.h):
 // each well's inputs (InputColumns.h) under the table's own column names,
-// then the CSV's result columns, the numbers as number cells with the
-// report's decimals as their format, the rows that failed filled light red.
-// The workbook is begun once the header is known and replaces `path` on
-// finish().
+// numbers as number cells shown as they were typed, then the CSV's result
+// columns, the numbers as number cells with the report's decimals as their
+// format, the rows that failed filled light red. The workbook is begun once
+// the header is known, goes on to more sheets past a sheet's rows, and
+// replaces `path` on finish().
 class XlsxResultWriter : public RowSink {
 public:
     XlsxResultWriter(const std::string& path, bool design = false);
     ~XlsxResultWriter() override;
     void begin(const ColumnLayout& layout) override;  // throws SpreadsheetError
-    void write(const RowOutcome& outcome) override;
-    void finish();  // throws SpreadsheetError
+    void write(const RowOutcome& outcome) override;   // throws SpreadsheetError
+    // Finishes the workbook on disk without putting it in place yet
+    // (ResultsWorkbook::complete). Throws SpreadsheetError.
+    void complete();
+    void finish();  // complete(), then in place; throws SpreadsheetError
+    // The sheets written: more than one for more rows than a sheet holds.
+    std::vector<std::string> sheetNames() const;
 
 private:
     struct State;

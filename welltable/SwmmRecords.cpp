@@ -5,6 +5,7 @@
 #include "calc/Presets.h"
 #include "files/FileSystemCalls.h"
 #include "text/Lines.h"
+#include "files/SystemErrors.h"
 #include "text/Quoted.h"
 #include "text/TextEncoding.h"
 #include "text/Utf8.h"
@@ -165,7 +166,7 @@ std::string fileBytes(const std::string& path)
 {
     std::FILE* file = files::openForReading(path);
     if (!file)
-        throw TableError("не удалось открыть " + text::quoted(path) + ": " + std::strerror(errno));
+        throw TableError("не удалось открыть " + text::quoted(path) + ": " + files::systemErrorText(errno));
     std::string bytes;
     char piece[64 * 1024];
     size_t size = 0;

@@ -2,6 +2,7 @@
 
 #include "files/FileNames.h"
 #include "files/FileSystemCalls.h"
+#include "files/SystemErrors.h"
 #include "text/Quoted.h"
 #include "welltable/CsvRecordReader.h"
 #include "welltable/LandXmlRecords.h"
@@ -68,7 +69,7 @@ std::unique_ptr<RecordSource> openTable(const std::string& path, const std::stri
         return std::make_unique<SwmmRecords>(path);
     std::FILE* file = files::openForReading(path);
     if (!file)
-        throw TableError("не удалось открыть " + text::quoted(path) + ": " + std::strerror(errno));
+        throw TableError("не удалось открыть " + text::quoted(path) + ": " + files::systemErrorText(errno));
     if (isLandXmlPath(path))
         return std::make_unique<LandXmlRecords>(file, path);
     return std::make_unique<CsvFileSource>(file);

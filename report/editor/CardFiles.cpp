@@ -1,10 +1,12 @@
 #include "report/editor/CardFiles.h"
 
+#include "files/AtomicOutputFile.h"
 #include "report/card/CardText.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+
+#include <optional>
 
 namespace reporteditor {
 
@@ -41,12 +43,19 @@ reportcard::ProjectCard readCardFile(const QString& path)
 
 void writeCardFile(const reportcard::ProjectCard& card, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        fail("Не удалось создать файл «%1»: %2", path, file.errorString());
-    const std::string text = reportcard::formatProjectCard(card);
-    if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
-        fail("Не удалось записать файл «%1»: %2", path, file.errorString());
+    // As every output: through a link, straight into a pipe, in place whole.
+    std::optional<files::AtomicOutputFile> file;
+    try {
+        file.emplace(path.toStdString());
+    } catch (const files::WriteError& e) {
+        fail("Не удалось создать файл «%1»: %2", path, QString::fromStdString(e.reason()));
+    }
+    try {
+        file->write(reportcard::formatProjectCard(card));
+        file->commit();
+    } catch (const files::WriteError& e) {
+        fail("Не удалось записать файл «%1»: %2", path, QString::fromStdString(e.reason()));
+    }
 }
 
 }  // namespace reporteditor

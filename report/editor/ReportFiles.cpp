@@ -1,13 +1,15 @@
 #include "report/editor/ReportFiles.h"
 
+#include "files/AtomicOutputFile.h"
 #include "report/rtf/DocumentLoader.h"
 #include "report/rtf/RtfError.h"
 #include "report/rtf/RtfWriter.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextDocument>
+
+#include <string_view>
 
 namespace reporteditor {
 
@@ -52,12 +54,14 @@ QString proposedReportFileName(const QString& wellName)
 
 void saveReportFile(const QTextDocument& document, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw fileError("сохранить", path, file.errorString());
+    // As every output: through a link, straight into a pipe, in place whole.
     const QByteArray rtfText = rtf::writeDocument(document);
-    if (file.write(rtfText) != rtfText.size() || !file.commit())
-        throw fileError("сохранить", path, file.errorString());
+    try {
+        files::writeFileAtomically(path.toStdString(),
+                                   std::string_view(rtfText.constData(), size_t(rtfText.size())));
+    } catch (const files::WriteError& e) {
+        throw fileError("сохранить", path, QString::fromStdString(e.reason()));
+    }
 }
 
 void openReportFile(const QString& path, QTextDocument& document)

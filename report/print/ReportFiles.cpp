@@ -2,14 +2,13 @@
 
 #include "files/AtomicOutputFile.h"
 #include "files/FileNames.h"
+#include "report/print/OutputFileDevice.h"
+#include "report/print/PrintError.h"
 #include "report/print/ReportPdf.h"
 #include "report/rtf/RtfWriter.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QTextDocument>
-
-#include <stdexcept>
 
 ReportFormat reportFormatOf(const std::string& path)
 {
@@ -39,17 +38,18 @@ bool writeReportFile(rtf::DocumentParts& parts, const std::string& path, const T
                      const ReportOutput& output, const rtf::Progress& progress)
 {
     files::AtomicOutputFile file(path);
-    const auto failure = [&path](const QFile& device) {
-        return std::runtime_error(files::writeFailure(path, device.errorString().toStdString()));
-    };
-    QFile device;
-    if (!device.open(file.stream(), QIODevice::WriteOnly))
-        throw failure(device);
-    const bool complete = reportFormatOf(path) == ReportFormat::Pdf
-                              ? writeReportPdf(layout, parts, device, output, progress)
-                              : rtf::writeDocumentParts(parts, device, progress);
-    if (!device.flush() || device.error() != QFileDevice::NoError)
-        throw failure(device);
+    OutputFileDevice device(file);
+    bool complete = false;
+    try {
+        complete = reportFormatOf(path) == ReportFormat::Pdf
+                       ? writeReportPdf(layout, parts, device, output, progress)
+                       : rtf::writeDocumentParts(parts, device, progress);
+    } catch (const PrintError&) {
+        // A PDF that stopped because its file took no more: the file and why.
+        device.throwIfFailed();
+        throw;
+    }
+    device.throwIfFailed();
     device.close();
     if (!complete)
         return false;  // the temporary file goes with `file`

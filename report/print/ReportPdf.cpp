@@ -1,5 +1,7 @@
 #include "report/print/ReportPdf.h"
 
+#include "files/AtomicOutputFile.h"
+#include "report/print/OutputFileDevice.h"
 #include "report/print/PdfDocumentInfo.h"
 #include "report/print/PrintError.h"
 #include "report/print/ReportPageGeometry.h"
@@ -7,8 +9,9 @@
 
 #include <QDir>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QString>
+
+#include <optional>
 
 namespace {
 
@@ -58,18 +61,26 @@ bool writePdf(QIODevice& device, const ReportOutput& output, const rtf::Progress
 void writeReportPdf(const TQRep& layout, const QTextDocument& document, const QString& filePath,
                     const ReportOutput& output)
 {
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        fail("Не удалось создать файл «%1»: %2", filePath, file.errorString());
-
+    std::optional<files::AtomicOutputFile> file;
     try {
-        writeReportPdf(layout, document, file, output);
-    } catch (const PrintError&) {
-        fail("Не удалось записать отчет в файл «%1»: %2", filePath,
-             QStringLiteral("ошибка при создании PDF"));
+        file.emplace(filePath.toStdString());
+    } catch (const files::WriteError& e) {
+        fail("Не удалось создать файл «%1»: %2", filePath, QString::fromStdString(e.reason()));
     }
-    if (!file.commit())
-        fail("Не удалось записать файл «%1»: %2", filePath, file.errorString());
+    try {
+        OutputFileDevice device(*file);
+        try {
+            writeReportPdf(layout, document, device, output);
+        } catch (const PrintError&) {
+            device.throwIfFailed();
+            fail("Не удалось записать отчет в файл «%1»: %2", filePath,
+                 QStringLiteral("ошибка при создании PDF"));
+        }
+        device.throwIfFailed();
+        file->commit();
+    } catch (const files::WriteError& e) {
+        fail("Не удалось записать файл «%1»: %2", filePath, QString::fromStdString(e.reason()));
+    }
 }
 
 void writeReportPdf(const TQRep& layout, const QTextDocument& document, QIODevice& device,

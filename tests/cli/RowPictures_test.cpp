@@ -114,7 +114,10 @@ TEST_F(RowPicturesTest, SchemeDrawingThatFailsIsTheRowsError)
     EXPECT_TRUE(fs::exists(dir_ / files::pathOf("К-1.png")));
 }
 
-TEST_F(RowPicturesTest, ChartsEveryComputedRowNamedAsTheSchemes)
+// A chart is named after its row as a scheme is, with an ending of its own,
+// so that the drawing «К-1.png» and the chart «К-1 — график.png» of one well
+// can share a folder.
+TEST_F(RowPicturesTest, ChartsEveryComputedRowNamedAfterItsWell)
 {
     const std::vector<std::string> lines = run("name;diameter;H;H0\n"
                                                "К-1;630;2;1,5\n"
@@ -126,13 +129,14 @@ TEST_F(RowPicturesTest, ChartsEveryComputedRowNamedAsTheSchemes)
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(summary_.errors, 0) << "the dry well is not computed, yet no error";
     EXPECT_EQ(lines[0].rfind("К-1;3;3;", 0), 0u) << "the result table is unchanged";
-    for (const char* name : {"К-1.png", "К_2.png", "4.png", "К-1 (2).png"}) {
+    for (const char* name : {"К-1 — график.png", "К_2 — график.png", "4 — график.png",
+                             "К-1 — график (2).png"}) {
         const QImage chart = picture(name);
         ASSERT_FALSE(chart.isNull()) << name;
         EXPECT_EQ(chart.size(), QSize(1200, 720)) << name << ": 600 × 360 at twice the pixels";
         EXPECT_NEAR(chart.dotsPerMeterX() * 0.0254, 192, 1) << name;
     }
-    EXPECT_FALSE(fs::exists(dir_ / files::pathOf("сухой.png"))) << "a refused row has no chart";
+    EXPECT_FALSE(fs::exists(dir_ / files::pathOf("сухой — график.png"))) << "a refused row has no chart";
 }
 
 }  // namespace

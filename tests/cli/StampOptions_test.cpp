@@ -34,11 +34,13 @@ protected:
         return parseBatchOptions(static_cast<int>(argv.size()), argv.data());
     }
 
+    // The message of the refusal of type Refusal.
+    template <typename Refusal = UsageError>
     static std::string refusal(const std::vector<std::string>& words)
     {
         try {
             parse(words);
-        } catch (const UsageError& error) {
+        } catch (const Refusal& error) {
             return error.what();
         }
         return "accepted";
@@ -60,18 +62,19 @@ TEST_F(StampOptions, TheCardIsReadWithTheOptions)
     EXPECT_FALSE(parse({"--reports", "r", "w.csv"}).stamp.has_value());
 }
 
-TEST_F(StampOptions, ACardThatCannotBeReadIsAUsageErrorNamingFileAndLine)
+// A card that cannot be read is a file error, said alone, not a usage
+// error followed by the whole usage text.
+TEST_F(StampOptions, ACardThatCannotBeReadIsAFileErrorNamingFileAndLine)
 {
     const std::string card = writeCard("# карточка\nautor = Иванов\n");
-    EXPECT_EQ(refusal({"--pdf", "pdf", "--stamp", card}),
+    EXPECT_EQ(refusal<InputFileError>({"--pdf", "pdf", "--stamp", card}),
               "карточка штампа «" + card +
                   "», строка 2: неизвестный ключ «autor»; в карточке есть ключи organization, "
                   "object, code, stage, title, developer, checker, norm_control, chief_engineer, "
                   "date, logo");
     const std::string missing = files::utf8Of(scratch.path() / "нет.ini");
-    EXPECT_EQ(refusal({"--pdf", "pdf", "--stamp", missing}).rfind(
-                  "не удалось открыть карточку штампа «" + missing + "»: ", 0),
-              0u);
+    EXPECT_EQ(refusal<InputFileError>({"--pdf", "pdf", "--stamp", missing}),
+              "не удалось открыть карточку штампа «" + missing + "»: нет такого файла или папки");
     EXPECT_EQ(refusal({"--pdf", "pdf", "--stamp"}), "после --stamp нужно имя файла карточки штампа");
 }
 

@@ -329,6 +329,59 @@ TEST_F(WorkbookCheck, WritesTheResultsAsNumbers)
         EXPECT_NE(std::find(inputs.begin(), inputs.end(), always), inputs.end()) << always;
 }
 
+// Every number of the results workbook is a number cell, each well's inputs
+// too, shown with the decimals they were typed with, so that Excel sums and
+// sorts them: H from elevations (102,30 − 99,10 = 3,20), elevations in feet
+// converted to metres (3,200400), a level typed with a point.
+TEST_F(WorkbookCheck, WritesTheInputsAsNumbersShownAsTyped)
+{
+    std::ofstream(path("line.csv")) << "name;z_ground;z_bottom;H0;m_dop\n"
+                                       "K-1;102,30;99,10;1,50;\n"
+                                       "K-2;101;98,5;abc;12.5\n";
+    check({path("line.csv").string(), "--out", path("line.xlsx").string()});
+    const testsupport::WholeSheet sheet = testsupport::readWholeSheet(path("line.xlsx").string());
+    ASSERT_EQ(sheet.rows.size(), 3u);
+    const auto cell = [&](size_t row, const std::string& column) {
+        const std::vector<SheetCell>& header = sheet.rows[0];
+        const auto at = std::find_if(header.begin(), header.end(),
+                                     [&](const SheetCell& c) { return c.text == column; });
+        EXPECT_NE(at, header.end()) << column;
+        const size_t index = static_cast<size_t>(at - header.begin());
+        return index < sheet.rows[row].size() ? sheet.rows[row][index] : SheetCell();
+    };
+    const std::pair<const char*, double> kNumbers[] = {
+        {"z_ground", 102.3}, {"z_bottom", 99.1}, {"H", 3.2}, {"H0", 1.5}};
+    for (const auto& [column, value] : kNumbers) {
+        const SheetCell number = cell(1, column);
+        EXPECT_EQ(number.kind, SheetCell::Kind::Number) << column << ": " << number.text;
+        EXPECT_DOUBLE_EQ(number.number, value) << column;
+    }
+    EXPECT_EQ(cell(2, "m_dop").kind, SheetCell::Kind::Number);
+    EXPECT_DOUBLE_EQ(cell(2, "m_dop").number, 12.5);
+    EXPECT_EQ(cell(2, "H0").text, "abc");
+    EXPECT_EQ(cell(1, "name").text, "K-1");
+
+    const std::filesystem::path network =
+        std::filesystem::path(FLOTATION_NETWORK_FIXTURES) / "imperial_network.xml";
+    check({network.string(), "--groundwater-elevation", "30", "--out", path("feet.xlsx").string()});
+    const testsupport::WholeSheet feet = testsupport::readWholeSheet(path("feet.xlsx").string());
+    ASSERT_GE(feet.rows.size(), 2u);
+    int numbers = 0;
+    for (size_t row = 1; row < feet.rows.size(); ++row) {
+        for (size_t column = 0; column < feet.rows[0].size() && column < feet.rows[row].size(); ++column) {
+            const std::string& name = feet.rows[0][column].text;
+            const SheetCell& value = feet.rows[row][column];
+            // A network's columns carry their Russian names.
+            if ((name != "H" && name != "Отметка земли" && name != "Отметка дна") ||
+                value.kind == SheetCell::Kind::Empty)
+                continue;
+            EXPECT_EQ(value.kind, SheetCell::Kind::Number) << name << " of row " << row << ": " << value.text;
+            ++numbers;
+        }
+    }
+    EXPECT_GE(numbers, 3) << "the ground, the bottom and H of the well in feet";
+}
+
 class OfficeWorkbooks : public WorkbookCheck {
 protected:
     void SetUp() override

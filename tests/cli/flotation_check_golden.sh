@@ -6,12 +6,16 @@
 # (commit 959b2bd), again once numbers could be typed with a decimal point,
 # and again once a line that is not UTF-8 in a UTF-8 table became an error
 # of its own (the 310 rows whose names hold broken bytes; no other row
+# and again once a line that is not UTF-8 in a UTF-8 table became an error
+# of its own (the 310 rows whose names hold broken bytes; no other row
 # changed), and again once an empty input was named with its column (86
 # rows, «Некорректные исходные данные» before) and a cone of height 0 with
 # the water at its foot said so (4 rows, «Деление на ноль» before), and
 # again once the soil and diameter texts were read in any case (the 134 rows
 # of soil «Песок», computed or failing further on); nothing else of those
-# rows changed.
+# rows changed. The JSON was recorded once more when its numbers became the
+# shortest digits that read back as the same float (17.1 for 17.1000004):
+# every number is the same float as before, every other byte the same.
 #   flotation_check_golden.sh CHECKER GOLDEN_TABLE GOLDEN_DIR
 set -u
 check=$1

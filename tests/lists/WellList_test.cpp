@@ -197,6 +197,31 @@ TEST_F(ListFilesTest, SavedListReadsBackIdentical)
     EXPECT_EQ(read(path), bytes);
 }
 
+#ifndef _WIN32
+// A list saved under a symbolic link replaces the file the link leads to, in
+// that file's folder, and the link stays: as a table, and as a workbook.
+TEST_F(ListFilesTest, SavedThroughALinkReplacesItsTarget)
+{
+    lists::WellList list;
+    list.insertRow(0, welltable::defaultRow("К-1"));
+    std::filesystem::create_directories(scratch.path() / "lists");
+    for (const char* name : {"wells.csv", "wells.xlsx"}) {
+        const std::filesystem::path target = scratch.path() / "lists" / name;
+        const std::filesystem::path link = scratch.path() / name;
+        write(std::string("lists/") + name, "old");
+        std::filesystem::create_symlink(target, link);
+        lists::writeList(list, link.string());
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << name;
+        const lists::ListReading reading = lists::readList(target.string());
+        ASSERT_EQ(reading.list.rowCount(), 1u) << name;
+        EXPECT_EQ(reading.list.row(0), list.row(0)) << name;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path() / "lists"),
+                            std::filesystem::directory_iterator()),
+              2);
+}
+#endif
+
 // What the user wrote stays theirs: the names and the order of the columns
 // the list was read with; a column the list gained comes last, in Russian.
 TEST_F(ListFilesTest, SavedListKeepsTheFilesColumns)

@@ -23,6 +23,7 @@
 #include <unistd.h>
 #endif
 
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -239,6 +240,22 @@ std::string zipEntry(const std::filesystem::path& path, const std::string& name)
     return text;
 }
 
+// The first few kilobytes of one part of a zip file as text.
+std::string zipEntryStart(const std::filesystem::path& path, const std::string& name)
+{
+    unzFile zip = unzOpen64(path.string().c_str());
+    std::string text(4096, '\0');
+    int read = 0;
+    if (zip && unzLocateFile(zip, name.c_str(), 1) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
+        read = unzReadCurrentFile(zip, text.data(), static_cast<unsigned>(text.size()));
+        unzCloseCurrentFile(zip);
+    }
+    if (zip)
+        unzClose(zip);
+    text.resize(read > 0 ? static_cast<size_t>(read) : 0);
+    return text;
+}
+
 // The style index of the cell at `reference` in a sheet's XML.
 std::string cellStyle(const std::string& sheetXml, const std::string& reference)
 {
@@ -320,6 +337,137 @@ TEST(ResultsWorkbook, LeavesNothingBehindWhenTheFolderIsMissing)
                   std::string::npos)
             << e.what();
     }
+}
+
+// A number cell shows the decimals it was typed with ("3,20", "3,200400"),
+// failing rows included; a number without its own decimals keeps the
+// column's format.
+TEST(ResultsWorkbook, ShowsNumbersWithTheDecimalsTheyBring)
+{
+    ScratchFolder folder;
+    std::filesystem::create_directories(folder.path());
+    const auto path = folder.path() / "results.xlsx";
+    writeResultsWorkbook(path.string(), "Лист1", {{"H", "0.000"}, {"z", ""}},
+                         {{SheetCell::ofNumber(3.2, 2), SheetCell::ofNumber(102.3, 2)},
+                          {SheetCell::ofNumber(3.2004, 6), SheetCell::ofNumber(630, 0)},
+                          {SheetCell::ofNumber(3.2, 2), SheetCell::ofNumber(1.5)}},
+                         {false, false, true});
+    const WholeSheet sheet = readWholeSheet(path.string());
+    EXPECT_EQ(sheetLines(sheet), (std::vector<std::string>{"H|z", "#3.2000000000000002|#102.3",
+                                                           "#3.2004000000000001|#630",
+                                                           "#3.2000000000000002|#1.5"}));
+    const std::string xml = zipEntry(path, "xl/worksheets/sheet1.xml");
+    const std::string styles = zipEntry(path, "xl/styles.xml");
+    for (const char* format : {"0.00", "0.000000"})
+        EXPECT_NE(styles.find(std::string("formatCode=\"") + format + "\""), std::string::npos) << format;
+    EXPECT_EQ(cellStyle(xml, "A2"), cellStyle(xml, "B2"));
+    EXPECT_NE(cellStyle(xml, "A2"), cellStyle(xml, "A3"));
+    EXPECT_NE(cellStyle(xml, "A2"), cellStyle(xml, "A4")) << "the failing row keeps its fill";
+}
+
+// A table longer than a sheet goes on to sheets of its own, each with the
+// header, the frozen row and the filter: no row is lost.
+TEST(ResultsWorkbook, RowsPastASheetGoOnToTheNextSheets)
+{
+    ScratchFolder folder;
+    std::filesystem::create_directories(folder.path());
+    const auto path = folder.path() / "results.xlsx";
+    {
+        ResultsWorkbook workbook(path.string(), "Результаты", {{"name", ""}, {"n", "0.00"}}, {3});
+        for (int i = 1; i <= 8; ++i)
+            workbook.addRow({SheetCell::ofText("K-" + std::to_string(i)), SheetCell::ofNumber(i)}, i == 5);
+        workbook.save();
+        EXPECT_EQ(workbook.sheetNames(),
+                  (std::vector<std::string>{"Результаты", "Результаты (2)", "Результаты (3)"}));
+    }
+    EXPECT_EQ(sheetLines(readWholeSheet(path.string(), "Результаты")),
+              (std::vector<std::string>{"name|n", "K-1|#1", "K-2|#2", "K-3|#3"}));
+    EXPECT_EQ(sheetLines(readWholeSheet(path.string(), "Результаты (2)")),
+              (std::vector<std::string>{"name|n", "K-4|#4", "K-5|#5", "K-6|#6"}));
+    EXPECT_EQ(sheetLines(readWholeSheet(path.string(), "Результаты (3)")),
+              (std::vector<std::string>{"name|n", "K-7|#7", "K-8|#8"}));
+    const std::string second = zipEntry(path, "xl/worksheets/sheet2.xml");
+    EXPECT_NE(second.find(R"(state="frozen")"), std::string::npos) << second;
+    EXPECT_NE(second.find(R"(<autoFilter ref="A1:B4")"), std::string::npos) << second;
+
+    // A long name is cut so that the sheet's name stays within Excel's 31 characters.
+    const std::string longName = "Результаты проверки всплытия 12";
+    ResultsWorkbook workbook(path.string(), longName, {{"name", ""}}, {1});
+    for (int i = 0; i < 2; ++i)
+        workbook.addRow({SheetCell::ofText("K")}, false);
+    workbook.save();
+    EXPECT_EQ(workbook.sheetNames().back(), "Результаты проверки всплыти (2)");
+}
+
+// At Excel's own limit: 1 048 575 rows under the header, the rest on the
+// next sheet.
+TEST(ResultsWorkbook, ASheetHoldsWhatExcelHoldsAndTheRestGoesOn)
+{
+    ScratchFolder folder;
+    std::filesystem::create_directories(folder.path());
+    const auto path = folder.path() / "results.xlsx";
+    constexpr long kRows = 1'048'580;
+    {
+        ResultsWorkbook workbook(path.string(), "Результаты", {{"n", ""}});
+        std::vector<SheetCell> row{SheetCell::ofNumber(0)};
+        for (long i = 1; i <= kRows; ++i) {
+            row[0].number = static_cast<double>(i);
+            workbook.addRow(row, false);
+        }
+        workbook.save();
+        EXPECT_EQ(workbook.sheetNames(), (std::vector<std::string>{"Результаты", "Результаты (2)"}));
+    }
+    // The first sheet's extent from the start of its part, the second sheet whole.
+    const std::string first = zipEntryStart(path, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(first.find(R"(<dimension ref="A1:A1048576"/>)"), std::string::npos) << first;
+    EXPECT_EQ(sheetLines(readWholeSheet(path.string(), "Результаты (2)")),
+              (std::vector<std::string>{"n", "#1048576", "#1048577", "#1048578", "#1048579",
+                                              "#1048580"}));
+}
+
+// What the workbook library would print on standard error is the program's
+// message, naming the file, and nothing is printed.
+TEST(ResultsWorkbook, SaysTheLibrarysErrorsItselfAndPrintsNothing)
+{
+    ScratchFolder folder;
+    std::filesystem::create_directories(folder.path());
+    const auto path = folder.path() / "results.xlsx";
+    const auto refusal = [&](const std::function<void()>& write) {
+        ::testing::internal::CaptureStderr();
+        std::string message = "written";
+        try {
+            write();
+        } catch (const SpreadsheetError& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        return message;
+    };
+    EXPECT_EQ(refusal([&] { writeResultsWorkbook(path.string(), "a/b", {{"n", ""}}, {}, {}); }),
+              "не удалось записать файл «" + path.string() +
+                  "»: в имени листа есть знак, недопустимый в Excel: [ ] : * ? / \\");
+#ifndef _WIN32
+    // A disk that fills up: no file of the process may grow past 64 KB (the
+    // system says EFBIG, as it says ENOSPC on a full disk).
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved;
+    limit.rlim_cur = 64 * 1024;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const std::string message = refusal([&] {
+        ResultsWorkbook workbook(path.string(), "Лист1", {{"name", ""}, {"n", ""}});
+        for (int i = 0; i < 20'000; ++i)
+            workbook.addRow({SheetCell::ofText("K-" + std::to_string(i)), SheetCell::ofNumber(i)}, false);
+        workbook.save();
+    });
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(message.rfind("не удалось записать файл «" + path.string() + "»: не удалось записать ", 0), 0u)
+        << message;
+    EXPECT_NE(message.find(": файл слишком большой"), std::string::npos) << message;
+    EXPECT_FALSE(std::filesystem::exists(path));
+#endif
 }
 
 TEST(SheetReader, ReadsWhatLibreOfficeCalcWrites)

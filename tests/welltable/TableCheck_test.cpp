@@ -394,8 +394,9 @@ TEST(BatchChecker, JsonLinesCarryTheRecordTextsAndVerdict)
     ASSERT_EQ(r.lines.size(), 3u);
     const std::string& ok = r.lines[0];
     EXPECT_EQ(ok.rfind("{\"line\":2,\"name\":\"A\",\"error\":null,\"inputStatus\":0,\"column\":null,", 0), 0u);
-    EXPECT_NE(ok.find("\"stabilityFactor\":35.7417183"), std::string::npos);
-    EXPECT_NE(ok.find("\"diameterOuter\":0.629999995"), std::string::npos);
+    // The shortest digits that read back as the same float.
+    EXPECT_NE(ok.find("\"stabilityFactor\":35.74172,"), std::string::npos);
+    EXPECT_NE(ok.find("\"diameterOuter\":0.63,"), std::string::npos);
     EXPECT_NE(ok.find("\"texts\":{\"unitWeight\":\"18,00\""), std::string::npos);
     EXPECT_NE(ok.find("\"verdict\":{\"sign\":\"> 1.5\",\"text\":\"выполняется\","
                       "\"reasonShown\":false}}"),
@@ -472,7 +473,7 @@ TEST(BatchCheckerDesign, JsonCarriesTheAnswersAndTheSensitivityTable)
                       "\"H0_critical\":\"0,005\",\"H0_uncomputable\":[],\"m_dop_uncomputable\":[],"
                       "\"sensitivity\":[{\"parameter\":\"H0\","
                       "\"minus\":{\"value\":1,\"n\":\"4,94\",\"verdict\":\"выполняется\"},"
-                      "\"plus\":{\"value\":1.99999988,\"n\":\"-4,89\","
+                      "\"plus\":{\"value\":1.9999999,\"n\":\"-4,89\","
                       "\"verdict\":\"выполняется, так как (Gk+Ggr)>F\"},\"smallest_n\":\"4,94\"},"),
               std::string::npos)
         << ok;

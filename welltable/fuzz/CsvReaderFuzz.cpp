@@ -10,6 +10,7 @@
 #include "calc/ReportValueTexts.h"
 #include "welltable/ColumnLayout.h"
 #include "welltable/CsvRecordReader.h"
+#include "welltable/TableFiles.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -100,8 +101,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     size_t fieldLimit = welltable::kColumnNames.size() + 1;
     reader.limitFields(fieldLimit);
     welltable::TableRecord record;
-    if (!reader.next(record))
-        return 0;
+    try {
+        if (!reader.next(record))
+            return 0;
+    } catch (const welltable::TableError&) {
+        return 0;  // a zip archive, refused as a whole
+    }
     long previousLine = checkRecord(record, fieldLimit, 0);
     std::optional<welltable::ColumnLayout> layout;
     try {
