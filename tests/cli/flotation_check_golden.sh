@@ -6,8 +6,6 @@
 # (commit 959b2bd), again once numbers could be typed with a decimal point,
 # and again once a line that is not UTF-8 in a UTF-8 table became an error
 # of its own (the 310 rows whose names hold broken bytes; no other row
-# and again once a line that is not UTF-8 in a UTF-8 table became an error
-# of its own (the 310 rows whose names hold broken bytes; no other row
 # changed), and again once an empty input was named with its column (86
 # rows, «Некорректные исходные данные» before) and a cone of height 0 with
 # the water at its foot said so (4 rows, «Деление на ноль» before), and
