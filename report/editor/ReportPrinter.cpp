@@ -1,11 +1,13 @@
 #include "report/editor/ReportPrinter.h"
 
+#include "report/print/PdfDocumentInfo.h"
 #include "report/print/PrintError.h"
 #include "report/print/ReportPageGeometry.h"
 #include "report/print/TQRep.h"
 #include "ui/ScreenFit.h"
 
 #include <QLayout>
+#include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QProgressDialog>
 #include <QToolBar>
@@ -82,6 +84,17 @@ private:
                          .toStdString());
 }
 
+// A print to a PDF file gets the author and the subject Qt's printer has
+// no place for, appended once the file is complete. The preview paints on
+// an engine of its own and writes no file.
+void describePrintedPdfFile(QPrinter& printer, const ReportOutput& output)
+{
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty() ||
+        printer.paintEngine()->type() != QPaintEngine::Pdf)
+        return;
+    reportpage::describePdfFile(printer.outputFileName(), output.metadata);
+}
+
 }  // namespace
 
 ReportPrinter::ReportPrinter(const TQRep& layout, QWidget* dialogParent)
@@ -152,6 +165,8 @@ void ReportPrinter::print(const QTextDocument& document, const ReportOutput& out
     const TQRep::Outcome outcome = layout_.print(document, printer_, pageSent, output.decoration);
     if (outcome == TQRep::Outcome::Failed || printer_.printerState() == QPrinter::Error)
         throwPrinterFailure(printer_);
+    if (outcome == TQRep::Outcome::Printed)
+        describePrintedPdfFile(printer_, output);
 }
 
 std::unique_ptr<QPrintPreviewDialog> ReportPrinter::createPreview(
@@ -167,9 +182,12 @@ std::unique_ptr<QPrintPreviewDialog> ReportPrinter::createPreview(
                      [this, &document, output](QPrinter* printer) {
                          // The preview paints on its own engine; printing
                          // from the preview paints on the printer itself.
-                         if (layout_.print(document, *printer, {}, output.decoration) ==
-                             TQRep::Outcome::Failed)
+                         const TQRep::Outcome outcome =
+                             layout_.print(document, *printer, {}, output.decoration);
+                         if (outcome == TQRep::Outcome::Failed)
                              throwPrinterFailure(*printer);
+                         if (outcome == TQRep::Outcome::Printed)
+                             describePrintedPdfFile(*printer, output);
                      });
     return dialog;
 }

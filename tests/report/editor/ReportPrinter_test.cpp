@@ -42,6 +42,22 @@ TEST_F(ReportPrinterCommands, PrintSendsEveryPageWithoutADialog)
     EXPECT_EQ(commands.printer().printerState(), QPrinter::Idle);
 }
 
+TEST_F(ReportPrinterCommands, APdfFilePrintedNamesItsAuthorAndSubject)
+{
+    const QString target = folder.filePath("described.pdf");
+    commands.printer().setOutputFileName(target);
+    ReportOutput output;
+    output.metadata = {QStringLiteral("Расчет колодца КК-1"), QStringLiteral("ООО «Водоканал»"),
+                       QStringLiteral("Канализация, участок 2")};
+
+    commands.print(*report, output);
+
+    EXPECT_EQ(pdffile::documentInformation(target, QStringLiteral("Author")),
+              output.metadata.author);
+    EXPECT_EQ(pdffile::documentInformation(target, QStringLiteral("Subject")),
+              output.metadata.subject);
+}
+
 TEST_F(ReportPrinterCommands, PrintWithoutUsablePrinterSaysSoAndSendsNothing)
 {
     commands.printer().setOutputFileName(QString());
